@@ -1,0 +1,80 @@
+#include "app/farefair/Options.h"
+
+#include <charconv>
+
+namespace ff {
+
+std::string UsageText() {
+  return "usage: farefair [options]\n"
+         "  --headless           render offscreen (no window), on the virtual clock\n"
+         "  --frames N           run N frames and exit\n"
+         "  --autoplay           a bot plays: holds to drive, lets go before traffic, walks to money\n"
+         "  --levels A-B         with --autoplay: play levels A to B, one line per level\n"
+         "  --seed S             seed the random service\n"
+         "  --screenshot FILE    write the last frame as a PNG\n"
+         "  --data-dir DIR       keep saves in DIR instead of the user's data folder\n"
+         "  --reset-save         start from an empty save\n"
+         "  --lang CODE          language code (en, zh, ja, ko, th, ar, ru, ...)\n"
+         "  --scene PATH         start scene under content/ (default Scenes/Boot.json)\n"
+         "  --ads none|always|flaky  behaviour of the local advertising service\n"
+         "  --content DIR        content folder\n"
+         "  --help               this text\n";
+}
+
+static bool ToInt(const std::string& s, long long& out) {
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && p == s.data() + s.size();
+}
+
+ParseResult ParseOptions(const std::vector<std::string>& args) {
+  ParseResult r;
+  Options& o = r.options;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) {
+        r.error = a + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    long long n = 0;
+    if (a == "--headless") o.headless = true;
+    else if (a == "--autoplay") o.autoplay = true;
+    else if (a == "--reset-save") o.resetSave = true;
+    else if (a == "--help" || a == "-h") o.help = true;
+    else if (a == "--frames") {
+      if (!value(v)) return r;
+      if (!ToInt(v, n) || n < 0) return r.error = "--frames needs a whole number, not '" + v + "'", r;
+      o.frames = static_cast<int>(n);
+    } else if (a == "--seed") {
+      if (!value(v)) return r;
+      if (!ToInt(v, n)) return r.error = "--seed needs a whole number, not '" + v + "'", r;
+      o.seed = static_cast<unsigned long long>(n);
+    } else if (a == "--ads") {
+      if (!value(o.ads)) return r;
+      if (o.ads != "none" && o.ads != "always" && o.ads != "flaky")
+        return r.error = "--ads is none, always or flaky, not '" + o.ads + "'", r;
+    } else if (a == "--screenshot") {
+      if (!value(o.screenshot)) return r;
+    } else if (a == "--data-dir") {
+      if (!value(o.dataDir)) return r;
+    } else if (a == "--lang") {
+      if (!value(o.lang)) return r;
+    } else if (a == "--scene") {
+      if (!value(o.scene)) return r;
+    } else if (a == "--levels") {
+      if (!value(o.levels)) return r;
+    } else if (a == "--content") {
+      if (!value(o.contentDir)) return r;
+    } else {
+      r.error = "unknown option '" + a + "'";
+      return r;
+    }
+  }
+  return r;
+}
+
+}  // namespace ff

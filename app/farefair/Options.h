@@ -1,0 +1,33 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ff {
+
+// Command line of the game.
+struct Options {
+  bool headless = false;
+  bool autoplay = false;
+  int frames = -1;  // -1: until the window closes
+  std::optional<unsigned long long> seed;
+  std::string screenshot;
+  std::string dataDir;
+  bool resetSave = false;
+  std::string lang;
+  std::string scene = "Scenes/Boot.json";
+  std::string levels;  // "1-21": the bot plays these levels
+  std::string ads = "always";
+  std::string contentDir;
+  bool help = false;
+};
+
+struct ParseResult {
+  Options options;
+  std::string error;  // empty when the line was understood
+};
+
+ParseResult ParseOptions(const std::vector<std::string>& args);
+std::string UsageText();
+
+}  // namespace ff

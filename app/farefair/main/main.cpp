@@ -1,0 +1,18 @@
+// farefair: the game. A window by default; --headless runs on the virtual clock.
+#include <cstdio>
+
+#include "app/farefair/Game.h"
+#include "app/farefair/Options.h"
+
+int main(int argc, char** argv) {
+  const ff::ParseResult parsed = ff::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+  if (!parsed.error.empty()) {
+    std::fprintf(stderr, "farefair: %s\n%s", parsed.error.c_str(), ff::UsageText().c_str());
+    return 2;
+  }
+  if (parsed.options.help) {
+    std::printf("%s", ff::UsageText().c_str());
+    return 0;
+  }
+  return ff::RunGame(parsed.options);
+}

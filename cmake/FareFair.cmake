@@ -1,0 +1,69 @@
+# Helpers that keep every folder's CMakeLists to a few lines.
+include(GoogleTest)
+find_package(PkgConfig REQUIRED)
+
+set(FF_WARNINGS -Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers)
+
+# Our own libraries register components from static initialisers, so they link whole.
+function(ff_link target scope)
+  foreach(dep ${ARGN})
+    if(dep MATCHES "^(eng|ff)_")
+      target_link_libraries(${target} ${scope} "$<LINK_LIBRARY:WHOLE_ARCHIVE,${dep}>")
+    else()
+      target_link_libraries(${target} ${scope} ${dep})
+    endif()
+  endforeach()
+endfunction()
+
+# ff_library(NAME <target> [DEPS ...]) — every .cpp under the calling folder (but main/), headers rooted at the repo.
+function(ff_library)
+  cmake_parse_arguments(A "" "NAME" "DEPS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  list(FILTER srcs EXCLUDE REGEX "/main/[^/]*\\.cpp$")  # executables' mains stay out
+  add_library(${A_NAME} STATIC ${srcs})
+  target_include_directories(${A_NAME} PUBLIC "${CMAKE_SOURCE_DIR}")
+  target_compile_options(${A_NAME} PRIVATE ${FF_WARNINGS})
+  ff_link(${A_NAME} PUBLIC ${A_DEPS})
+endfunction()
+
+# ff_test(NAME <target> DEPS ...) — one GoogleTest executable from the calling folder's .cpp files.
+function(ff_test)
+  cmake_parse_arguments(A "" "NAME" "DEPS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  add_executable(${A_NAME} ${srcs})
+  target_compile_options(${A_NAME} PRIVATE ${FF_WARNINGS})
+  ff_link(${A_NAME} PRIVATE ${A_DEPS})
+  target_link_libraries(${A_NAME} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main pthread)
+  target_compile_definitions(${A_NAME} PRIVATE
+    FF_CONTENT_DIR="${FF_CONTENT_DIR}" FF_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  gtest_discover_tests(${A_NAME} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "FF_CONTENT_DIR=${FF_CONTENT_DIR};SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+endfunction()
+
+find_package(GTest REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(spdlog REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(pugixml REQUIRED)
+find_package(glm REQUIRED)
+find_package(Threads REQUIRED)
+find_package(benchmark REQUIRED)
+
+# ff_executable(NAME <target> SOURCES ... DEPS ...)
+function(ff_executable)
+  cmake_parse_arguments(A "" "NAME" "SOURCES;DEPS" ${ARGN})
+  add_executable(${A_NAME} ${A_SOURCES})
+  target_compile_options(${A_NAME} PRIVATE ${FF_WARNINGS})
+  ff_link(${A_NAME} PRIVATE ${A_DEPS})
+  set_target_properties(${A_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bin")
+endfunction()
+
+# ff_bench(NAME <target> DEPS ...) — one Google Benchmark program per .cpp named.
+function(ff_bench)
+  cmake_parse_arguments(A "" "NAME" "SOURCES;DEPS" ${ARGN})
+  add_executable(${A_NAME} ${A_SOURCES})
+  target_compile_options(${A_NAME} PRIVATE ${FF_WARNINGS})
+  ff_link(${A_NAME} PRIVATE ${A_DEPS})
+  target_link_libraries(${A_NAME} PRIVATE benchmark::benchmark benchmark::benchmark_main)
+  set_target_properties(${A_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bench")
+endfunction()

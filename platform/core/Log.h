@@ -1,0 +1,43 @@
+#pragma once
+// Three levels, plain text. Listeners see every line (tests read the exact words).
+#include <fmt/format.h>
+
+#include <functional>
+#include <string>
+
+namespace eng {
+
+enum class LogLevel { Info, Warning, Error };
+
+namespace Log {
+void Write(LogLevel level, const std::string& message);
+template <class... A>
+void Info(fmt::format_string<A...> f, A&&... a) { Write(LogLevel::Info, fmt::format(f, std::forward<A>(a)...)); }
+template <class... A>
+void Warning(fmt::format_string<A...> f, A&&... a) { Write(LogLevel::Warning, fmt::format(f, std::forward<A>(a)...)); }
+template <class... A>
+void Error(fmt::format_string<A...> f, A&&... a) { Write(LogLevel::Error, fmt::format(f, std::forward<A>(a)...)); }
+
+using Listener = std::function<void(LogLevel, const std::string&)>;
+int AddListener(Listener listener);
+void RemoveListener(int id);
+// Lines below `level` are not printed (listeners still get them).
+void SetConsoleLevel(LogLevel level);
+}  // namespace Log
+
+// Collects log lines for the lifetime of the object (tests).
+class LogCapture {
+ public:
+  LogCapture();
+  ~LogCapture();
+  const std::vector<std::pair<LogLevel, std::string>>& lines() const { return _lines; }
+  int Count(LogLevel level) const;
+  bool Contains(const std::string& text) const;
+  void Clear() { _lines.clear(); }
+
+ private:
+  int _id;
+  std::vector<std::pair<LogLevel, std::string>> _lines;
+};
+
+}  // namespace eng

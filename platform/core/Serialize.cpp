@@ -1,0 +1,441 @@
+// Reading object trees from content files, copying them, and the component registry.
+#include <algorithm>
+#include <map>
+
+#include "platform/core/Log.h"
+#include "platform/core/Reflect.h"
+#include "platform/core/Resources.h"
+#include "platform/core/Scene.h"
+#include "platform/core/World.h"
+
+namespace eng {
+
+// --- registry ------------------------------------------------------------------------------------
+
+namespace registry {
+static std::map<std::string, TypeInfo*>& Types() {
+  static std::map<std::string, TypeInfo*> types;
+  return types;
+}
+void Register(TypeInfo& type, std::string name) {
+  type.name = name;
+  type.registered = true;
+  Types()[std::move(name)] = &type;
+}
+const TypeInfo* Find(const std::string& name) {
+  auto it = Types().find(name);
+  return it == Types().end() ? nullptr : it->second;
+}
+std::vector<const TypeInfo*> All() {
+  std::vector<const TypeInfo*> out;
+  for (auto& [n, t] : Types()) out.push_back(t);
+  return out;
+}
+}  // namespace registry
+
+const FieldInfo* TypeInfo::FindField(const std::string& field) const {
+  for (auto& f : fields)
+    if (f.name == field) return &f;
+  return nullptr;
+}
+
+// --- load context ----------------------------------------------------------------------------------
+
+void LoadContext::Fail(const std::string& message) const {
+  const std::string where = _fixupWhere.empty() ? Where() : _fixupWhere;
+  throw ContentError(_file + ": " + where + ": " + message);
+}
+
+std::string LoadContext::Where() const {
+  std::string s;
+  for (auto& p : _path) s += p;
+  return s.empty() ? "(root)" : s;
+}
+
+void LoadContext::RunFixups() {
+  for (auto& f : _fixups) {
+    _fixupWhere = f.where;
+    f.run();
+  }
+  _fixupWhere.clear();
+  _fixups.clear();
+}
+
+GameObject* LoadContext::FindObject(const std::string& path) const {
+  if (path == "." && _root) return _root;
+  if (_root) {
+    Transform* t = _root->transform()->Find(path);
+    return t ? t->gameObject() : nullptr;
+  }
+  // A scene: the first name is one of its root objects.
+  const size_t slash = path.find('/');
+  const std::string first = path.substr(0, slash);
+  for (GameObject* r : _roots) {
+    if (r->name != first) continue;
+    if (slash == std::string::npos) return r;
+    if (Transform* t = r->transform()->Find(path.substr(slash + 1))) return t->gameObject();
+  }
+  return nullptr;
+}
+
+void LoadFloats(float* out, int n, const Json& j, LoadContext& c) {
+  if (!j.is_array() || static_cast<int>(j.size()) != n) c.Fail("expected a list of " + std::to_string(n) + " numbers");
+  for (int i = 0; i < n; ++i) {
+    if (!j[static_cast<size_t>(i)].is_number()) c.Fail("expected a list of " + std::to_string(n) + " numbers");
+    out[i] = j[static_cast<size_t>(i)].get<float>();
+  }
+}
+
+void FieldTraits<Color>::Load(Color& v, const Json& j, LoadContext& c) {
+  if (j.is_string()) {  // "#rrggbb" or "#rrggbbaa"
+    const std::string s = j.get<std::string>();
+    if ((s.size() != 7 && s.size() != 9) || s[0] != '#') c.Fail("expected a colour like \"#ff8800\"");
+    auto hex = [&](size_t at) {
+      try {
+        return static_cast<float>(std::stoi(s.substr(at, 2), nullptr, 16)) / 255.0f;
+      } catch (...) {
+        c.Fail("expected a colour like \"#ff8800\"");
+      }
+    };
+    v = {hex(1), hex(3), hex(5), s.size() == 9 ? hex(7) : 1.0f};
+    return;
+  }
+  if (!j.is_array() || (j.size() != 3 && j.size() != 4)) c.Fail("expected a colour: [r, g, b(, a)] or \"#rrggbb\"");
+  float f[4] = {1, 1, 1, 1};
+  LoadFloats(f, static_cast<int>(j.size()), j, c);
+  v = {f[0], f[1], f[2], f[3]};
+}
+
+void FieldTraits<PrefabRef>::Load(PrefabRef& v, const Json& j, LoadContext& c) {
+  if (j.is_null()) {
+    v.path.clear();
+    return;
+  }
+  if (!j.is_string()) c.Fail("expected a template path");
+  v.path = j.get<std::string>();
+  if (!v.path.empty() && Resources::Find(v.path).empty()) c.Fail("template '" + v.path + "' does not exist");
+}
+
+// --- building trees ----------------------------------------------------------------------------------
+
+class Loader {
+ public:
+  static GameObject* Build(const Json& j, Transform* parent, LoadContext& c) {
+    if (!j.is_object()) c.Fail("expected an object");
+    static const char* const kKeys[] = {"name", "tag", "layer", "active", "position", "rotation", "scale",
+                                        "components", "children", "prefab"};
+    for (auto it = j.begin(); it != j.end(); ++it)
+      if (std::find_if(std::begin(kKeys), std::end(kKeys), [&](const char* k) { return it.key() == k; }) == std::end(kKeys))
+        c.Fail("unknown key '" + it.key() + "'");
+
+    GameObject* g = nullptr;
+    if (auto p = j.find("prefab"); p != j.end()) {
+      if (!p->is_string()) c.Fail("expected a template path in 'prefab'");
+      GameObject* tpl = Templates::Load(p->get<std::string>());
+      if (!tpl) c.Fail("template '" + p->get<std::string>() + "' is missing or broken");
+      g = Clone(tpl);
+      if (parent) g->transform()->SetParent(parent, false);
+    } else {
+      g = GameObject::CreateSuspended(j.value("name", std::string("GameObject")));
+      if (parent) g->transform()->SetParent(parent, false);
+    }
+    const std::string name = j.value("name", g->name);
+    g->name = name;
+    c.Push(parent ? "/" + name : name);
+    Read(j, "tag", g->tag, c);
+    Read(j, "layer", g->layer, c);
+    bool active = g->_activeSelf;
+    Read(j, "active", active, c);
+    g->_activeSelf = active;
+    Transform* t = g->transform();
+    Vec3 v = t->localPosition();
+    Read(j, "position", v, c);
+    t->SetLocalPosition(v);
+    if (j.contains("rotation")) {
+      Quat q;
+      Read(j, "rotation", q, c);
+      t->SetLocalRotation(q);
+    }
+    v = t->localScale();
+    Read(j, "scale", v, c);
+    t->SetLocalScale(v);
+
+    if (auto comps = j.find("components"); comps != j.end()) {
+      if (!comps->is_array()) c.Fail("'components' must be a list");
+      for (size_t i = 0; i < comps->size(); ++i) ReadComponent(*g, (*comps)[i], i, c);
+    }
+    if (auto kids = j.find("children"); kids != j.end()) {
+      if (!kids->is_array()) c.Fail("'children' must be a list");
+      for (auto& k : *kids) {
+        GameObject* child = Build(k, t, c);
+        child->_suspended = false;
+      }
+    }
+    c.Pop();
+    return g;
+  }
+
+  static void ReadComponent(GameObject& g, const Json& j, size_t index, LoadContext& c) {
+    c.Push(" components[" + std::to_string(index) + "]");
+    if (!j.is_object() || !j.contains("type") || !j["type"].is_string()) c.Fail("a component needs a \"type\"");
+    const std::string type = j["type"].get<std::string>();
+    const TypeInfo* info = registry::Find(type);
+    if (!info) c.Fail("unknown component type '" + type + "'");
+    c.Pop();
+    c.Push(" " + type);
+    // A template instance may already carry this type: then the file overrides its fields.
+    Component* comp = nullptr;
+    for (auto& existing : g.components())
+      if (existing->typeInfo() == info) comp = existing.get();
+    if (!comp) comp = g.AddComponent(*info);
+    for (auto it = j.begin(); it != j.end(); ++it) {
+      if (it.key() == "type") continue;
+      const FieldInfo* f = info->FindField(it.key());
+      if (!f) c.Fail("unknown field '" + it.key() + "'");
+      c.Push("." + it.key());
+      f->load(*comp, it.value(), c);
+      c.Pop();
+    }
+    c.Pop();
+  }
+
+  template <class T>
+  static void Read(const Json& j, const char* key, T& out, LoadContext& c) {
+    auto it = j.find(key);
+    if (it == j.end()) return;
+    c.Push(std::string(".") + key);
+    FieldTraits<T>::Load(out, *it, c);
+    c.Pop();
+  }
+
+  static void Release(GameObject* root) {
+    root->_suspended = false;
+    root->RefreshActive();
+  }
+  static void MarkTemplate(GameObject* g) {
+    g->_isTemplate = true;
+    g->_suspended = false;
+    for (Transform* t : g->transform()->children()) MarkTemplate(t->gameObject());
+  }
+  static GameObject* CloneTree(const GameObject* src, CopyContext& ctx) {
+    GameObject* g = GameObject::CreateSuspended(src->name);
+    g->tag = src->tag;
+    g->layer = src->layer;
+    g->_activeSelf = src->_activeSelf;
+    Transform* t = g->transform();
+    const Transform* st = src->transform();
+    t->SetLocalPosition(st->localPosition());
+    t->SetLocalRotation(st->localRotation());
+    t->SetLocalScale(st->localScale());
+    ctx.Map(src, g);
+    ctx.Map(st, t);
+    for (size_t i = 1; i < src->components().size(); ++i) {
+      const Component* sc = src->components()[i].get();
+      if (sc->_destroying) continue;
+      Component* dc = g->AddComponent(*sc->typeInfo());
+      ctx.Map(sc, dc);
+    }
+    for (Transform* child : st->children()) {
+      GameObject* k = CloneTree(child->gameObject(), ctx);
+      k->transform()->SetParent(t, false);
+      k->_suspended = false;
+    }
+    return g;
+  }
+  // A suspended copy: nothing in it wakes until it is released.
+  static GameObject* Clone(const GameObject* original) {
+    CopyContext ctx;
+    GameObject* copy = CloneTree(original, ctx);
+    CopyFields(original, ctx);
+    return copy;
+  }
+  static void CopyFields(const GameObject* src, CopyContext& ctx) {
+    for (auto& sc : src->components()) {
+      auto* dc = static_cast<Component*>(ctx.Remap(sc.get()));
+      if (dc == sc.get()) continue;
+      dc->_enabled = sc->_enabled;
+      for (auto& f : sc->typeInfo()->fields) f.copy(*sc, *dc, ctx);
+    }
+    for (Transform* child : src->transform()->children()) CopyFields(child->gameObject(), ctx);
+  }
+};
+
+GameObject* Instantiate(const GameObject* original, const Vec3* position, const Quat* rotation, Transform* parent) {
+  if (!original) return nullptr;
+  GameObject* copy = Loader::Clone(original);
+  if (parent) copy->transform()->SetParent(parent, false);
+  if (position) copy->transform()->SetPosition(*position);
+  if (rotation) copy->transform()->SetRotation(*rotation);
+  Loader::Release(copy);
+  return copy;
+}
+
+GameObject* Instantiate(const GameObject* original, Transform* parent) {
+  return Instantiate(original, nullptr, nullptr, parent);
+}
+
+GameObject* Instantiate(const GameObject* original, const Vec3& position, const Quat& rotation, Transform* parent) {
+  return Instantiate(original, &position, &rotation, parent);
+}
+
+// --- templates -----------------------------------------------------------------------------------------
+
+namespace Templates {
+static std::map<std::string, Ref<GameObject>>& Cache() {
+  static std::map<std::string, Ref<GameObject>> cache;
+  return cache;
+}
+
+GameObject* Parse(const std::string& text, const std::string& fileName) {
+  Json j;
+  try {
+    j = Json::parse(text);
+  } catch (const std::exception& e) {
+    throw ContentError(fileName + ": not valid JSON: " + e.what());
+  }
+  LoadContext c(fileName, nullptr);
+  GameObject* root = nullptr;
+  try {
+    root = Loader::Build(j, nullptr, c);
+    c.SetRoot(root);
+    c.RunFixups();
+  } catch (...) {
+    if (root) DestroyImmediate(root);
+    throw;
+  }
+  Loader::MarkTemplate(root);
+  return root;
+}
+
+GameObject* Load(const std::string& resourcePath) {
+  auto& cache = Cache();
+  if (auto it = cache.find(resourcePath); it != cache.end() && it->second) return it->second.get();
+  const auto file = Resources::Find(resourcePath);
+  if (file.empty()) {
+    Log::Error("template '{}' not found under {}", resourcePath, Paths::ResourcesDir().string());
+    return nullptr;
+  }
+  const auto text = ReadFileText(file);
+  try {
+    GameObject* root = Parse(text.value_or(""), file.lexically_relative(Paths::ContentDir()).string());
+    cache[resourcePath] = root;
+    return root;
+  } catch (const ContentError& e) {
+    Log::Error("{}", e.what());
+    return nullptr;
+  }
+}
+
+void ClearCache() { Cache().clear(); }
+}  // namespace Templates
+
+GameObject* PrefabRef::Get() const { return path.empty() ? nullptr : Templates::Load(path); }
+
+// --- scenes ----------------------------------------------------------------------------------------------
+
+static std::string& SceneName() {
+  static std::string name;
+  return name;
+}
+const std::string& ActiveSceneName() { return SceneName(); }
+
+static std::vector<GameObject*> BuildScene(const std::string& text, const std::string& fileName, std::string& name) {
+  Json j;
+  try {
+    j = Json::parse(text);
+  } catch (const std::exception& e) {
+    throw ContentError(fileName + ": not valid JSON: " + e.what());
+  }
+  LoadContext c(fileName, nullptr);
+  if (!j.is_object() || !j.contains("objects") || !j["objects"].is_array()) c.Fail("a scene needs an \"objects\" list");
+  for (auto it = j.begin(); it != j.end(); ++it)
+    if (it.key() != "name" && it.key() != "objects") c.Fail("unknown key '" + it.key() + "'");
+  name = j.value("name", std::filesystem::path(fileName).stem().string());
+  std::vector<GameObject*> roots;
+  try {
+    for (auto& o : j["objects"]) {
+      roots.push_back(Loader::Build(o, nullptr, c));
+      c.AddRoot(roots.back());
+    }
+    c.RunFixups();
+  } catch (...) {
+    for (GameObject* r : roots) DestroyImmediate(r);
+    throw;
+  }
+  return roots;
+}
+
+bool LoadScene(const std::string& scenePath) {
+  World::Get().DestroyAllScene(true);
+  const auto file = Paths::ContentDir() / scenePath;
+  const auto text = ReadFileText(file);
+  if (!text) {
+    Log::Error("scene '{}' not found under {}", scenePath, Paths::ContentDir().string());
+    return false;
+  }
+  try {
+    std::string name;
+    auto roots = BuildScene(*text, scenePath, name);
+    SceneName() = name;
+    // Everything in the file is created before anything starts.
+    for (GameObject* r : roots) Loader::Release(r);
+    return true;
+  } catch (const ContentError& e) {
+    Log::Error("{}", e.what());
+    return false;
+  }
+}
+
+namespace {
+class SceneLoadSystem : public System {
+ public:
+  std::string path;
+  std::function<void(bool)> done;
+  void AfterLateUpdate() override {
+    Engine::RemoveSystem(this);
+    const bool ok = LoadScene(path);
+    auto cb = std::move(done);
+    if (cb) cb(ok);
+  }
+};
+SceneLoadSystem& SceneLoader() {
+  static SceneLoadSystem s;
+  return s;
+}
+}  // namespace
+
+void LoadSceneAsync(const std::string& scenePath, std::function<void(bool)> done) {
+  SceneLoader().path = scenePath;
+  SceneLoader().done = std::move(done);
+  Engine::AddSystem(&SceneLoader(), 1000);
+}
+
+std::vector<std::string> CheckContent() {
+  namespace fs = std::filesystem;
+  std::vector<std::string> errors;
+  const fs::path root = Paths::ContentDir();
+  std::vector<fs::path> files;
+  for (auto& e : fs::recursive_directory_iterator(root))
+    if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path());
+  std::sort(files.begin(), files.end());
+  for (auto& f : files) {
+    const std::string rel = f.lexically_relative(root).string();
+    const bool isScene = rel.rfind("Scenes/", 0) == 0;
+    const bool isTemplate = rel.rfind("Resources/Prefabs/", 0) == 0 || rel.rfind("Resources/Levels/", 0) == 0;
+    if (!isScene && !isTemplate) continue;
+    try {
+      const std::string text = ReadFileText(f).value_or("");
+      if (isScene) {
+        std::string name;
+        for (GameObject* r : BuildScene(text, rel, name)) DestroyImmediate(r);
+      } else {
+        DestroyImmediate(Templates::Parse(text, rel));
+      }
+    } catch (const ContentError& e) {
+      errors.push_back(e.what());
+    }
+  }
+  return errors;
+}
+
+}  // namespace eng

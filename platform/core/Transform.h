@@ -1,0 +1,74 @@
+#pragma once
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+namespace eng {
+
+// Position, rotation and scale relative to the parent; world values are derived on demand.
+class Transform : public Component {
+ public:
+  ~Transform() override;
+
+  // Local values.
+  const Vec3& localPosition() const { return _localPosition; }
+  const Quat& localRotation() const { return _localRotation; }
+  const Vec3& localScale() const { return _localScale; }
+  Vec3 localEulerAngles() const { return EulerAngles(_localRotation); }
+  void SetLocalPosition(const Vec3& p) { _localPosition = p; }
+  void SetLocalRotation(const Quat& q) { _localRotation = glm::normalize(q); }
+  void SetLocalScale(const Vec3& s) { _localScale = s; }
+  void SetLocalEulerAngles(const Vec3& e) { _localRotation = Euler(e); }
+
+  // World values.
+  Vec3 position() const;
+  Quat rotation() const;
+  Vec3 eulerAngles() const { return EulerAngles(rotation()); }
+  Vec3 lossyScale() const;
+  void SetPosition(const Vec3& p);
+  void SetRotation(const Quat& q);
+  void SetEulerAngles(const Vec3& e) { SetRotation(Euler(e)); }
+  void SetPositionAndRotation(const Vec3& p, const Quat& q) { SetPosition(p); SetRotation(q); }
+
+  Vec3 forward() const { return rotation() * kForward; }
+  Vec3 right() const { return rotation() * kRight; }
+  Vec3 up() const { return rotation() * kUp; }
+  void SetForward(const Vec3& f) { SetRotation(LookRotation(f)); }
+
+  Mat4 localToWorldMatrix() const;
+  Mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+  Vec3 TransformPoint(const Vec3& p) const;
+  Vec3 InverseTransformPoint(const Vec3& p) const;
+  Vec3 TransformDirection(const Vec3& d) const { return rotation() * d; }
+  Vec3 InverseTransformDirection(const Vec3& d) const { return glm::inverse(rotation()) * d; }
+
+  void Translate(const Vec3& worldDelta) { SetPosition(position() + worldDelta); }
+  void Rotate(const Vec3& eulerDelta) { SetLocalRotation(_localRotation * Euler(eulerDelta)); }
+  void LookAt(const Vec3& target, const Vec3& up = kUp) { SetRotation(LookRotation(target - position(), up)); }
+
+  // Hierarchy.
+  Transform* parent() const { return _parent; }
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  int childCount() const { return static_cast<int>(_children.size()); }
+  Transform* GetChild(int i) const { return _children[static_cast<size_t>(i)]; }
+  const std::vector<Transform*>& children() const { return _children; }
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int index);
+  // Child by name, or by a path of names ("Door/GetIn"); null when there is none.
+  Transform* Find(std::string_view path) const;
+  Transform* root();
+  bool IsChildOf(const Transform* other) const;
+
+ private:
+  friend class GameObject;
+  friend class World;
+  Vec3 _localPosition{0};
+  Quat _localRotation{1, 0, 0, 0};
+  Vec3 _localScale{1};
+  Transform* _parent = nullptr;
+  std::vector<Transform*> _children;
+};
+
+}  // namespace eng

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and runs every test. `--sanitize` runs them under ASan + UBSan,
+# `--debug` in the debug flavour.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+./tools/setup.sh
+flavour=release
+case "${1:-}" in
+  --sanitize) flavour=asan ;;
+  --debug) flavour=debug ;;
+  "") ;;
+  *) echo "test.sh: unknown option '$1' (--sanitize, --debug)" >&2; exit 2 ;;
+esac
+dir=$(./tools/build.sh "$flavour" | tail -n 1)
+export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1
+ctest --test-dir "$dir" -j "$(nproc)" --output-on-failure --timeout 900
