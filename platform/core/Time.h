@@ -69,6 +69,7 @@ struct Application {
   static inline bool isPaused = false;
   static inline bool quitRequested = false;
   static inline std::string systemLanguage = "en";
+  static inline int internetReachability = 2;  // 0 none, 1 mobile data, 2 local network
 };
 
 struct Screen {
