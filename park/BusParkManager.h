@@ -1,0 +1,13 @@
+#pragma once
+// Runs the park as a whole: its visitors, their counts and the park's save points. The mode
+// switch tells it when the player enters and leaves the park.
+#include "core/SingletonMonoBase.h"
+
+class BusParkManager : public SingletonMonoBase<BusParkManager> {
+ public:
+  // Once, when the game is entered, before the play mode is chosen.
+  void Init();
+  // `from`: 0 at start-up, 1 after a passed bus level.
+  void EnterPark(int from);
+  void ExitPark();
+};

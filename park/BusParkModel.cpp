@@ -1,0 +1,149 @@
+#include "park/BusParkModel.h"
+
+#include <algorithm>
+#include <ctime>
+#include <string>
+
+#include "core/MsgType.h"
+#include "park/BusParkCounter.h"
+#include "park/RecordJson.h"
+#include "platform/core/Prefs.h"
+#include "platform/core/Time.h"
+
+namespace {
+const char* const COIN_CNT = "coin_cnt";
+const char* const MONEY_ROBOT = "money_robot";
+const char* const RIDES_INST = "rides_inst";
+
+int32_t ClampedSum(int32_t balance, int amount) {
+  return int32_t(std::clamp<int64_t>(int64_t(balance) + amount, 0, INT32_MAX));
+}
+
+int32_t StoredInt(const char* key) {
+  return int32_t(std::clamp<int64_t>(eng::Prefs::GetInt(key, 0), INT32_MIN, INT32_MAX));
+}
+
+uint32_t UtcSecond() { return uint32_t(std::time(nullptr)); }
+
+void ReportSlotUnlock(int slot, int payed) {
+  // PENDING: AnalysticsUtil::CollectSlotUnlock(slot, payed) once services/ has it.
+  (void)slot;
+  (void)payed;
+}
+}  // namespace
+
+void BusParkModel::Init() {
+  if (_hasInit) return;
+  _hasInit = true;
+  _money = std::max(0, StoredInt(COIN_CNT));
+  _moneyInRobot = std::max(0, StoredInt(MONEY_ROBOT));
+  _allRidesInst = RecordJson::Load<RidesInstSet>(RIDES_INST).value_or(RidesInstSet::Empty());
+  _touristDataSet = TouristDataSet::FetchCache();
+}
+
+void BusParkModel::ChangeMoney(int amount) {
+  BusParkCounter::OnMoneyChange(amount);
+  _money = ClampedSum(_money, amount);
+  if (MsgType::MONEY_CHANGE) MsgType::MONEY_CHANGE(amount);
+}
+
+void BusParkModel::AddMoney(int amount) {
+  ChangeMoney(amount);
+  SaveMoney();
+}
+
+void BusParkModel::HFT(int amount) {
+  ChangeMoney(amount);
+  _isDirty = true;
+}
+
+void BusParkModel::SaveMoney() { eng::Prefs::SetInt(COIN_CNT, _money); }
+
+void BusParkModel::AddMoney2Robot(int delta) {
+  _moneyInRobot = ClampedSum(_moneyInRobot, delta);
+  eng::Prefs::SetInt(MONEY_ROBOT, _moneyInRobot);
+  if (MsgType::ROBOT_MONEY_CHANGE) MsgType::ROBOT_MONEY_CHANGE(delta);
+}
+
+void BusParkModel::ClearMoneyInRobot() {
+  const int old = _moneyInRobot;
+  _moneyInRobot = 0;
+  eng::Prefs::SetInt(MONEY_ROBOT, 0);
+  if (MsgType::ROBOT_MONEY_CHANGE) MsgType::ROBOT_MONEY_CHANGE(-old);
+}
+
+std::shared_ptr<RidesInst> BusParkModel::FetchRidesInst(int slot) {
+  for (const auto& inst : _allRidesInst.allRides)
+    if (inst->numSlot == slot) return inst;
+  auto inst = std::make_shared<RidesInst>();
+  inst->numSlot = slot;
+  _allRidesInst.allRides.push_back(inst);
+  return inst;
+}
+
+bool BusParkModel::HasRidesUnlocked(int slot) const {
+  for (const auto& inst : _allRidesInst.allRides)
+    if (inst->numSlot == slot) return inst->isUnlocked();
+  return false;
+}
+
+bool BusParkModel::HasRidesUnlocked(std::span<const int> slots) const {
+  for (int slot : slots)
+    if (!HasRidesUnlocked(slot)) return false;
+  return true;
+}
+
+void BusParkModel::UnlockRidesSlot(const std::shared_ptr<RidesInst>& inst) {
+  if (!inst || inst->isUnlocked()) return;
+  inst->lv = 1;
+  inst->utcUnlocked = std::to_string(UtcSecond());
+  SaveRides();
+  if (MsgType::RIDES_UNLOCKED) MsgType::RIDES_UNLOCKED(std::any(inst));
+  ReportSlotUnlock(inst->numSlot, inst->payed);
+}
+
+void BusParkModel::SaveRides() { RecordJson::Store(RIDES_INST, _allRidesInst); }
+
+void BusParkModel::SetMoneyInHub(int numHub, int money) {
+  if (numHub < 0) return;
+  auto& hubs = _allRidesInst.moneyInHub;
+  if (size_t(numHub) >= hubs.size()) hubs.resize(size_t(numHub) + 1, 0);
+  hubs[size_t(numHub)] = money;
+  _isDirty = true;
+}
+
+void BusParkModel::ClearMoneyInHub(int numHub) {
+  SetMoneyInHub(numHub, 0);
+  SaveRides();
+}
+
+int BusParkModel::GetMoneyInHub(int numHub) const {
+  const auto& hubs = _allRidesInst.moneyInHub;
+  return numHub >= 0 && size_t(numHub) < hubs.size() ? hubs[size_t(numHub)] : 0;
+}
+
+std::shared_ptr<TouristData> BusParkModel::ApplyTouristData() {
+  auto data = std::make_shared<TouristData>();
+  _touristDataSet.lstTouristData.push_back(data);
+  return data;
+}
+
+void BusParkModel::RemoveTouristData(const std::shared_ptr<TouristData>& data) {
+  auto& list = _touristDataSet.lstTouristData;
+  auto it = std::find(list.begin(), list.end(), data);
+  if (it != list.end()) list.erase(it);
+}
+
+void BusParkModel::SaveTouristData() {
+  if (eng::Time::frameCount == _lastTouristSaveFrame) return;
+  _lastTouristSaveFrame = eng::Time::frameCount;
+  TouristDataSet::Save(_touristDataSet);
+}
+
+void BusParkModel::AutoSave() {
+  if (_isDirty) {
+    SaveRides();
+    SaveMoney();
+  }
+  _isDirty = false;
+}
