@@ -1,0 +1,68 @@
+#pragma once
+// Runs one bus level at a time: builds the level and the player's bus, places the level so that
+// its finish meets the park entrance, starts and ends the run, and opens the play, settle and
+// fail screens.
+#include <vector>
+
+#include "core/SingletonMonoBase.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Prefab.h"
+
+class PathRoute;
+
+class BusGameManager : public SingletonMonoBase<BusGameManager> {
+ public:
+  template <class F>
+  static void Reflect(F& f) {
+    f.Add("rookieLevel", &BusGameManager::rookieLevel)
+        .Add("arrAllLvs", &BusGameManager::arrAllLvs)
+        .Add("_tlEnd", &BusGameManager::_tlEnd);
+  }
+
+  void Awake() override;
+  void OnDestroy() override;
+
+  // Builds the current level with a fresh bus and opens the play screen; the run has not started.
+  void InitGame();
+  // Starts the run (once).
+  void OnGameStart();
+  // A fresh bus at road distance `dis` after a crash; passengers and the level stay.
+  void RebirthPlayer(float dis);
+  void DestoryPlayer();
+  void DestoryLevel();
+
+  void OnBusEnd();
+  void OnBusFail();
+  void OnSettle();
+  void OnBusChanged();
+  void OnGameFail();
+
+  // The level template used for level number `lv` (1: the introductory one).
+  const eng::GameObject* LevelTemplateFor(int lv) const;
+  eng::GameObject* objPlayers() const { return _objPlayers.get(); }
+  eng::GameObject* objLv() const { return _objLv.get(); }
+  // The road of the level now built, or null.
+  PathRoute* levelRoute() const;
+  int cntLike() const { return _cntLike; }
+
+  static inline int gameLv = 1;
+  static inline bool isStart = false;
+
+  eng::PrefabRef rookieLevel;
+  std::vector<eng::PrefabRef> arrAllLvs;
+  eng::Ref<eng::GameObject> _tlEnd;
+
+ private:
+  void RecreatePlayer();
+  void InitLv();
+  void AlignLevel2End();
+  void PutPlayerOnRoad(float dis, bool teleport);
+  void OnGamePass();
+  void AddHandlers();
+  void RemoveHandlers();
+
+  eng::Ref<eng::GameObject> _objPlayers;
+  eng::Ref<eng::GameObject> _objLv;
+  int _cntLike = 0;
+  double _beginTime = 0;
+};
