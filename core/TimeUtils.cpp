@@ -1,0 +1,23 @@
+#include "core/TimeUtils.h"
+
+#include <cmath>
+
+#include "platform/core/Time.h"
+
+double TimeUtils::SecondsSinceEpoch() { return std::floor(eng::WallClock::UtcNow()); }
+
+uint32_t TimeUtils::UtcSecond() {
+  const float now = static_cast<float>(eng::Time::RealtimeNow());
+  if (_CacheUtcSecond != 0 && now - _lastCheckSec <= 1.0f) return _CacheUtcSecond;
+  _CacheUtcSecond = static_cast<uint32_t>(SecondsSinceEpoch());
+  _lastCheckSec = now;
+  return _CacheUtcSecond;
+}
+
+eng::DateTime TimeUtils::FromEpochSeconds(double totalSeconds) {
+  return eng::WallClock::ToLocalDate(static_cast<int64_t>(std::floor(totalSeconds)));
+}
+
+double TimeUtils::ToEpochSeconds(const eng::DateTime& localDate) {
+  return static_cast<double>(eng::WallClock::FromLocalDate(localDate));
+}
