@@ -5,6 +5,8 @@
 
 class BusParkManager : public SingletonMonoBase<BusParkManager> {
  public:
+  // Registers and loads the park model (the mode switch asks it for stored visitors).
+  void Awake() override;
   // Once, when the game is entered, before the play mode is chosen.
   void Init();
   // `from`: 0 at start-up, 1 after a passed bus level.

@@ -1,0 +1,32 @@
+#pragma once
+// Device settings and the start of the models and services. The first instance stays for the
+// whole run (its object survives scene changes); a later one removes its own object at once.
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+
+class GameInit : public eng::Component {
+ public:
+  template <class F>
+  static void Reflect(F& f) {
+    f.Add("musicMixer", &GameInit::musicMixer).Add("sfxMixer", &GameInit::sfxMixer);
+  }
+
+  void Awake() override;
+  void Start() override;
+
+  static GameInit* inst() { return _inst.get(); }
+
+  // The audio mixer groups for music and for sound effects.
+  std::string musicMixer = "Music";
+  std::string sfxMixer = "Sfx";
+
+ private:
+  static void SetDeviceSettings();
+  void InitSound();
+  static void InitUI();
+  static void InitSoundCache();
+
+  static inline eng::Ref<GameInit> _inst;
+};

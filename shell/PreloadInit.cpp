@@ -1,0 +1,54 @@
+#include "shell/PreloadInit.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/Reflect.h"
+#include "platform/core/Scene.h"
+#include "shell/BootTrace.h"
+#include "shell/CodePipeline.h"
+#include "shell/GamingCenter.h"
+
+void PreloadInit::Awake() {
+  // PENDING(assets): LoaderCluster::Init(this, nullptr, nullptr);  (this component hosts the requests)
+  BootTrace::Missing("loader service");
+  // PENDING(ui): UITool::UI_DIR = "UI/";
+  // PENDING(ui): UIABandleProxy::inst()->Init();
+  // PENDING(ui): WindowManager::RegisterAll();  (runs once)
+  BootTrace::Missing("UI package folder, bundle proxy and window registration");
+  CodePipeline::Push4Invoke(calleeVoid::Of(&PreloadInit::LoadUIPack));
+  BootTrace::Step("PreloadInit created: LoadUIPack queued");
+}
+
+void PreloadInit::Update() { CodePipeline::OnMainThreadUpdate(); }
+
+void PreloadInit::LoadUIPack() {
+  BootTrace::Step("LoadUIPack");
+  // PENDING(ui): unless UITool::HasLoaded("Preload"), UITool::LoadUIPackage("Preload", <open
+  //   FULL_ROOT when ABConfig::USE_BANNER, then PRELOAD>, false); the preload screen then loads
+  //   "Gears" and the game scene and enters the game.
+  BootTrace::Missing("UI package \"Preload\" and the preload screen");
+  EnterWithoutPreloadScreen();
+}
+
+// Without the preload screen the game still gets played: load the game scene straight away and
+// enter it once it stands, as the screen would after its own steps.
+void PreloadInit::EnterWithoutPreloadScreen() {
+  eng::Log::Warning("@PreloadInit no preload screen: loading the game scene directly");
+  BootTrace::Step("loading the game scene");
+  eng::LoadSceneAsync(GAME_SCENE, [](bool loaded) {
+    if (!loaded) {
+      eng::Log::Error("@PreloadInit the game scene did not load; start-up stops here");
+      return;
+    }
+    BootTrace::Step("game scene loaded");
+    // On a later frame, once the scene's components have started.
+    CodePipeline::Push4Invoke([] {
+      if (!GamingCenter::inst) {
+        eng::Log::Error("@PreloadInit the game scene holds no GamingCenter; start-up stops here");
+        return;
+      }
+      GamingCenter::inst->EnterGame();
+    });
+  });
+}
+
+ENG_REGISTER_COMPONENT(PreloadInit);

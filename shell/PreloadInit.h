@@ -1,0 +1,16 @@
+#pragma once
+// Prepares the loader and the UI at start-up and then drives the deferred-call pipeline every
+// frame for the rest of the game (it sits on the object that survives scene changes).
+#include "platform/core/Component.h"
+
+class PreloadInit : public eng::Component {
+ public:
+  static constexpr const char* GAME_SCENE = "Scenes/Gaming.json";
+
+  void Awake() override;
+  void Update() override;
+
+ private:
+  static void LoadUIPack();
+  static void EnterWithoutPreloadScreen();
+};
