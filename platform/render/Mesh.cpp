@@ -1,0 +1,184 @@
+#include "platform/render/Mesh.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+
+namespace eng {
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+
+struct Builder {
+  MeshData m;
+  uint32_t Add(Vec3 p, Vec3 n, Vec2 uv) {
+    m.vertices.push_back({p, glm::normalize(n), uv});
+    return static_cast<uint32_t>(m.vertices.size() - 1);
+  }
+  void Tri(uint32_t a, uint32_t b, uint32_t c) { m.indices.insert(m.indices.end(), {a, b, c}); }
+  void Quad(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
+    Tri(a, b, c);
+    Tri(a, c, d);
+  }
+  // A grid of (cols + 1) × (rows + 1) vertices from a surface function.
+  template <class F>
+  void Grid(int cols, int rows, F&& at) {
+    const uint32_t base = static_cast<uint32_t>(m.vertices.size());
+    for (int r = 0; r <= rows; ++r)
+      for (int c = 0; c <= cols; ++c) {
+        Vec3 p, n;
+        const Vec2 uv{float(c) / float(cols), float(r) / float(rows)};
+        at(uv.x, uv.y, p, n);
+        Add(p, n, uv);
+      }
+    for (int r = 0; r < rows; ++r)
+      for (int c = 0; c < cols; ++c) {
+        const uint32_t i = base + uint32_t(r * (cols + 1) + c);
+        Quad(i, i + 1, i + uint32_t(cols) + 2, i + uint32_t(cols) + 1);
+      }
+  }
+  void Disc(float y, float radius, bool up, int segments) {
+    const Vec3 n{0, up ? 1.0f : -1.0f, 0};
+    const uint32_t centre = Add({0, y, 0}, n, {0.5f, 0.5f});
+    const uint32_t first = static_cast<uint32_t>(m.vertices.size());
+    for (int s = 0; s <= segments; ++s) {
+      const float a = 2 * kPi * float(s) / float(segments);
+      Add({radius * std::cos(a), y, radius * std::sin(a)}, n, {0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)});
+    }
+    for (int s = 0; s < segments; ++s) Tri(centre, first + uint32_t(s), first + uint32_t(s) + 1);
+  }
+  // Every triangle faces the way its vertex normals point, so one winding rule holds for all.
+  MeshData Finish() {
+    for (size_t t = 0; t + 2 < m.indices.size(); t += 3) {
+      const auto& a = m.vertices[m.indices[t]];
+      const auto& b = m.vertices[m.indices[t + 1]];
+      const auto& c = m.vertices[m.indices[t + 2]];
+      const Vec3 face = glm::cross(b.position - a.position, c.position - a.position);
+      if (glm::dot(face, a.normal + b.normal + c.normal) < 0) std::swap(m.indices[t + 1], m.indices[t + 2]);
+    }
+    return std::move(m);
+  }
+};
+
+MeshData MakeBox() {
+  Builder b;
+  for (int axis = 0; axis < 3; ++axis)
+    for (float sign : {-1.0f, 1.0f}) {
+      Vec3 n{0}, u{0}, v{0};
+      n[axis] = sign;
+      u[(axis + 1) % 3] = 1;
+      v[(axis + 2) % 3] = 1;
+      const Vec3 c = 0.5f * n;
+      const uint32_t i0 = b.Add(c - 0.5f * u - 0.5f * v, n, {0, 0});
+      const uint32_t i1 = b.Add(c + 0.5f * u - 0.5f * v, n, {1, 0});
+      const uint32_t i2 = b.Add(c + 0.5f * u + 0.5f * v, n, {1, 1});
+      const uint32_t i3 = b.Add(c - 0.5f * u + 0.5f * v, n, {0, 1});
+      b.Quad(i0, i1, i2, i3);
+    }
+  return b.Finish();
+}
+
+Vec3 OnSphere(float u, float v) {
+  const float lon = 2 * kPi * u, lat = kPi * (v - 0.5f);
+  return {std::cos(lat) * std::cos(lon), std::sin(lat), std::cos(lat) * std::sin(lon)};
+}
+
+MeshData MakeSphere() {
+  Builder b;
+  b.Grid(24, 16, [](float u, float v, Vec3& p, Vec3& n) {
+    n = OnSphere(u, v);
+    if (glm::length(n) < 1e-4f) n = {0, v < 0.5f ? -1.0f : 1.0f, 0};
+    p = 0.5f * OnSphere(u, v);
+  });
+  return b.Finish();
+}
+
+MeshData MakeCapsule() {
+  Builder b;
+  // Rows 0..8 the lower half sphere, 9..17 the upper one, lifted by the straight part.
+  b.Grid(24, 17, [](float u, float v, Vec3& p, Vec3& n) {
+    const int row = static_cast<int>(std::lround(v * 17));
+    const bool upper = row >= 9;
+    const float sv = upper ? 0.5f + float(row - 9) / 16.0f : float(row) / 16.0f;
+    n = OnSphere(u, sv);
+    p = 0.5f * n + Vec3(0, upper ? 0.5f : -0.5f, 0);
+    if (glm::length(n) < 1e-4f) n = {0, upper ? 1.0f : -1.0f, 0};
+  });
+  return b.Finish();
+}
+
+MeshData MakeCylinder() {
+  Builder b;
+  b.Grid(24, 1, [](float u, float v, Vec3& p, Vec3& n) {
+    const float a = 2 * kPi * u;
+    n = {std::cos(a), 0, std::sin(a)};
+    p = {0.5f * n.x, -1 + 2 * v, 0.5f * n.z};
+  });
+  b.Disc(1, 0.5f, true, 24);
+  b.Disc(-1, 0.5f, false, 24);
+  return b.Finish();
+}
+
+MeshData MakeCone() {
+  Builder b;
+  const float slope = 0.5f;  // radius over height: the side normal leans up by this much
+  b.Grid(24, 1, [slope](float u, float v, Vec3& p, Vec3& n) {
+    const float a = 2 * kPi * u;
+    n = glm::normalize(Vec3(std::cos(a), slope, std::sin(a)));
+    const float r = 0.5f * (1 - v);
+    p = {r * std::cos(a), -0.5f + v, r * std::sin(a)};
+  });
+  b.Disc(-0.5f, 0.5f, false, 24);
+  return b.Finish();
+}
+
+MeshData MakePlane() {
+  Builder b;
+  b.Grid(10, 10, [](float u, float v, Vec3& p, Vec3& n) {
+    n = {0, 1, 0};
+    p = {-5 + 10 * u, 0, -5 + 10 * v};
+  });
+  return b.Finish();
+}
+
+MeshData MakeTorus() {
+  Builder b;
+  b.Grid(32, 12, [](float u, float v, Vec3& p, Vec3& n) {
+    const float a = 2 * kPi * u, t = 2 * kPi * v;
+    const Vec3 ring{std::cos(a), 0, std::sin(a)};
+    n = std::cos(t) * ring + Vec3(0, std::sin(t), 0);
+    p = 0.5f * ring + 0.15f * n;
+  });
+  return b.Finish();
+}
+
+constexpr std::array<const char*, size_t(PrimitiveType::Count)> kNames = {"box",     "cylinder", "cone", "sphere",
+                                                                          "capsule", "plane",    "torus"};
+
+}  // namespace
+
+namespace Mesh {
+
+const MeshData& Primitive(PrimitiveType type) {
+  static const std::array<MeshData, size_t(PrimitiveType::Count)> meshes = {
+      MakeBox(), MakeCylinder(), MakeCone(), MakeSphere(), MakeCapsule(), MakePlane(), MakeTorus()};
+  return meshes[std::min(size_t(type), meshes.size() - 1)];
+}
+
+const char* Name(PrimitiveType type) { return kNames[std::min(size_t(type), kNames.size() - 1)]; }
+
+bool Parse(const std::string& name, PrimitiveType& out) {
+  std::string lower(name);
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  if (lower == "cube") lower = "box";
+  for (size_t i = 0; i < kNames.size(); ++i)
+    if (lower == kNames[i]) {
+      out = static_cast<PrimitiveType>(i);
+      return true;
+    }
+  return false;
+}
+
+}  // namespace Mesh
+}  // namespace eng

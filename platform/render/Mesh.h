@@ -1,0 +1,45 @@
+#pragma once
+// Primitive meshes. Sizes follow the usual unit primitives: box 1 × 1 × 1, sphere 1 across,
+// cylinder and capsule 1 across and 2 tall, cone 1 across and 1 tall (base at y = -0.5), plane
+// 10 × 10 facing up, torus of ring radius 0.5 and tube radius 0.15 lying flat. All centred on
+// the origin.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/core/Reflect.h"
+
+namespace eng {
+
+enum class PrimitiveType : uint8_t { Box, Cylinder, Cone, Sphere, Capsule, Plane, Torus, Count };
+
+struct MeshVertex {
+  Vec3 position;
+  Vec3 normal;
+  Vec2 uv;
+};
+
+struct MeshData {
+  std::vector<MeshVertex> vertices;
+  std::vector<uint32_t> indices;  // triangles, clockwise seen from outside (left-handed)
+};
+
+namespace Mesh {
+// Built once and kept.
+const MeshData& Primitive(PrimitiveType type);
+const char* Name(PrimitiveType type);
+// "box", "Cube", "sphere", ... (case does not matter); false when unknown.
+bool Parse(const std::string& name, PrimitiveType& out);
+}  // namespace Mesh
+
+// Content files name a primitive by text: "_mesh": "cylinder".
+template <>
+struct FieldTraits<PrimitiveType> : PlainCopy<PrimitiveType> {
+  static void Load(PrimitiveType& v, const Json& j, LoadContext& c) {
+    if (!j.is_string() || !Mesh::Parse(j.get<std::string>(), v))
+      c.Fail("expected a primitive: box, cylinder, cone, sphere, capsule, plane or torus");
+  }
+};
+
+}  // namespace eng
