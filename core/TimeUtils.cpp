@@ -8,7 +8,8 @@ double TimeUtils::SecondsSinceEpoch() { return std::floor(eng::WallClock::UtcNow
 
 uint32_t TimeUtils::UtcSecond() {
   const float now = static_cast<float>(eng::Time::RealtimeNow());
-  if (_CacheUtcSecond != 0 && now - _lastCheckSec <= 1.0f) return _CacheUtcSecond;
+  // A real time behind the last check (a new clock) counts as expired too.
+  if (_CacheUtcSecond != 0 && now >= _lastCheckSec && now - _lastCheckSec <= 1.0f) return _CacheUtcSecond;
   _CacheUtcSecond = static_cast<uint32_t>(SecondsSinceEpoch());
   _lastCheckSec = now;
   return _CacheUtcSecond;
