@@ -9,8 +9,18 @@
 #include "platform/core/Random.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
+#include "shell/BootTrace.h"
 
 namespace ff {
+
+// Says how far start-up got and which of its steps this build does not have yet.
+static void ReportStartUp() {
+  if (BootTrace::steps().empty()) return;
+  eng::Log::Info("start-up reached: {}", BootTrace::Last());
+  std::string missing;
+  for (const std::string& m : BootTrace::missing()) missing += (missing.empty() ? "" : "; ") + m;
+  if (!missing.empty()) eng::Log::Warning("start-up went on without: {}", missing);
+}
 
 int RunGame(const Options& o) {
   using namespace eng;
@@ -32,6 +42,7 @@ int RunGame(const Options& o) {
   }
   const int frames = o.frames >= 0 ? o.frames : (o.headless ? 600 : -1);
   for (int i = 0; (frames < 0 || i < frames) && !Application::quitRequested; ++i) Engine::Tick();
+  ReportStartUp();
   Engine::SendApplicationQuit();
   Engine::Shutdown();
   Prefs::Close();
