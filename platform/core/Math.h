@@ -25,6 +25,13 @@ inline constexpr Vec3 kForward{0, 0, 1};
 inline constexpr Vec3 kRight{1, 0, 0};
 inline constexpr Vec3 kUp{0, 1, 0};
 
+// A half-line: camera picking rays, physics ray casts.
+struct Ray {
+  Vec3 origin{0};
+  Vec3 direction{0, 0, 1};  // unit length
+  Vec3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
 // Rotation from Euler degrees in the Z, X, Y order.
 Quat Euler(float x, float y, float z);
 inline Quat Euler(const Vec3& e) { return Euler(e.x, e.y, e.z); }
