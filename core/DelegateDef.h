@@ -4,6 +4,7 @@
 // Raising runs a snapshot of the list: handlers added or removed by a handler take effect at the
 // next raise. The list is shared copy-on-write, so a raise never allocates.
 #include <any>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -17,6 +18,13 @@ class Texture;
 class AssetBundle;
 }  // namespace eng
 
+// One counter for every callable of its own identity, whatever its type or signature, so no two
+// such callables ever compare equal; callables are made on worker threads too.
+inline uint64_t NextLambdaKey() {
+  static std::atomic<uint64_t> next{0};
+  return ++next;
+}
+
 template <class Sig>
 class Callee;
 
@@ -29,9 +37,8 @@ class Callee<R(A...)> {
   template <class F, class = std::enable_if_t<std::is_invocable_r_v<R, F&, A...> &&
                                               !std::is_same_v<std::decay_t<F>, Callee>>>
   Callee(F&& f) {
-    static uint64_t next = 0;
     Key key{};
-    key.words[0] = ++next;
+    key.words[0] = NextLambdaKey();
     Set({nullptr, key, std::function<R(A...)>(std::forward<F>(f))});
   }
 
