@@ -70,7 +70,8 @@ void Engine::Tick() {
   Time::frameCount += 1;
   if (raw > 0) Time::smoothedFps += (1.0f / raw - Time::smoothedFps) * 0.1f;
 
-  for (auto& s : w.systems) s.system->BeginFrame();
+  // Systems may join during a phase (the physics world does on first use): walk by index.
+  for (size_t i = 0; i < w.systems.size(); ++i) w.systems[i].system->BeginFrame();
   Input::BeginFrame();
 
   w.RunPendingStarts();
@@ -79,7 +80,7 @@ void Engine::Tick() {
   while (w.fixedAccumulator >= Time::fixedDeltaTime - 1e-6) {
     w.fixedAccumulator -= Time::fixedDeltaTime;
     w.RunHook(2);
-    for (auto& s : w.systems) s.system->FixedStep(Time::fixedDeltaTime);
+    for (size_t i = 0; i < w.systems.size(); ++i) w.systems[i].system->FixedStep(Time::fixedDeltaTime);
     w.RunPendingStarts();
   }
   Time::inFixedStep = false;
@@ -87,9 +88,9 @@ void Engine::Tick() {
   w.RunPendingStarts();
   w.RunHook(0);
   w.RunHook(1);
-  for (auto& s : w.systems) s.system->AfterLateUpdate();
+  for (size_t i = 0; i < w.systems.size(); ++i) w.systems[i].system->AfterLateUpdate();
   w.FlushDestroyed();
-  for (auto& s : w.systems) s.system->Render();
+  for (size_t i = 0; i < w.systems.size(); ++i) w.systems[i].system->Render();
 }
 
 template <class F>
