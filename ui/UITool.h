@@ -1,0 +1,45 @@
+#pragma once
+// Loads and unloads the game's UI packages: each at most once, concurrent requests share one
+// load, and packages requested as persistent survive RemoveAllPackage.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/DelegateDef.h"
+
+class UITool {
+ public:
+  using Callback = calleeVoid;
+  using OnBandleLoaded = std::function<void(const std::string& bundlePath, const std::string& packName)>;
+  using UseBandleMode = std::function<bool(const std::string& packageName)>;
+  using AsyncLoadBandle = std::function<void(const std::string& packageName, OnBandleLoaded done)>;
+
+  static inline std::string UI_DIR = "UI/";
+
+  // Callbacks are compared by identity: the same callback (or a copy of it) given twice while
+  // a load runs is stored once.
+  static void LoadUIPackage(const std::string& packageName, Callback onComplete, bool needDisposeWhenRestart,
+                            const std::string& dirOffset = "");
+  static void LoadUIPackage(const std::string& packageName, bool needDisposeWhenRestart) {
+    LoadUIPackage(packageName, nullptr, needDisposeWhenRestart, "");
+  }
+  static bool HasLoaded(const std::string& packageName);
+  static void RemoveAllPackage();
+  static void RemovePackage(const std::string& packageName);
+  static void Init4ABMode(UseBandleMode calleeUseBandle, AsyncLoadBandle calleeLoadBandle);
+  static bool IsPersistent(const std::string& packageName);
+  static bool IsLoading(const std::string& packageName) { return _dicLoadingCallBack.count(packageName) > 0; }
+  // Forgets every package and setting (a fresh start in tests).
+  static void Reset();
+
+ private:
+  static void OnPackAdded(const std::string& name);
+  static void OnPackBandleLoaded(const std::string& bundlePath, const std::string& packName);
+  static inline std::vector<std::string> _lstPackAdded;
+  static inline std::vector<std::string> _lstPackPersistence;
+  static inline std::map<std::string, std::vector<Callback>> _dicLoadingCallBack;
+  static inline UseBandleMode _calleeUseBandleMode;
+  static inline AsyncLoadBandle _calleeLoadBandle;
+};
