@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/core/Log.h"
+#include "platform/core/Prefs.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct PrefsFile : ::testing::Test {
+  fs::path file = fs::temp_directory_path() / ("ff_prefs_kill_" + std::to_string(::getpid()) + ".db");
+  void TearDown() override {
+    eng::Prefs::Close();
+    for (const char* ext : {"", "-wal", "-shm"}) fs::remove(file.string() + ext);
+  }
+};
+
+// The child writes key after key, of all three kinds, and reports each write once it returned.
+[[noreturn]] void WriterProcess(const fs::path& file, int ackFd) {
+  if (!eng::Prefs::Open(file)) _exit(3);
+  for (int i = 0;; ++i) {
+    const std::string key = "k" + std::to_string(i);
+    switch (i % 3) {
+      case 0: eng::Prefs::SetInt(key, i); break;
+      case 1: eng::Prefs::SetFloat(key, i + 0.5); break;
+      default: eng::Prefs::SetString(key, "v" + std::to_string(i)); break;
+    }
+    if (write(ackFd, &i, sizeof i) != sizeof i) _exit(4);
+  }
+}
+
+TEST_F(PrefsFile, EveryWriteThatReturnedSurvivesSigkill) {
+  for (int round = 0; round < 3; ++round) {
+    eng::Prefs::Close();
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      close(fds[0]);
+      WriterProcess(file, fds[1]);
+    }
+    close(fds[1]);
+    // Kill at a different moment each round, mid-stream.
+    const int killAfter = 150 + round * 97;
+    int acked = -1, got = 0;
+    while (acked < killAfter && read(fds[0], &got, sizeof got) == sizeof got) acked = got;
+    kill(pid, SIGKILL);
+    while (read(fds[0], &got, sizeof got) == sizeof got) acked = got;  // acks already in the pipe
+    close(fds[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the writer died of the kill";
+    ASSERT_GE(acked, killAfter);
+
+    ASSERT_TRUE(eng::Prefs::Open(file));
+    for (int i = 0; i <= acked; ++i) {
+      const std::string key = "k" + std::to_string(i);
+      ASSERT_TRUE(eng::Prefs::HasKey(key)) << key << " of " << acked << " acknowledged, round " << round;
+      switch (i % 3) {
+        case 0: ASSERT_EQ(eng::Prefs::GetInt(key), i) << key; break;
+        case 1: ASSERT_EQ(eng::Prefs::GetFloat(key), i + 0.5) << key; break;
+        default: ASSERT_EQ(eng::Prefs::GetString(key), "v" + std::to_string(i)) << key; break;
+      }
+    }
+  }
+}
+
+TEST_F(PrefsFile, ValueOfAnotherKindReadsAsAbsentWithOneWarning) {
+  ASSERT_TRUE(eng::Prefs::Open(file));
+  eng::Prefs::SetInt("coin_cnt", 5);
+  eng::Prefs::SetString("langue_code", "en");
+  eng::LogCapture log;
+  EXPECT_EQ(eng::Prefs::GetString("coin_cnt", "none"), "none");
+  EXPECT_EQ(eng::Prefs::GetInt("langue_code", -1), -1);
+  EXPECT_EQ(log.Count(eng::LogLevel::Warning), 2);
+  EXPECT_TRUE(log.Contains("'coin_cnt'"));
+  EXPECT_TRUE(log.Contains("'langue_code'"));
+  EXPECT_EQ(eng::Prefs::GetInt("coin_cnt"), 5) << "the value itself is kept";
+}
+
+TEST_F(PrefsFile, KeysAreExactTextsAndDeleteForgets) {
+  ASSERT_TRUE(eng::Prefs::Open(file));
+  const std::string odd = "it's \"quoted\"; DROP TABLE prefs; --";
+  eng::Prefs::SetString(odd, std::string("a\0b", 3));
+  EXPECT_EQ(eng::Prefs::GetString(odd), std::string("a\0b", 3)) << "texts keep every byte";
+  EXPECT_FALSE(eng::Prefs::HasKey("It's \"quoted\"; DROP TABLE prefs; --")) << "keys are case-sensitive";
+  eng::Prefs::DeleteKey(odd);
+  EXPECT_FALSE(eng::Prefs::HasKey(odd));
+  eng::Prefs::Close();
+  ASSERT_TRUE(eng::Prefs::Open(file));
+  EXPECT_FALSE(eng::Prefs::HasKey(odd)) << "the delete was kept";
+}
+
+}  // namespace
