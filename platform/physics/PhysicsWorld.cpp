@@ -96,7 +96,7 @@ class LayerDispatcher final : public btCollisionDispatcher {
   }
   bool Meet(const btCollisionObject* a, const btCollisionObject* b) const {
     if (!_world->LayersMeet(a->getUserIndex2(), b->getUserIndex2())) return false;
-    if (a->getUserIndex3() != 0 && a->getUserIndex3() == b->getUserIndex3()) return false;
+    if (a->getUserIndex3() > 0 && a->getUserIndex3() == b->getUserIndex3()) return false;
     return IsTrigger(a) || IsTrigger(b) || IsDynamic(a) || IsDynamic(b);
   }
   bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
@@ -285,6 +285,7 @@ void PhysicsWorld::AddCollider(Collider& c) {
   o->setUserPointer(p);
   o->setUserIndex(kStandalone);
   o->setUserIndex2(c.gameObject()->layer);
+  o->setUserIndex3(0);
   p->index = static_cast<int>(im.standalone.size());
   im.standalone.push_back(p);
   im.world.addCollisionObject(o, 1, -1);

@@ -20,8 +20,9 @@ class EventProbe : public eng::Component {
   void OnCollisionExit(const eng::Collision& c) override { collisions.push_back("exit:" + c.gameObject->tag); }
 };
 
+// Frames of exactly one physics step each, so "the first step" is "the next frame".
 struct PhysicsFixture : ::testing::Test {
-  void SetUp() override { eng::Engine::Init(); }
+  void SetUp() override { eng::Engine::Init(std::make_unique<eng::VirtualClock>(0.02)); }
   void TearDown() override { eng::Engine::Shutdown(); }
 
   // Runs frames until `done` holds or `frames` pass; true when it held.
