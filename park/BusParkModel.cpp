@@ -1,35 +1,41 @@
 #include "park/BusParkModel.h"
 
 #include <algorithm>
-#include <ctime>
 #include <string>
 
 #include "core/MsgType.h"
+#include "core/PrefsDef.h"
+#include "core/PrefsJsonUtil.h"
+#include "core/TimeUtils.h"
 #include "park/BusParkCounter.h"
-#include "park/RecordJson.h"
+#include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/Time.h"
+#include "services/AnalysticsUtil.h"
 
 namespace {
-const char* const COIN_CNT = "coin_cnt";
-const char* const MONEY_ROBOT = "money_robot";
-const char* const RIDES_INST = "rides_inst";
+const std::string& COIN_CNT = PrefsDef::COIN_CNT;
+const std::string& MONEY_ROBOT = PrefsDef::MONEY_ROBOT;
+const std::string& RIDES_INST = PrefsDef::RIDES_INST;
 
 int32_t ClampedSum(int32_t balance, int amount) {
   return int32_t(std::clamp<int64_t>(int64_t(balance) + amount, 0, INT32_MAX));
 }
 
-int32_t StoredInt(const char* key) {
+int32_t StoredInt(const std::string& key) {
   return int32_t(std::clamp<int64_t>(eng::Prefs::GetInt(key, 0), INT32_MIN, INT32_MAX));
 }
 
-uint32_t UtcSecond() { return uint32_t(std::time(nullptr)); }
-
-void ReportSlotUnlock(int slot, int payed) {
-  // PENDING: AnalysticsUtil::CollectSlotUnlock(slot, payed) once services/ has it.
-  (void)slot;
-  (void)payed;
+RidesInstSet LoadRides() {
+  RidesInstSet set = PrefsJsonUtil::GetObject<RidesInstSet>(RIDES_INST).value_or(RidesInstSet::Empty());
+  const auto& rides = set.allRides;
+  if (std::find(rides.begin(), rides.end(), nullptr) != rides.end()) {
+    eng::Log::Warning("stored \"{}\" holds an empty slot record; read as absent", RIDES_INST);
+    return RidesInstSet::Empty();
+  }
+  return set;
 }
+
 }  // namespace
 
 void BusParkModel::Init() {
@@ -37,7 +43,7 @@ void BusParkModel::Init() {
   _hasInit = true;
   _money = std::max(0, StoredInt(COIN_CNT));
   _moneyInRobot = std::max(0, StoredInt(MONEY_ROBOT));
-  _allRidesInst = RecordJson::Load<RidesInstSet>(RIDES_INST).value_or(RidesInstSet::Empty());
+  _allRidesInst = LoadRides();
   _touristDataSet = TouristDataSet::FetchCache();
 }
 
@@ -96,13 +102,13 @@ bool BusParkModel::HasRidesUnlocked(std::span<const int> slots) const {
 void BusParkModel::UnlockRidesSlot(const std::shared_ptr<RidesInst>& inst) {
   if (!inst || inst->isUnlocked()) return;
   inst->lv = 1;
-  inst->utcUnlocked = std::to_string(UtcSecond());
+  inst->utcUnlocked = std::to_string(TimeUtils::UtcSecond());
   SaveRides();
   if (MsgType::RIDES_UNLOCKED) MsgType::RIDES_UNLOCKED(std::any(inst));
-  ReportSlotUnlock(inst->numSlot, inst->payed);
+  AnalysticsUtil::CollectSlotUnlock(inst->numSlot, inst->payed);
 }
 
-void BusParkModel::SaveRides() { RecordJson::Store(RIDES_INST, _allRidesInst); }
+void BusParkModel::SaveRides() { PrefsJsonUtil::SetObject(RIDES_INST, _allRidesInst); }
 
 void BusParkModel::SetMoneyInHub(int numHub, int money) {
   if (numHub < 0) return;

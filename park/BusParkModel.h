@@ -59,7 +59,7 @@ class BusParkModel : public SingletonBase<BusParkModel> {
 
  private:
   friend class SingletonBase<BusParkModel>;
-  friend struct BusParkModelTestAccess;  // tests start a fresh process's model
+  friend struct ModelTestAccess;  // tests start a fresh run
   BusParkModel() = default;
   void ChangeMoney(int amount);
 

@@ -1,7 +1,6 @@
 #pragma once
 // One slot's stored unlock record, a member of "rides_inst".
 #include <cstdint>
-#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 struct RidesInst {
@@ -12,7 +11,10 @@ struct RidesInst {
 
   bool isUnlocked() const { return !utcUnlocked.empty(); }
   bool operator==(const RidesInst&) const = default;
-};
 
-void to_json(nlohmann::ordered_json& j, const RidesInst& v);
-void from_json(const nlohmann::ordered_json& j, RidesInst& v);
+  template <class F>
+  static void Reflect(F& f) {
+    f.Add("numSlot", &RidesInst::numSlot).Add("payed", &RidesInst::payed).Add("lv", &RidesInst::lv);
+    f.Add("utcUnlocked", &RidesInst::utcUnlocked);
+  }
+};

@@ -2,7 +2,6 @@
 // Everything stored under "rides_inst": the slot records and the money lying in every hub.
 // Records are shared so a slot can hold its own record while the set grows.
 #include <cstdint>
-#include <nlohmann/json_fwd.hpp>
 #include <memory>
 #include <vector>
 
@@ -13,7 +12,9 @@ struct RidesInstSet {
   std::vector<int32_t> moneyInHub;                   // entry i = money in hub number i
 
   static RidesInstSet Empty() { return {}; }
-};
 
-void to_json(nlohmann::ordered_json& j, const RidesInstSet& v);
-void from_json(const nlohmann::ordered_json& j, RidesInstSet& v);
+  template <class F>
+  static void Reflect(F& f) {
+    f.Add("allRides", &RidesInstSet::allRides).Add("moneyInHub", &RidesInstSet::moneyInHub);
+  }
+};

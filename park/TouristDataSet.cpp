@@ -1,37 +1,20 @@
 #include "park/TouristDataSet.h"
 
-#include "park/RecordJson.h"
+#include <algorithm>
 
-namespace {
-const char* const TOURIST_DATA = "tourist_data";
-}
+#include "core/PrefsDef.h"
+#include "core/PrefsJsonUtil.h"
 
 TouristDataSet TouristDataSet::FetchCache() {
-  TouristDataSet set = RecordJson::Load<TouristDataSet>(TOURIST_DATA).value_or(TouristDataSet{});
+  TouristDataSet set = PrefsJsonUtil::GetObject<TouristDataSet>(PrefsDef::TOURIST_DATA).value_or(TouristDataSet{});
   auto& list = set.lstTouristData;
+  if (std::find(list.begin(), list.end(), nullptr) != list.end()) {
+    eng::Log::Warning("stored \"{}\" holds an empty visitor record; read as absent", PrefsDef::TOURIST_DATA);
+    list.clear();
+  }
   for (size_t i = list.size(); i-- > 0;)
     if (list[i]->money <= 0) list.erase(list.begin() + ptrdiff_t(i));
   return set;
 }
 
-void TouristDataSet::Save(const TouristDataSet& data) { RecordJson::Store(TOURIST_DATA, data); }
-
-void to_json(nlohmann::ordered_json& j, const TouristDataSet& v) {
-  nlohmann::ordered_json list = nlohmann::ordered_json::array();
-  for (const auto& t : v.lstTouristData) list.push_back(*t);
-  j = {{"lstTouristData", std::move(list)}};
-}
-
-void from_json(const nlohmann::ordered_json& j, TouristDataSet& v) {
-  RecordJson::RequireObject(j, "the visitor set");
-  v.lstTouristData.clear();
-  auto it = j.find("lstTouristData");
-  if (it == j.end()) return;
-  if (!it->is_array()) throw RecordJson::BadRecord("lstTouristData is not a list");
-  v.lstTouristData.reserve(it->size());
-  for (const auto& e : *it) {
-    auto data = std::make_shared<TouristData>();
-    from_json(e, *data);
-    v.lstTouristData.push_back(std::move(data));
-  }
-}
+void TouristDataSet::Save(const TouristDataSet& data) { PrefsJsonUtil::SetObject(PrefsDef::TOURIST_DATA, data); }

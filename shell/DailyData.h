@@ -1,7 +1,6 @@
 #pragma once
 // The daily record stored under "daily_reset": which day of play this is and today's counters.
 #include <cstdint>
-#include <nlohmann/json_fwd.hpp>
 #include <optional>
 
 struct DailyData {
@@ -17,7 +16,10 @@ struct DailyData {
   static void Save(const DailyData& data);
   // Moves the record on by `deltaDays` days: the day advances, the counters start over.
   void Reset(int32_t deltaDays);
-};
 
-void to_json(nlohmann::ordered_json& j, const DailyData& v);
-void from_json(const nlohmann::ordered_json& j, DailyData& v);
+  template <class F>
+  static void Reflect(F& f) {
+    f.Add("LoginDay", &DailyData::LoginDay).Add("LastLoginUtc", &DailyData::LastLoginUtc);
+    f.Add("JoinGameCnt", &DailyData::JoinGameCnt).Add("HasSign", &DailyData::HasSign);
+  }
+};

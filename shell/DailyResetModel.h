@@ -18,6 +18,7 @@ class DailyResetModel : public SingletonBase<DailyResetModel> {
 
  private:
   friend class SingletonBase<DailyResetModel>;
+  friend struct ModelTestAccess;  // tests start a fresh run
   DailyResetModel() = default;
 
   std::optional<DailyData> _dataCache;  // none until Login

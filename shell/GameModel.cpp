@@ -3,13 +3,14 @@
 #include <charconv>
 #include <string>
 
+#include "core/PrefsDef.h"
+#include "core/TimeUtils.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
 
 namespace {
-const char* const INSTALLATION_UTC = "installation_utc";
-uint32_t UtcSecond() { return uint32_t(std::time(nullptr)); }
-}  // namespace
+const std::string& INSTALLATION_UTC = PrefsDef::INSTALLATION_UTC;
+}
 
 void GameModel::Init() {
   if (_hasInit) return;
@@ -29,16 +30,11 @@ void GameModel::InitInstallUtc() {
     }
     eng::Log::Warning("stored \"{}\" is not a time: \"{}\"; installing again", INSTALLATION_UTC, text);
   }
-  _installUtc = UtcSecond();
+  _installUtc = TimeUtils::UtcSecond();
   eng::Prefs::SetString(INSTALLATION_UTC, std::to_string(_installUtc));
   _is1stInitall = true;
 }
 
-uint32_t GameModel::InstallDay() const { return (UtcSecond() - _installUtc) / 86400u + 1u; }
+uint32_t GameModel::InstallDay() const { return (TimeUtils::UtcSecond() - _installUtc) / 86400u + 1u; }
 
-std::tm GameModel::InstallDate() const {
-  const std::time_t t = std::time_t(_installUtc);
-  std::tm local{};
-  localtime_r(&t, &local);
-  return local;
-}
+eng::DateTime GameModel::InstallDate() const { return TimeUtils::FromEpochSeconds(_installUtc); }

@@ -1,9 +1,9 @@
 #pragma once
 // When the game was first started on this device, and whether this run is that first one.
 #include <cstdint>
-#include <ctime>
 
 #include "core/SingletonBase.h"
+#include "platform/core/WallClock.h"
 
 class GameModel : public SingletonBase<GameModel> {
  public:
@@ -15,11 +15,12 @@ class GameModel : public SingletonBase<GameModel> {
   // so a clock set back before the install time gives a very large day.
   uint32_t InstallDay() const;
   // The install time as a local date and time.
-  std::tm InstallDate() const;
+  eng::DateTime InstallDate() const;
   uint32_t installUtc() const { return _installUtc; }
 
  private:
   friend class SingletonBase<GameModel>;
+  friend struct ModelTestAccess;  // tests start a fresh run
   GameModel() = default;
   void InitInstallUtc();
 

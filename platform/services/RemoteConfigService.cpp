@@ -1,0 +1,88 @@
+#include "platform/services/RemoteConfigService.h"
+
+#include <charconv>
+#include <chrono>
+#include <memory>
+
+namespace eng {
+
+std::optional<int64_t> RemoteConfigValue::LongValue() const {
+  int64_t v = 0;
+  const char* end = _data.data() + _data.size();
+  auto [p, err] = std::from_chars(_data.data(), end, v);
+  if (err != std::errc() || p != end || _data.empty()) return std::nullopt;
+  return v;
+}
+
+std::optional<double> RemoteConfigValue::DoubleValue() const {
+  double v = 0;
+  const char* end = _data.data() + _data.size();
+  auto [p, err] = std::from_chars(_data.data(), end, v);
+  if (err != std::errc() || p != end || _data.empty()) return std::nullopt;
+  return v;
+}
+
+std::optional<bool> RemoteConfigValue::BooleanValue() const {
+  if (_data == "true" || _data == "1") return true;
+  if (_data == "false" || _data == "0") return false;
+  return std::nullopt;
+}
+
+double RemoteConfigService::Now() const {
+  if (_now) return _now();
+  using namespace std::chrono;
+  return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+void RemoteConfigService::SetFetchOutcome(FetchStatus status, double throttleSeconds) {
+  _outcome = status;
+  _throttleSeconds = throttleSeconds;
+}
+
+void RemoteConfigService::Fetch(double cacheExpirySeconds, const std::function<void()>& onComplete) {
+  const double now = Now();
+  const bool cached = _lastSuccess && now - *_lastSuccess < cacheExpirySeconds;
+  if (cached) {
+    _lastStatus = FetchStatus::SUCCESS;
+  } else if (_throttledUntil > now) {
+    _lastStatus = FetchStatus::FAILURE_THROTTLED;
+  } else {
+    _fetchCount += 1;
+    _lastStatus = _outcome;
+    if (_outcome == FetchStatus::SUCCESS) {
+      _fetched = _remote;
+      _hasFetched = true;
+      _lastSuccess = now;
+    } else if (_outcome == FetchStatus::FAILURE_THROTTLED) {
+      _throttledUntil = now + _throttleSeconds;
+    }
+  }
+  if (onComplete) onComplete();
+}
+
+bool RemoteConfigService::Activate() {
+  if (!_hasFetched) return false;
+  _active = _fetched;
+  _hasFetched = false;
+  return true;
+}
+
+std::optional<RemoteConfigValue> RemoteConfigService::GetValue(const std::string& key) const {
+  if (auto it = _active.find(key); it != _active.end()) return RemoteConfigValue(it->second);
+  if (auto it = _defaults.find(key); it != _defaults.end()) return RemoteConfigValue(it->second);
+  return std::nullopt;
+}
+
+namespace RemoteConfigs {
+static std::unique_ptr<RemoteConfigService>& Slot() {
+  static std::unique_ptr<RemoteConfigService> service;
+  return service;
+}
+RemoteConfigService& Service() {
+  if (!Slot()) Slot() = std::make_unique<RemoteConfigService>();
+  return *Slot();
+}
+void ResetService() { Slot() = std::make_unique<RemoteConfigService>(); }
+}  // namespace RemoteConfigs
+
+}  // namespace eng
