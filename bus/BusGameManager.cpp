@@ -1,6 +1,16 @@
 #include "bus/BusGameManager.h"
 
+#include "bus/BusModel.h"
+#include "bus/CamFollower.h"
+#include "bus/EmojiPlayer.h"
+#include "bus/ExpressCar.h"
+#include "bus/LevelComponents.h"
+#include "bus/LevelThemer.h"
+#include "bus/PathRoute.h"
+#include "bus/RoadUtils.h"
+#include "bus/VehicleBase.h"
 #include "core/MsgType.h"
+#include "services/AnalysticsUtil.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/Reflect.h"
@@ -14,6 +24,7 @@ void BusGameManager::Awake() {
   SingletonMonoBase<BusGameManager>::Awake();
   gameLv = static_cast<int>(eng::Prefs::GetInt(CUR_LV_KEY, 1));
   if (MsgType::GAME_LEVEL_CHANGE) MsgType::GAME_LEVEL_CHANGE();
+  BusModel::inst()->Init();
   AddHandlers();
 }
 
@@ -46,12 +57,27 @@ const eng::GameObject* BusGameManager::LevelTemplateFor(int lv) const {
   return arrAllLvs[static_cast<size_t>((lv - 2) % static_cast<int>(arrAllLvs.size()))].Get();
 }
 
-PathRoute* BusGameManager::levelRoute() const { return nullptr; }
+PathRoute* BusGameManager::levelRoute() const {
+  eng::GameObject* lv = _objLv.get();
+  if (!lv) return nullptr;
+  eng::Transform* path = lv->transform()->Find("Path");
+  return path ? path->gameObject()->GetComponent<PathRoute>() : nullptr;
+}
+
+const eng::GameObject* BusGameManager::PlayerCarTemplate() const {
+  const int idx = BusModel::inst()->curBusIdx();
+  // PENDING(core): the scene's template holder (EmbeddedAssetHub.arrPlayerCar)
+  if (idx < 0 || idx >= static_cast<int>(arrPlayerCar.size())) return nullptr;
+  return arrPlayerCar[static_cast<size_t>(idx)].Get();
+}
 
 void BusGameManager::InitGame() {
   DestoryLevel();
   RecreatePlayer();
+  // PENDING(passengers): destroy every passenger object and empty both passenger lists
+  if (EmojiPlayer* emoji = EmojiPlayer::inst.get()) emoji->Reset();
   InitLv();
+  // PENDING(windows): WindowManager::Open(WindowId::MAIN)
   isStart = false;
 }
 
@@ -59,17 +85,20 @@ void BusGameManager::OnGameStart() {
   if (isStart) return;
   isStart = true;
   _beginTime = eng::Time::RealtimeNow();
+  AnalysticsUtil::CollectMixGameStart(gameLv, false);
 }
 
 void BusGameManager::RebirthPlayer(float dis) {
   RecreatePlayer();
-  PutPlayerOnRoad(dis, true);
+  PutPlayerOnRoad(dis);
+  // PENDING(windows): tell the revive control that the bus was revived
 }
 
 void BusGameManager::DestoryPlayer() {
   eng::GameObject* bus = _objPlayers.get();
   if (!bus) return;
   bus->SetActive(false);
+  if (EmojiPlayer* emoji = EmojiPlayer::inst.get()) emoji->OnBusDestory();
   eng::Destroy(bus);
   _objPlayers.Reset();
 }
@@ -82,11 +111,20 @@ void BusGameManager::DestoryLevel() {
   _objLv.Reset();
 }
 
-void BusGameManager::OnBusEnd() {}
+void BusGameManager::OnBusEnd() {
+  AnalysticsUtil::CollectBusGone(gameLv, 99, 1.0f);
+  // PENDING(windows): hide the restart button
+}
 
-void BusGameManager::OnBusFail() { InitGame(); }
+void BusGameManager::OnBusFail() {
+  // PENDING(windows): WindowManager::Close(WindowId::MAIN)
+  InitGame();
+  VehicleBase::freeze = false;
+}
 
 void BusGameManager::OnSettle() {
+  // PENDING(windows): Close(MAIN), Open(SETTLE)
+  AnalysticsUtil::CollectMixGameEnd(gameLv, static_cast<float>(eng::Time::RealtimeNow() - _beginTime), true, false);
   OnGamePass();
   isStart = false;
 }
@@ -98,23 +136,55 @@ void BusGameManager::OnGamePass() {
 }
 
 void BusGameManager::OnBusChanged() {
+  // PENDING(windows): nothing while the settle screen is open
   RecreatePlayer();
-  PutPlayerOnRoad(0, true);
+  PutPlayerOnRoad(0);
 }
 
-void BusGameManager::OnGameFail() { isStart = false; }
+void BusGameManager::OnGameFail() {
+  // PENDING(windows): Close(MAIN), Open(FAIL)
+  AnalysticsUtil::CollectMixGameEnd(gameLv, static_cast<float>(eng::Time::RealtimeNow() - _beginTime), false, false);
+  isStart = false;
+}
 
-void BusGameManager::RecreatePlayer() { DestoryPlayer(); }
+void BusGameManager::RecreatePlayer() {
+  DestoryPlayer();
+  const eng::GameObject* tpl = PlayerCarTemplate();
+  if (!tpl) return;
+  _objPlayers = eng::Instantiate(tpl);
+  if (CamFollower* cam = CamFollower::inst.get()) cam->player = _objPlayers;
+}
 
 void BusGameManager::InitLv() {
   const eng::GameObject* tpl = LevelTemplateFor(gameLv);
   if (!tpl) return;
   _objLv = eng::Instantiate(tpl);
   AlignLevel2End();
+  if (LevelThemer* themer = LevelThemer::inst.get()) themer->Init(_objLv->GetComponent<LevelInfo>());
+  PathRoute* route = levelRoute();
+  if (ExpressCar* car = _objPlayers ? _objPlayers->GetComponent<ExpressCar>() : nullptr) {
+    if (route) car->EnterRoad(route);
+  }
 }
 
-void BusGameManager::AlignLevel2End() {}
+void BusGameManager::AlignLevel2End() {
+  eng::GameObject* lv = _objLv.get();
+  eng::GameObject* end = _tlEnd.get();
+  eng::Transform* in = lv ? lv->transform()->Find("Finish/In") : nullptr;
+  if (!end || !in) return;
+  eng::GameObject* out = eng::GameObject::Create("Out", lv->transform());
+  out->transform()->SetPosition(in->position());
+  out->transform()->SetRotation(in->rotation());
+  out->transform()->SetLocalScale(in->lossyScale());
+  RoadUtils::AlignChild2(lv->transform(), out->transform(), end->transform());
+}
 
-void BusGameManager::PutPlayerOnRoad(float dis, bool teleport) {}
+void BusGameManager::PutPlayerOnRoad(float dis) {
+  ExpressCar* car = _objPlayers ? _objPlayers->GetComponent<ExpressCar>() : nullptr;
+  PathRoute* route = levelRoute();
+  if (!car || !route) return;
+  car->EnterRoad(route);
+  car->Teleport(dis);
+}
 
 ENG_REGISTER_COMPONENT(BusGameManager);

@@ -16,7 +16,8 @@ class BusGameManager : public SingletonMonoBase<BusGameManager> {
   static void Reflect(F& f) {
     f.Add("rookieLevel", &BusGameManager::rookieLevel)
         .Add("arrAllLvs", &BusGameManager::arrAllLvs)
-        .Add("_tlEnd", &BusGameManager::_tlEnd);
+        .Add("_tlEnd", &BusGameManager::_tlEnd)
+        .Add("arrPlayerCar", &BusGameManager::arrPlayerCar);
   }
 
   void Awake() override;
@@ -51,12 +52,15 @@ class BusGameManager : public SingletonMonoBase<BusGameManager> {
   eng::PrefabRef rookieLevel;
   std::vector<eng::PrefabRef> arrAllLvs;
   eng::Ref<eng::GameObject> _tlEnd;
+  // The five player buses, by fleet index.
+  std::vector<eng::PrefabRef> arrPlayerCar;
 
  private:
   void RecreatePlayer();
   void InitLv();
   void AlignLevel2End();
-  void PutPlayerOnRoad(float dis, bool teleport);
+  void PutPlayerOnRoad(float dis);
+  const eng::GameObject* PlayerCarTemplate() const;
   void OnGamePass();
   void AddHandlers();
   void RemoveHandlers();

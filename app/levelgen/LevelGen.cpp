@@ -1,0 +1,310 @@
+#include "app/levelgen/LevelGen.h"
+
+#include <cmath>
+#include <cstdio>
+#include <random>
+#include <vector>
+
+#include "bus/PathRoute.h"
+#include "bus/ProphecyMaster.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+
+namespace levelgen {
+namespace {
+
+using Json = nlohmann::ordered_json;
+using eng::Vec3;
+
+constexpr float ROAD_WIDTH = 10;
+constexpr float TURN_RADIUS = 14;
+constexpr float STEP = 4;  // spacing of key points on straight road
+// The tuning of the first bus: the timing assumes a driver who holds on from the start.
+constexpr float BUS_SPEED = 20;
+constexpr float BUS_ACCEL = 10;
+constexpr float LEAD_DISTANCE = 40;  // traffic starts when the bus is this far from the crossing
+
+float Round3(float v) {
+  float r = std::round(v * 1000.f) / 1000.f;
+  return std::fabs(r) < 5e-4f ? 0.f : r;
+}
+Json V3(const Vec3& v) { return Json::array({Round3(v.x), Round3(v.y), Round3(v.z)}); }
+Vec3 Dir(float yaw) {
+  const float r = glm::radians(yaw);
+  return {std::sin(r), 0, std::cos(r)};
+}
+Vec3 Right(float yaw) {
+  const float r = glm::radians(yaw);
+  return {std::cos(r), 0, -std::sin(r)};
+}
+float YawOf(const Vec3& d) { return glm::degrees(std::atan2(d.x, d.z)); }
+
+// Seconds a bus holding on from rest needs to cover `d`.
+float HoldTime(float d) {
+  const float accelDist = BUS_SPEED * BUS_SPEED / (2 * BUS_ACCEL);
+  if (d <= accelDist) return std::sqrt(2 * std::max(d, 0.f) / BUS_ACCEL);
+  return BUS_SPEED / BUS_ACCEL + (d - accelDist) / BUS_SPEED;
+}
+
+Json Box(const std::string& name, const Vec3& pos, float yaw, const Vec3& scale, const std::string& material,
+         const char* mesh = "box") {
+  return Json{{"name", name},
+              {"position", V3(pos)},
+              {"rotation", V3({0, Round3(yaw), 0})},
+              {"scale", V3(scale)},
+              {"components", Json::array({Json{{"type", "MeshFilter"}, {"_mesh", mesh}},
+                                          Json{{"type", "MeshRenderer"}, {"_material", material}}})}};
+}
+
+struct Builder {
+  int lv;
+  std::mt19937_64 rng;
+  std::vector<Vec3> points{Vec3(0)};
+  float length = 0;  // road length up to the last point
+  float yaw = 0;     // heading: 0 is +Z, 90 is +X
+  Json road = Json::array(), traffic = Json::array(), stations = Json::array(), obstacles = Json::array();
+  std::vector<int> pieceTypes;
+  int crossings = 0, vehicles = 0;
+
+  Builder(int level, uint64_t seed) : lv(level), rng(seed * 1000003ULL + static_cast<uint64_t>(level)) {}
+
+  float Uniform(float a, float b) { return a + (b - a) * static_cast<float>(rng() % 100000) / 100000.f; }
+  int Pick(int n) { return static_cast<int>(rng() % static_cast<uint64_t>(n)); }
+  Vec3 pos() const { return points.back(); }
+
+  void Add(const Vec3& p) {
+    const Vec3 from = points.back();
+    const float seg = glm::length(p - from);
+    if (seg < 0.05f) return;
+    road.push_back(Box("Seg" + std::to_string(road.size()), (from + p) * 0.5f + Vec3(0, -0.1f, 0), YawOf(p - from),
+                       {ROAD_WIDTH, 0.2f, seg + 0.6f}, "Road"));
+    points.push_back(p);
+    length += seg;
+  }
+
+  void Straight(float len) {
+    pieceTypes.push_back(1);
+    const Vec3 start = pos();
+    const int n = std::max(1, static_cast<int>(std::round(len / STEP)));
+    for (int i = 1; i <= n; ++i) Add(start + Dir(yaw) * (len * static_cast<float>(i) / static_cast<float>(n)));
+  }
+
+  // 90° to the right (+1) or left (−1).
+  void Turn(int side) {
+    pieceTypes.push_back(4);
+    const Vec3 centre = pos() + Right(yaw) * (TURN_RADIUS * static_cast<float>(side));
+    const float startYaw = yaw;
+    for (int i = 1; i <= 10; ++i) {
+      const float a = startYaw + static_cast<float>(side) * 9.f * static_cast<float>(i);
+      Add(centre - Right(a) * (TURN_RADIUS * static_cast<float>(side)));
+    }
+    yaw = startYaw + 90.f * static_cast<float>(side);
+  }
+
+  // Shifts the road sideways by `offset` over `len`, ending on the same heading.
+  void SBend(float len, float offset) {
+    pieceTypes.push_back(3);
+    const Vec3 start = pos();
+    for (int i = 1; i <= 12; ++i) {
+      const float t = static_cast<float>(i) / 12.f;
+      const float side = offset * (1 - std::cos(glm::pi<float>() * t)) * 0.5f;
+      Add(start + Dir(yaw) * (len * t) + Right(yaw) * side);
+    }
+    Obstacle(start + Dir(yaw) * (len * 0.5f) + Right(yaw) * (offset * 0.5f - (ROAD_WIDTH * 0.5f + 2.5f)));
+  }
+
+  void Station() {
+    const Vec3 at = pos() - Dir(yaw) * 12.f;
+    const Vec3 side = Right(yaw);
+    Json s{{"name", "BusStation" + std::to_string(stations.size())},
+           {"tag", "BusStation"},
+           {"position", V3(at + side * (ROAD_WIDTH * 0.5f + 1.5f))},
+           {"rotation", V3({0, Round3(yaw), 0})},
+           {"components", Json::array({Json{{"type", "BoxCollider"}, {"isTrigger", true}, {"center", V3({-3, 1, 0})}, {"size", V3({6, 2, 10})}}})},
+           {"children", Json::array({Box("Shelter", {1, 1.25f, 0}, 0, {1.5f, 2.5f, 6}, "Station"),
+                                     Box("Area", {1.5f, 0.02f, 0}, 0, {3, 0.04f, 8}, "StationArea")})}};
+    stations.push_back(s);
+  }
+
+  void Obstacle(const Vec3& at) {
+    const bool cone = Pick(2) == 0;
+    Json o = Box("Obstacle" + std::to_string(obstacles.size()), at + Vec3(0, 0.6f, 0), Uniform(0, 90),
+                 cone ? Vec3(0.8f, 1.2f, 0.8f) : Vec3(1.2f), cone ? "Cone" : "Barrel", cone ? "cone" : "cylinder");
+    o["tag"] = "Enemy";
+    o["components"].push_back(Json{{"type", "BoxCollider"}, {"isTrigger", true}});
+    obstacles.push_back(o);
+  }
+
+  Json Vehicle(const std::string& kind, const Vec3& at, float speed, float startAt, Json fields, bool truck) {
+    Json comp{{"type", kind}, {"zellTag", "EnemyCar"}, {"desireVelocity", Round3(speed)}, {"distance2Move", Round3(startAt)}};
+    for (auto& [k, v] : fields.items()) comp[k] = v;
+    ++vehicles;
+    return Json{{"name", kind + std::to_string(vehicles)},
+                {"prefab", truck ? "Prefabs/TrafficTruck" : "Prefabs/TrafficCar"},
+                {"position", V3(at)},
+                {"components", Json::array({comp})}};
+  }
+
+  // Oncoming traffic in the other lane: it never meets the bus.
+  void Oncoming(float len) {
+    const Vec3 lane = Right(yaw) * -(ROAD_WIDTH * 0.3f);
+    const Vec3 begin = pos() + lane, end = pos() - Dir(yaw) * len + lane;
+    const float startAt = std::max(0.f, length - len - 60.f);
+    traffic.push_back(Vehicle("OneWayCar", begin, 8.f + 0.3f * static_cast<float>(lv), startAt,
+                              Json{{"tlBegin", V3(begin)}, {"tlEnd", V3(end)}, {"_destoryOnEnd", true}, {"_forceCrashed", 0}},
+                              false));
+  }
+
+  // A straight piece with a side road across its middle and traffic timed to the bus.
+  void Crossing(bool harmless) {
+    pieceTypes.push_back(5);
+    const float len = 40;
+    const Vec3 start = pos();
+    const Vec3 crash = start + Dir(yaw) * (len * 0.5f);
+    const float crashDist = length + len * 0.5f;
+    const Vec3 across = Right(yaw) * (Pick(2) ? 1.f : -1.f);
+    road.push_back(Box("Cross" + std::to_string(crossings), crash + Vec3(0, -0.12f, 0), YawOf(across), {ROAD_WIDTH, 0.2f, 90}, "Road"));
+    const int n = static_cast<int>(std::round(len / STEP));
+    for (int i = 1; i <= n; ++i) Add(start + Dir(yaw) * (len * static_cast<float>(i) / static_cast<float>(n)));
+
+    const float speed = 8.f + 0.35f * static_cast<float>(lv) + Uniform(0, 2);
+    const float startAt = crashDist - LEAD_DISTANCE;
+    float arrive = HoldTime(crashDist) - HoldTime(startAt);
+    const Vec3 begin = crash - across * 40.f, end = crash + across * 40.f;
+    if (harmless) arrive += 0.5f * glm::length(end - begin) / speed;  // half a lap off: far away as the bus passes
+    const bool truck = Pick(3) == 0;
+    const int kind = harmless ? 0 : (crossings + Pick(2)) % 5;
+    ++crossings;
+    switch (kind) {
+      case 0: {  // crossing car, lane authored in level space
+        const Vec3 at = ProphecyMaster::CalPoint2Crash(arrive, begin, end, crash, speed);
+        traffic.push_back(Vehicle("CrossCar", at, speed, startAt, Json{{"tlBegin", V3(begin)}, {"tlEnd", V3(end)}}, truck));
+        break;
+      }
+      case 1: {  // one-way car that drives once across
+        const Vec3 from = crash - across * (speed * arrive);
+        traffic.push_back(Vehicle("OneWayCar", from, speed, startAt,
+                                  Json{{"tlBegin", V3(from)}, {"tlEnd", V3(crash + across * 30.f)}, {"_destoryOnEnd", true},
+                                       {"deltaTime2Crash", Round3(arrive)}},
+                                  truck));
+        break;
+      }
+      case 2: {  // a car on a road of its own: across, then turning away along the bus's road
+        const std::string pathName = "CarPath" + std::to_string(crossings);
+        std::vector<Vec3> pts;
+        const Vec3 from = crash - across * (speed * arrive);
+        for (int i = 0; i <= 8; ++i) pts.push_back(from + (crash + across * 8.f - from) * (static_cast<float>(i) / 8.f));
+        const Vec3 c = crash + across * 8.f + Dir(yaw) * -10.f;
+        for (int i = 1; i <= 6; ++i) {
+          const float a = glm::radians(15.f * static_cast<float>(i));
+          pts.push_back(c + Dir(yaw) * (10.f * std::cos(a)) + across * (10.f * std::sin(a)));
+        }
+        for (int i = 1; i <= 4; ++i) pts.push_back(pts.back() - Dir(yaw) * 8.f);
+        traffic.push_back(Json{{"name", pathName}, {"components", Json::array({Bake(pts)})}});
+        traffic.push_back(Vehicle("BezierPathVehicle", from, speed, startAt, Json{{"path", "Traffic/" + pathName}}, truck));
+        break;
+      }
+      case 3: {  // shuttle on a lane in the crossing's own space
+        const Vec3 at = ProphecyMaster::CalPoint2Crash(arrive, begin, end, crash, speed);
+        traffic.push_back(Vehicle("LoopVehicle", at, speed, startAt, Json{{"tlBegin", V3(begin)}, {"tlEnd", V3(end)}}, truck));
+        break;
+      }
+      default: {  // a local loop: a short lane that shuttles over the crossing
+        const Vec3 b = crash - across * 25.f, e = crash + across * 25.f;
+        const Vec3 at = ProphecyMaster::CalPoint2Crash(arrive, b, e, crash, speed);
+        traffic.push_back(Vehicle("LocalLoopVehicle", at, speed, startAt, Json{{"tlBegin", V3(b)}, {"tlEnd", V3(e)}}, truck));
+        break;
+      }
+    }
+  }
+
+  static Json Bake(const std::vector<Vec3>& pts) {
+    const bool own = !eng::Engine::running();
+    if (own) eng::Engine::Init();
+    eng::GameObject* g = eng::GameObject::Create("Bake");
+    auto* route = g->AddComponent<PathRoute>();
+    route->AppendPos(pts);
+    Json keys = Json::array(), dists = Json::array();
+    for (const Vec3& p : route->_lstKeyPos) keys.push_back(V3(p));
+    for (float d : route->_lstDistanceFromBegin) dists.push_back(Round3(d));
+    Json comp{{"type", "PathRoute"}, {"_lstKeyPos", keys}, {"_lstDistanceFromBegin", dists}, {"_totalLength", Round3(route->distance())}};
+    eng::DestroyImmediate(g);
+    if (own) eng::Engine::Shutdown();
+    return comp;
+  }
+
+  void Build() {
+    const bool intro = lv == 1;
+    Straight(intro ? 60 : 70);
+    Station();
+    const int pieces = intro ? 5 : 5 + lv / 2;
+    const float crossShare = intro ? 0 : std::min(0.25f + 0.03f * static_cast<float>(lv), 0.6f);
+    int lastTurn = 0;  // keeps the road heading forward: never two turns the same way in a row
+    for (int i = 0; i < pieces; ++i) {
+      const float r = Uniform(0, 1);
+      if (intro && i == 2) Crossing(true);
+      else if (!intro && i == 1) Crossing(false);
+      else if (r < crossShare) Crossing(false);
+      else if (r < crossShare + 0.2f) {
+        int side = lastTurn != 0 ? -lastTurn : (Pick(2) ? 1 : -1);
+        Turn(side);
+        lastTurn = lastTurn == 0 ? side : 0;
+      } else if (r < crossShare + 0.4f) SBend(36, Pick(2) ? 6.f : -6.f);
+      else {
+        const float len = Uniform(30, 50 + 2.f * static_cast<float>(lv));
+        Oncoming(len);
+        Straight(len);
+        if (Pick(3) == 0) Station();
+      }
+      if (Pick(2) == 0) Obstacle(pos() + Right(yaw) * (ROAD_WIDTH * 0.5f + 2.f + Uniform(0, 3)) * (Pick(2) ? 1.f : -1.f));
+    }
+    if (lastTurn != 0) Turn(-lastTurn);
+    Straight(40);
+    Station();
+    Straight(30);
+  }
+
+  Json Finish() const {
+    const Vec3 end = pos();
+    return Json{{"name", "Finish"},
+                {"position", V3(end)},
+                {"rotation", V3({0, Round3(yaw), 0})},
+                {"children",
+                 Json::array({Json{{"name", "In"}},
+                              Json{{"name", "FinishTrigger"},
+                                   {"tag", "Finish"},
+                                   {"position", V3({0, 1, -6})},
+                                   {"components", Json::array({Json{{"type", "BoxCollider"}, {"isTrigger", true}, {"size", V3({12, 3, 2})}}})},
+                                   {"children", Json::array({Json{{"name", "Ending"}, {"position", V3({9, -1, 6})}}})}},
+                              Box("Arch", {0, 4, 0}, 0, {12, 0.6f, 0.6f}, "FinishArch")})}};
+  }
+
+  Json Level() {
+    Build();
+    Json types = Json::array();
+    for (int t : pieceTypes) types.push_back(t);
+    Json lvl{{"name", "Level_" + std::string(lv < 10 ? "0" : "") + std::to_string(lv)},
+             {"components", Json::array({Json{{"type", "LevelInfo"}, {"theme", (lv - 1) % 5 + 1}},
+                                         Json{{"type", "RoadMakerDataEditorOnly"}, {"totalLength", Round3(length)}, {"lstRoadTypes", types}}})},
+             {"children", Json::array({Json{{"name", "Path"}, {"components", Json::array({Bake(points)})}},
+                                       Json{{"name", "Road"}, {"children", road}},
+                                       Json{{"name", "Stations"}, {"children", stations}},
+                                       Json{{"name", "Traffic"}, {"children", traffic}},
+                                       Json{{"name", "Obstacles"}, {"children", obstacles}}, Finish()})}};
+    return lvl;
+  }
+};
+
+}  // namespace
+
+std::string LevelResource(int lv) {
+  char name[32];
+  std::snprintf(name, sizeof name, "Levels/Level_%02d", lv);
+  return name;
+}
+
+nlohmann::ordered_json MakeLevel(int lv, uint64_t seed) { return Builder(lv, seed).Level(); }
+
+std::string LevelText(int lv, uint64_t seed) { return MakeLevel(lv, seed).dump(1) + "\n"; }
+
+}  // namespace levelgen

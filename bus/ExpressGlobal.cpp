@@ -1,0 +1,11 @@
+#include "bus/ExpressGlobal.h"
+
+#include "platform/core/Random.h"
+#include "platform/core/Reflect.h"
+
+const eng::PrefabRef* ExpressGlobal::prefabRandomed() const {
+  if (_arrChars.empty()) return nullptr;
+  return &_arrChars[static_cast<size_t>(eng::Random::Range(0, static_cast<int>(_arrChars.size())))];
+}
+
+ENG_REGISTER_COMPONENT(ExpressGlobal);
