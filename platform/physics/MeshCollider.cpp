@@ -1,5 +1,7 @@
 #include "platform/physics/MeshCollider.h"
 
+#include <string_view>
+
 #include "platform/core/Log.h"
 #include "platform/core/Reflect.h"
 
@@ -27,7 +29,7 @@ const Triangles& Cube() {
   return t;
 }
 
-const Triangles* Primitive(const std::string& name) {
+const Triangles* Primitive(std::string_view name) {
   if (name == "plane") return &Plane();
   if (name == "box" || name == "cube") return &Cube();
   return nullptr;
