@@ -152,7 +152,7 @@ class Loader {
     Read(j, "position", v, c);
     t->SetLocalPosition(v);
     if (j.contains("rotation")) {
-      Quat q;
+      Quat q = t->localRotation();
       Read(j, "rotation", q, c);
       t->SetLocalRotation(q);
     }
