@@ -246,7 +246,56 @@ void Ragdoll::FixedUpdate() {
   if (_bodyActive && mode() == Mode::Kinematic) SnapBodiesToBones();
 }
 
+void Ragdoll::SetHandTarget(Hand h, const Vec3& point) {
+  _reach[h].set = true;
+  _reach[h].point = point;
+  _reach[h].object.Reset();
+}
+
+void Ragdoll::SetHandTarget(Hand h, GameObject* target) {
+  _reach[h].set = target != nullptr;
+  _reach[h].object = target;
+}
+
+void Ragdoll::ClearHandTarget(Hand h) { _reach[h] = ReachTarget{0, Vec3(0), nullptr, _reach[h].weight}; }
+void Ragdoll::SetHandWeight(Hand h, float weight) { _reach[h].weight = std::clamp(weight, 0.0f, 1.0f); }
+
+Vec3 Ragdoll::handPosition(Hand h) const {
+  Transform* lower = _bones[h == kLeftHand ? kLowerArmL : kLowerArmR].get();
+  return lower ? lower->TransformPoint(Vec3(0, -_lowerArmLength, 0)) : Vec3(0);
+}
+
+// Two-bone reach: the elbow stays in the plane it bends in now, the hand goes to the target.
+void Ragdoll::Reach(Hand h) {
+  ReachTarget& r = _reach[h];
+  if (r.object) r.point = r.object->transform()->position();
+  if (!r.set || r.weight <= 0) return;
+  Transform* upper = _bones[h == kLeftHand ? kUpperArmL : kUpperArmR].get();
+  Transform* lower = _bones[h == kLeftHand ? kLowerArmL : kLowerArmR].get();
+  if (!upper || !lower) return;
+  const Vec3 s = upper->position(), e = lower->position(), hand = handPosition(h);
+  const float a = glm::length(e - s), b = glm::length(hand - e);
+  if (a < 1e-4f || b < 1e-4f) return;
+  Vec3 goal = glm::mix(hand, r.point, r.weight);
+  Vec3 dir = goal - s;
+  const float d = std::clamp(glm::length(dir), std::abs(a - b) + 1e-3f, a + b - 1e-3f);
+  dir = glm::length(dir) > 1e-5f ? glm::normalize(dir) : -upper->up();
+  goal = s + dir * d;
+  Vec3 bend = (e - s) - dir * glm::dot(e - s, dir);
+  if (glm::length(bend) < 1e-4f) bend = -transform()->forward();
+  bend = glm::normalize(bend - dir * glm::dot(bend, dir));
+  const float cosA = std::clamp((a * a + d * d - b * b) / (2 * a * d), -1.0f, 1.0f);
+  const Vec3 elbow = s + a * (cosA * dir + std::sqrt(1 - cosA * cosA) * bend);
+  upper->SetRotation(glm::normalize(glm::rotation(glm::normalize(e - s), glm::normalize(elbow - s)) * upper->rotation()));
+  const Vec3 e2 = lower->position(), h2 = handPosition(h);
+  lower->SetRotation(glm::normalize(glm::rotation(glm::normalize(h2 - e2), glm::normalize(goal - e2)) * lower->rotation()));
+}
+
 void Ragdoll::LateUpdate() {
+  if (mode() == Mode::Kinematic || !_bodyActive) {
+    Reach(kLeftHand);
+    Reach(kRightHand);
+  }
   if (!_bodyActive || mode() != Mode::Active) return;
   // Parents first, so each bone lands where its body is.
   for (int b = 0; b < kBoneCount; ++b) {

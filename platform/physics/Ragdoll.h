@@ -43,6 +43,17 @@ class Ragdoll : public Component {
   const std::vector<Rigidbody*>& rigidbodies() const;
   Transform* bone(Bone b) const;
 
+  // Arm reaching: each hand bends its arm towards a world point or an object, blended by its
+  // weight (0 leaves the animation pose, 1 reaches as far as the arm allows). Applied after the
+  // frame's animation, in kinematic mode.
+  enum Hand { kLeftHand = 0, kRightHand = 1 };
+  void SetHandTarget(Hand h, const Vec3& point);
+  void SetHandTarget(Hand h, GameObject* target);
+  void ClearHandTarget(Hand h);
+  void SetHandWeight(Hand h, float weight);
+  float handWeight(Hand h) const { return _reach[h].weight; }
+  Vec3 handPosition(Hand h) const;
+
   template <class F>
   static void Reflect(F& f) {
     f.Add("height", &Ragdoll::_height).Add("shoulderWidth", &Ragdoll::_shoulderWidth);
@@ -67,6 +78,7 @@ class Ragdoll : public Component {
   void SnapBodiesToBones();
   void ApplyMode();
   void ApplyMuscles();
+  void Reach(Hand h);
 
   // Proportions (metres, before the character's scale).
   float _height = 1.8f;
@@ -89,6 +101,13 @@ class Ragdoll : public Component {
   mutable std::vector<Rigidbody*> _bodies;  // the live ones, refreshed on each read
   std::vector<Ref<Rigidbody>> _bodyRefs;
   std::vector<int> _joints;
+  struct ReachTarget {
+    bool set = false;
+    Vec3 point{0};
+    Ref<GameObject> object;
+    float weight = 0;
+  };
+  ReachTarget _reach[2];
 };
 
 }  // namespace eng

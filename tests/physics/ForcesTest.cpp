@@ -171,3 +171,20 @@ TEST_F(PhysicsFixture, RaycastAndOverlapSphereHonourLayers) {
   EXPECT_EQ(found[0]->gameObject(), near);
   EXPECT_EQ(Physics::OverlapSphere({0, 1, 8}, 0.2f, found, 1 << 0), 0);
 }
+
+TEST_F(PhysicsFixture, RagdollHandReachesItsTargetByWeight) {
+  GameObject* driver = GameObject::Create("Driver");
+  auto* ragdoll = driver->AddComponent<Ragdoll>();
+  GameObject* wheel = GameObject::Create("Wheel");
+  wheel->transform()->SetPosition({-0.25f, 1.2f, 0.4f});
+  const Vec3 rest = ragdoll->handPosition(Ragdoll::kLeftHand);
+  ragdoll->SetHandTarget(Ragdoll::kLeftHand, wheel);
+  Engine::Tick();
+  EXPECT_NEAR(glm::distance(ragdoll->handPosition(Ragdoll::kLeftHand), rest), 0, 1e-4f) << "weight 0 keeps the pose";
+  ragdoll->SetHandWeight(Ragdoll::kLeftHand, 1);
+  Engine::Tick();
+  EXPECT_LT(glm::distance(ragdoll->handPosition(Ragdoll::kLeftHand), wheel->transform()->position()), 0.01f);
+  EXPECT_NEAR(glm::distance(ragdoll->handPosition(Ragdoll::kRightHand), ragdoll->bone(Ragdoll::kUpperArmR)->position()), 0.65f, 1e-3f);
+  ragdoll->ClearHandTarget(Ragdoll::kLeftHand);
+  EXPECT_EQ(ragdoll->handWeight(Ragdoll::kLeftHand), 1);
+}
