@@ -177,8 +177,10 @@ void UIPackage::BuildInto(const UIPackage& pkg, UIComponent* com, const json& de
     com->AddController(std::make_unique<UIController>(c.value("name", ""), pages));
   }
 
+  static const json kNone = json::array();
+  const json& kids = desc.contains("children") ? desc.at("children") : kNone;
   std::vector<std::pair<UIObject*, const json*>> built;
-  for (auto& cd : desc.value("children", json::array())) {
+  for (auto& cd : kids) {
     UIObject* child = nullptr;
     const std::string src = cd.value("src", "");
     if (!src.empty()) {
@@ -210,8 +212,10 @@ void UIPackage::BuildInto(const UIPackage& pkg, UIComponent* com, const json& de
       gear.target = child;
       gear.kind = GearOf(gd.value("kind", "display"));
       for (auto& p : gd.value("pages", json::array())) gear.pages.push_back(p.get<int>());
-      for (auto& [k, v] : gd.value("values", json::object()).items()) gear.values[std::stoi(k)] = VecOf(v);
-      for (auto& [k, v] : gd.value("texts", json::object()).items()) gear.texts[std::stoi(k)] = v.get<std::string>();
+      const json values = gd.value("values", json::object());
+      for (auto& [k, v] : values.items()) gear.values[std::stoi(k)] = VecOf(v);
+      const json texts = gd.value("texts", json::object());
+      for (auto& [k, v] : texts.items()) gear.texts[std::stoi(k)] = v.get<std::string>();
       gear.fallbackText = child->text();
       ctrl->AddGear(std::move(gear));
     }

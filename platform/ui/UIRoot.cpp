@@ -6,6 +6,8 @@
 #include "platform/core/Input.h"
 #include "platform/core/Time.h"
 #include "platform/ui/UIConfig.h"
+#include "platform/ui/UIDrawSubmit.h"
+#include "platform/ui/UITextField.h"
 #include "platform/ui/UITimers.h"
 #include "platform/ui/UITransition.h"
 #include "platform/ui/UITween.h"
@@ -18,6 +20,7 @@ UIRoot& UIRoot::inst() {
     _inst = new UIRoot;
     _inst->name = "GRoot";
     _inst->ApplyContentScale(Screen::width, Screen::height);
+    if (!UITextMetrics::measure) UITextMetrics::measure = MeasureWithFonts;
     Engine::AddSystem(_inst, 900);
   }
   return *_inst;
@@ -164,6 +167,7 @@ void UIRoot::AfterLateUpdate() { Update(Time::unscaledDeltaTime, Time::deltaTime
 void UIRoot::Render() {
   BuildDrawList();
   if (drawHook) drawHook(_drawList);
+  else SubmitUIDrawList(_drawList);
 }
 
 void UIRoot::OnShutdown() {
