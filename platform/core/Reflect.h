@@ -199,7 +199,10 @@ struct FieldTraits<std::vector<T>> {
     v.clear();
     v.resize(j.size());
     for (size_t i = 0; i < j.size(); ++i) {
-      c.Push("[" + std::to_string(i) + "]");
+      std::string index = "[";  // built in steps: g++ 12 -O3 warns falsely (-Wrestrict) on a + chain
+      index += std::to_string(i);
+      index += ']';
+      c.Push(index);
       FieldTraits<T>::Load(v[i], j[i], c);
       c.Pop();
     }
