@@ -7,6 +7,7 @@
 #include "shell/BootTrace.h"
 #include "shell/DailyResetModel.h"
 #include "shell/GameModel.h"
+#include "shell/RmtCfgDef.h"
 
 void GameInit::Awake() {
   if (_inst && _inst.get() != this) {
@@ -30,8 +31,8 @@ void GameInit::Start() {
   GameModel::inst()->Init();
   BootTrace::Step("GameModel.Init");
   InitSound();
-  // PENDING(models): RmtCfgDef::InitDefault();
-  BootTrace::Missing("remote-configuration defaults");
+  RmtCfgDef::InitDefault();
+  BootTrace::Step("remote-configuration defaults");
   InitUI();
   InitSoundCache();
 }

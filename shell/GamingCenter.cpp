@@ -11,6 +11,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/Reflect.h"
+#include "services/AnalysticsUtil.h"
 #include "shell/BootTrace.h"
 
 
@@ -49,7 +50,7 @@ void GamingCenter::JoinIdle(int from) {
   ZoomCamera(ZOOM_PARK);
   // A new visit starts now; at start-up it continues the one the last run was closed in.
   BusParkCounter::Join(from == 0);
-  // PENDING(bus): AnalysticsUtil::CollectMixGameStart(BusGameManager::gameLv - 1, true);
+  AnalysticsUtil::CollectMixGameStart(BusGameManager::gameLv - 1, true);
 }
 
 void GamingCenter::JoinBus(int from) {

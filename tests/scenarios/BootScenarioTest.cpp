@@ -1,0 +1,96 @@
+// The program boots the start-up scene headless on the virtual clock and goes into the game.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/farefair/Game.h"
+#include "platform/core/Prefs.h"
+#include "shell/BootTrace.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path FreshDataDir(const std::string& name) {
+  fs::path dir = fs::temp_directory_path() / ("ff_boot_" + std::to_string(getpid()) + "_" + name);
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  return dir;
+}
+
+// Fails naming the first step that is missing or out of order, with the whole trace.
+void ExpectInOrder(const std::vector<std::string>& trace, const std::vector<std::string>& expected) {
+  auto at = trace.begin();
+  std::string all;
+  for (auto& s : trace) all += "\n  " + s;
+  for (auto& step : expected) {
+    auto found = std::find(at, trace.end(), step);
+    ASSERT_NE(found, trace.end()) << "'" << step << "' missing or out of order in:" << all;
+    at = found + 1;
+  }
+}
+
+struct ProgramRun {
+  int exitCode;
+  std::string output;
+};
+
+// Runs the real program, its log and its summary in `output`.
+ProgramRun RunFarefair(const std::string& args) {
+  const std::string cmd = std::string(FF_BINARY_DIR) + "/bin/farefair " + args + " 2>&1";
+  ProgramRun r{-1, ""};
+  FILE* pipe = popen(cmd.c_str(), "r");
+  if (!pipe) return r;
+  std::array<char, 4096> buf;
+  while (size_t n = fread(buf.data(), 1, buf.size(), pipe)) r.output.append(buf.data(), n);
+  const int status = pclose(pipe);
+  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+}  // namespace
+
+TEST(BootScenario, AFreshSaveBootsThroughTheStartUpOrderIntoTheBus) {
+  const fs::path dir = FreshDataDir("fresh");
+  ff::Options o;
+  o.headless = true;
+  o.frames = 30;
+  o.dataDir = dir.string();
+  o.contentDir = FF_CONTENT_DIR;
+  BootTrace::Reset();
+  ASSERT_EQ(ff::RunGame(o), 0);
+  ExpectInOrder(BootTrace::steps(), {
+      "GameInit created",
+      "PreloadInit created: LoadUIPack queued",
+      "device settings: 60 fps, portrait, no sleep, one touch",
+      "daily-reset login",
+      "ABConfig.Init",
+      "GameModel.Init",
+      "LoadUIPack",
+      "loading the game scene",
+      "game scene loaded",
+      "GamingCenter.EnterGame",
+      "GamingCenter.JoinBus(0)",
+  });
+  eng::Prefs::Open(dir / "prefs.db");
+  EXPECT_EQ(eng::Prefs::GetInt("game_type", -1), 1) << "the first run plays the bus";
+  eng::Prefs::Close();
+  fs::remove_all(dir);
+}
+
+TEST(BootScenario, HeadlessFramesExitCleanlyAndABadOptionIsExitCodeTwo) {
+  const fs::path dir = FreshDataDir("cli");
+  const ProgramRun ok = RunFarefair("--headless --frames 3 --data-dir " + dir.string() + " --content " FF_CONTENT_DIR);
+  EXPECT_EQ(ok.exitCode, 0) << ok.output;
+  EXPECT_NE(ok.output.find("3 frames"), std::string::npos) << ok.output;
+  const ProgramRun bad = RunFarefair("--frames many");
+  EXPECT_EQ(bad.exitCode, 2) << bad.output;
+  fs::remove_all(dir);
+}
