@@ -9,6 +9,9 @@
 #include "platform/core/Random.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
+#ifdef FF_HAS_ENG_RENDER
+#include "platform/render/Display.h"
+#endif
 #include "shell/BootTrace.h"
 
 namespace ff {
@@ -35,6 +38,11 @@ int RunGame(const Options& o) {
 
   const bool virtualClock = o.headless;
   Engine::Init(virtualClock ? std::unique_ptr<Clock>(new VirtualClock()) : std::unique_ptr<Clock>(new SystemClock()));
+#ifdef FF_HAS_ENG_RENDER
+  DisplayOptions display;
+  display.headless = o.headless;
+  Display::Open(display);
+#endif
   if (!LoadScene(o.scene)) {
     Log::Error("cannot start: the scene '{}' did not load", o.scene);
     Engine::Shutdown();
@@ -43,11 +51,15 @@ int RunGame(const Options& o) {
   const int frames = o.frames >= 0 ? o.frames : (o.headless ? 600 : -1);
   for (int i = 0; (frames < 0 || i < frames) && !Application::quitRequested; ++i) Engine::Tick();
   ReportStartUp();
-  Engine::SendApplicationQuit();
+  if (!Application::quitRequested) Engine::SendApplicationQuit();  // closing the window already sent it
+  bool shotFailed = false;
+#ifdef FF_HAS_ENG_RENDER
+  if (!o.screenshot.empty()) shotFailed = !Display::SaveScreenshot(o.screenshot);
+#endif
   Engine::Shutdown();
   Prefs::Close();
   std::printf("farefair: %d frames\n", Time::frameCount);
-  return 0;
+  return shotFailed ? 1 : 0;
 }
 
 }  // namespace ff

@@ -170,6 +170,14 @@ namespace Draw2D {
 using namespace detail;
 
 namespace {
+// A new frame starts with an empty list even when no renderer drew (and emptied) the last one.
+void Sync() {
+  static int frame = -1;
+  if (frame == Time::frameCount) return;
+  frame = Time::frameCount;
+  ResetFrame2D();
+}
+
 std::map<std::string, Image>& PathCache() {
   static std::map<std::string, Image> cache;
   return cache;
@@ -218,23 +226,32 @@ void UnloadImage(const Image& image) {
   ImageStore::Get().Remove(image.id);
 }
 
-void SetTransform(const Affine2& m) { State().transform = m; }
+void SetTransform(const Affine2& m) {
+  Sync();
+  State().transform = m;
+}
 const Affine2& GetTransform() { return State().transform; }
 
 void PushClip(const Rect& r) {
+  Sync();
   State2D& st = State();
   st.clips.push_back(r.Intersect(st.clips.empty() ? ScreenRect() : st.clips.back()));
 }
 
 void PopClip() {
+  Sync();
   if (!State().clips.empty()) State().clips.pop_back();
 }
 
 Rect CurrentClip() { return State().clips.empty() ? ScreenRect() : State().clips.back(); }
-void SetAlpha(float alpha) { State().alpha = std::clamp(alpha, 0.0f, 1.0f); }
+void SetAlpha(float alpha) {
+  Sync();
+  State().alpha = std::clamp(alpha, 0.0f, 1.0f);
+}
 float GetAlpha() { return State().alpha; }
 
 void DrawRect(const Rect& r, Color color, float cornerRadius) {
+  Sync();
   if (r.width <= 0 || r.height <= 0) return;
   Vec2 pos[4];
   Corners(r, pos);
@@ -249,6 +266,7 @@ void DrawRect(const Rect& r, Color color, float cornerRadius) {
 }
 
 void DrawImage(const Image& image, const Rect& r, const ImageStyle& style) {
+  Sync();
   if (!ImageStore::Get().Find(image.id) || r.width <= 0 || r.height <= 0) return;
   const float amount = style.fill == FillMethod::None ? 1.0f : std::clamp(style.fillAmount, 0.0f, 1.0f);
   if (amount <= 0) return;
@@ -281,6 +299,7 @@ void DrawImage(const Image& image, const Rect& r, const ImageStyle& style) {
 }
 
 void DrawQuad(const Image& image, const Vec2 corners[4], const Vec2 uvs[4], Color color) {
+  Sync();
   const bool hasImage = ImageStore::Get().Find(image.id) != nullptr;
   EmitQuad(hasImage ? image.id : 0, corners, uvs, kUnit, Pack(color, State().alpha), hasImage ? Mode2D::Image : Mode2D::Solid);
 }
@@ -292,6 +311,7 @@ TextMetrics MeasureText(std::string_view utf8, float size) {
 float LineHeight(float size) { return TextEngine::Get().LineMetrics(static_cast<int>(std::lround(size))).lineHeight; }
 
 void DrawText(std::string_view utf8, Vec2 topLeft, float size, Color color) {
+  Sync();
   if (utf8.empty()) return;
   const ShapedText& shaped = TextEngine::Get().Shape(utf8, static_cast<int>(std::lround(size)));
   const uint32_t c = Pack(color, State().alpha);
@@ -305,6 +325,8 @@ void DrawText(std::string_view utf8, Vec2 topLeft, float size, Color color) {
     list.glyphs += static_cast<int>(list.quadCount() - before);
   }
 }
+
+int CountMissingGlyphs(std::string_view utf8) { return TextEngine::Get().CountMissing(utf8); }
 
 void SetFonts(const std::vector<FontFile>& fonts) { TextEngine::Get().SetFonts(fonts); }
 

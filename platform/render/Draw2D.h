@@ -119,6 +119,8 @@ TextMetrics MeasureText(std::string_view utf8, float size);
 float LineHeight(float size);
 // `topLeft` is the top-left of the first line's box; every line starts at topLeft.x.
 void DrawText(std::string_view utf8, Vec2 topLeft, float size, Color color);
+// Characters of the text that no loaded font can draw (they would show as empty boxes).
+int CountMissingGlyphs(std::string_view utf8);
 // Font files tried in order for every character; the default list is set at start-up from the
 // game's content/Resources/Fonts and the system's Noto and DejaVu fonts. Missing files are skipped.
 struct FontFile {

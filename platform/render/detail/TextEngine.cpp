@@ -303,6 +303,18 @@ TextEngine::TextEngine() : _impl(std::make_unique<Impl>()) { _impl->Load(Draw2D:
 TextEngine::~TextEngine() = default;
 
 void TextEngine::SetFonts(const std::vector<Draw2D::FontFile>& fonts) { _impl->Load(fonts); }
+int TextEngine::CountMissing(std::string_view utf8) {
+  int missing = 0;
+  for (size_t i = 0; i < utf8.size();) {
+    const uint32_t cp = NextCodepoint(utf8, i);
+    if (cp == '\n' || cp == ' ') continue;
+    bool found = false;
+    for (const Font& f : _impl->fonts) found = found || FT_Get_Char_Index(f.face, cp) != 0;
+    missing += found ? 0 : 1;
+  }
+  return missing;
+}
+
 int TextEngine::fontCount() const { return static_cast<int>(_impl->fonts.size()); }
 
 const ShapedText& TextEngine::Shape(std::string_view utf8, int pixelSize) {

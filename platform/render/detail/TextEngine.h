@@ -32,6 +32,7 @@ class TextEngine {
   const ShapedText& Shape(std::string_view utf8, int pixelSize);
   TextMetrics LineMetrics(int pixelSize);
   int fontCount() const;
+  int CountMissing(std::string_view utf8);
 
   // The atlas: one byte of coverage per pixel. Rows [dirtyMin, dirtyMax) changed since the last
   // MarkUploaded(); `generation` moves on when the atlas was cleared to make room.

@@ -1,0 +1,62 @@
+#pragma once
+// The directional light: it shines along its transform's forward. The first enabled one lights
+// the scene; the ambient term and the fog are in RenderSettings.
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+namespace eng {
+
+class Light : public Component {
+ public:
+  template <class F>
+  static void Reflect(F& f) { f.Add("_color", &Light::_color).Add("_intensity", &Light::_intensity); }
+  ~Light() override;
+  static Light* main();  // null when there is none: only the ambient term lights the scene
+
+  Color color() const { return _color; }
+  void SetColor(Color c) { _color = c; }
+  float intensity() const { return _intensity; }
+  void SetIntensity(float i) { _intensity = i; }
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  Color _color{1, 1, 1, 1};
+  float _intensity = 1;
+  int _index = -1;
+};
+
+// Scene-wide lighting and fog, read by the renderer every frame.
+struct RenderSettings {
+  static inline Color ambientLight{0.4f, 0.4f, 0.4f, 1};
+  static inline bool fog = false;
+  static inline Color fogColor{0.5f, 0.5f, 0.5f, 1};
+  static inline float fogStartDistance = 0;   // linear fog: none up to here,
+  static inline float fogEndDistance = 300;   // all fog from here on (distance from the camera)
+};
+
+// Sets RenderSettings from a scene when it is enabled.
+class Environment : public Component {
+ public:
+  template <class F>
+  static void Reflect(F& f) {
+    f.Add("_ambientLight", &Environment::_ambientLight)
+        .Add("_fog", &Environment::_fog)
+        .Add("_fogColor", &Environment::_fogColor)
+        .Add("_fogStart", &Environment::_fogStart)
+        .Add("_fogEnd", &Environment::_fogEnd);
+  }
+  void OnEnable() override;
+
+ private:
+  Color _ambientLight{0.4f, 0.4f, 0.4f, 1};
+  bool _fog = false;
+  Color _fogColor{0.5f, 0.5f, 0.5f, 1};
+  float _fogStart = 0;
+  float _fogEnd = 300;
+};
+
+}  // namespace eng

@@ -1,0 +1,666 @@
+#include "platform/render/detail/GlRenderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstring>
+
+#include "platform/core/Log.h"
+#include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/Shader.h"
+#include "platform/render/detail/DrawList2D.h"
+#include "platform/render/detail/TextEngine.h"
+
+namespace eng::detail {
+namespace {
+
+const char* kMeshVs = R"(#version 300 es
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 iM0;
+layout(location = 4) in vec4 iM1;
+layout(location = 5) in vec4 iM2;
+layout(location = 6) in vec4 iM3;
+layout(location = 7) in vec4 iColor;
+uniform mat4 uViewProj;
+uniform vec3 uCameraPos;
+uniform bool uSwell;
+uniform vec4 uSwellAnchor;
+uniform float uSwellMax;
+uniform float uSwellRatio;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+out float vDist;
+void main() {
+  mat4 m = mat4(iM0, iM1, iM2, iM3);
+  vec4 world = m * vec4(aPos, 1.0);
+  // Normals go through the inverse scale: for m = R*S, R*S^-1*n = m * (n / s^2).
+  vec3 s2 = vec3(dot(m[0].xyz, m[0].xyz), dot(m[1].xyz, m[1].xyz), dot(m[2].xyz, m[2].xyz));
+  vNormal = normalize(mat3(m) * (aNormal / max(s2, vec3(1e-8))));
+  if (uSwell && uSwellMax > 0.0) {
+    vec3 away = world.xyz - uSwellAnchor.xyz;
+    float k = clamp(1.0 - length(away) / uSwellMax, 0.0, 1.0);
+    world.xyz += away * (uSwellRatio * k);
+  }
+  vUv = aUv;
+  vColor = iColor;
+  vDist = distance(world.xyz, uCameraPos);
+  gl_Position = uViewProj * world;
+}
+)";
+
+const char* kMeshFs = R"(#version 300 es
+precision highp float;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+in float vDist;
+uniform sampler2D uTex;
+uniform bool uHasTex;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform bool uFog;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
+out vec4 oColor;
+void main() {
+  vec4 base = vColor;
+  if (uHasTex) base *= texture(uTex, vUv);
+  float ndl = max(dot(normalize(vNormal), -uLightDir), 0.0);
+  vec3 rgb = base.rgb * (uAmbient + uLightColor * ndl);
+  if (uFog) {
+    float f = clamp((uFogRange.y - vDist) / max(uFogRange.y - uFogRange.x, 1e-4), 0.0, 1.0);
+    rgb = mix(uFogColor, rgb, f);
+  }
+  oColor = vec4(rgb, base.a);
+}
+)";
+
+const char* kUnlitVs = R"(#version 300 es
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec4 aColor;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in float aRound;
+uniform mat4 uViewProj;
+uniform vec3 uCameraPos;
+out vec4 vColor;
+out vec2 vUv;
+out float vRound;
+out float vDist;
+void main() {
+  vColor = aColor;
+  vUv = aUv;
+  vRound = aRound;
+  vDist = distance(aPos, uCameraPos);
+  gl_Position = uViewProj * vec4(aPos, 1.0);
+}
+)";
+
+const char* kUnlitFs = R"(#version 300 es
+precision highp float;
+in vec4 vColor;
+in vec2 vUv;
+in float vRound;
+in float vDist;
+uniform bool uFog;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
+out vec4 oColor;
+void main() {
+  vec4 c = vColor;
+  if (vRound > 0.5) {
+    float d = length(vUv - 0.5) * 2.0;
+    c.a *= clamp((1.0 - d) * 4.0, 0.0, 1.0);
+    if (c.a <= 0.0) discard;
+  }
+  if (uFog) {
+    float f = clamp((uFogRange.y - vDist) / max(uFogRange.y - uFogRange.x, 1e-4), 0.0, 1.0);
+    c.rgb = mix(uFogColor, c.rgb, f);
+  }
+  oColor = c;
+}
+)";
+
+const char* k2dVs = R"(#version 300 es
+layout(location = 0) in vec2 aPos;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aLocal;
+layout(location = 4) in vec4 aParams;
+layout(location = 5) in vec4 aClip;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+out vec2 vLocal;
+out vec2 vPix;
+flat out vec4 vParams;
+flat out vec4 vClip;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  vLocal = aLocal;
+  vPix = aPos;
+  vParams = aParams;
+  vClip = aClip;
+  gl_Position = vec4(aPos.x / uScreen.x * 2.0 - 1.0, 1.0 - aPos.y / uScreen.y * 2.0, 0.0, 1.0);
+}
+)";
+
+const char* k2dFs = R"(#version 300 es
+precision highp float;
+in vec2 vUv;
+in vec4 vColor;
+in vec2 vLocal;
+in vec2 vPix;
+flat in vec4 vParams;
+flat in vec4 vClip;
+uniform sampler2D uImage;
+uniform sampler2D uAtlas;
+out vec4 oColor;
+void main() {
+  if (vPix.x < vClip.x || vPix.y < vClip.y || vPix.x >= vClip.z || vPix.y >= vClip.w) discard;
+  int mode = int(vParams.x + 0.5);
+  vec4 c = vColor;
+  if (mode == 0) {
+    c *= texture(uImage, vUv);
+  } else if (mode == 1) {
+    c.a *= texture(uAtlas, vUv).r;
+  } else if (mode == 3) {
+    vec2 h = vParams.zw * 0.5;
+    vec2 q = abs(vLocal - h) - (h - vec2(vParams.y));
+    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vParams.y;
+    c.a *= clamp(0.5 - d, 0.0, 1.0);
+  } else if (mode == 4) {
+    c *= texture(uImage, vUv);
+    vec2 d = vLocal - 0.5;
+    float ang = degrees(atan(d.x, -d.y));  // 0 at the top, growing clockwise on screen
+    int origin = int(vParams.z + 0.5);
+    float start = origin == 0 ? 180.0 : origin == 1 ? 90.0 : origin == 2 ? 0.0 : 270.0;
+    float rel = mod((vParams.w > 0.0 ? ang - start : start - ang) + 720.0, 360.0);
+    if (rel > vParams.y * 360.0) discard;
+  }
+  if (c.a <= 0.0) discard;
+  oColor = c;
+}
+)";
+
+GLuint Compile(GLenum type, const char* src) {
+  GLuint s = glCreateShader(type);
+  glShaderSource(s, 1, &src, nullptr);
+  glCompileShader(s);
+  GLint ok = 0;
+  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char log[2048];
+    glGetShaderInfoLog(s, sizeof log, nullptr, log);
+    Log::Error("renderer: a shader did not compile: {}", log);
+    glDeleteShader(s);
+    return 0;
+  }
+  return s;
+}
+
+GLuint Program(const char* vs, const char* fs) {
+  GLuint v = Compile(GL_VERTEX_SHADER, vs), f = Compile(GL_FRAGMENT_SHADER, fs);
+  if (!v || !f) return 0;
+  GLuint p = glCreateProgram();
+  glAttachShader(p, v);
+  glAttachShader(p, f);
+  glLinkProgram(p);
+  glDeleteShader(v);
+  glDeleteShader(f);
+  GLint ok = 0;
+  glGetProgramiv(p, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    char log[2048];
+    glGetProgramInfoLog(p, sizeof log, nullptr, log);
+    Log::Error("renderer: a shader program did not link: {}", log);
+    glDeleteProgram(p);
+    return 0;
+  }
+  return p;
+}
+
+struct MeshGpu {
+  GLuint vao = 0, vbo = 0, ibo = 0;
+  GLsizei indexCount = 0;
+};
+
+// Uniform locations of a program, looked up once.
+struct MeshUniforms {
+  GLint viewProj, cameraPos, swell, swellAnchor, swellMax, swellRatio, tex, hasTex, lightDir, lightColor, ambient, fog,
+      fogColor, fogRange;
+};
+
+const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+}  // namespace
+
+struct GlRenderer::Impl {
+  GLuint meshProgram = 0, unlitProgram = 0, program2d = 0;
+  MeshUniforms mu{};
+  GLint unlitViewProj = -1, unlitCameraPos = -1, unlitFog = -1, unlitFogColor = -1, unlitFogRange = -1;
+  GLint screen2d = -1;
+  std::array<MeshGpu, size_t(PrimitiveType::Count)> meshes{};
+  GLuint instanceVbo = 0;
+  size_t instanceCapacity = 0;
+  GLuint unlitVao = 0, unlitVbo = 0;
+  size_t unlitCapacity = 0;
+  GLuint vao2d = 0, vbo2d = 0;
+  size_t capacity2d = 0;
+  GLuint quadIbo = 0;
+  uint32_t quadIboQuads = 0;
+  GLuint white = 0, atlas = 0;
+  uint32_t atlasGeneration = 0;
+  GLuint fbo = 0, colorRb = 0, depthRb = 0;
+  int fbWidth = 0, fbHeight = 0;
+  bool hasFrame = false;
+  SceneLists lists;
+  int swellMaxId = Shader::PropertyToID("_BusExpendMax");
+  int swellAnchorId = Shader::PropertyToID("_BusExpendAnchorPos");
+  int swellRatioId = Shader::PropertyToID("_BusExpendRatio");
+
+  bool Init() {
+    meshProgram = Program(kMeshVs, kMeshFs);
+    unlitProgram = Program(kUnlitVs, kUnlitFs);
+    program2d = Program(k2dVs, k2dFs);
+    if (!meshProgram || !unlitProgram || !program2d) return false;
+    auto u = [&](const char* n) { return glGetUniformLocation(meshProgram, n); };
+    mu = {u("uViewProj"), u("uCameraPos"), u("uSwell"), u("uSwellAnchor"), u("uSwellMax"), u("uSwellRatio"), u("uTex"),
+          u("uHasTex"), u("uLightDir"), u("uLightColor"), u("uAmbient"), u("uFog"), u("uFogColor"), u("uFogRange")};
+    unlitViewProj = glGetUniformLocation(unlitProgram, "uViewProj");
+    unlitCameraPos = glGetUniformLocation(unlitProgram, "uCameraPos");
+    unlitFog = glGetUniformLocation(unlitProgram, "uFog");
+    unlitFogColor = glGetUniformLocation(unlitProgram, "uFogColor");
+    unlitFogRange = glGetUniformLocation(unlitProgram, "uFogRange");
+    screen2d = glGetUniformLocation(program2d, "uScreen");
+    glUseProgram(program2d);
+    glUniform1i(glGetUniformLocation(program2d, "uImage"), 0);
+    glUniform1i(glGetUniformLocation(program2d, "uAtlas"), 1);
+    glUseProgram(meshProgram);
+    glUniform1i(mu.tex, 0);
+
+    glGenBuffers(1, &instanceVbo);
+    glGenBuffers(1, &quadIbo);
+    for (size_t i = 0; i < meshes.size(); ++i) UploadMesh(meshes[i], Mesh::Primitive(static_cast<PrimitiveType>(i)));
+    MakeUnlitVao();
+    Make2dVao();
+
+    const uint8_t px[4] = {255, 255, 255, 255};
+    white = MakeTexture(1, 1, px);
+    glGenTextures(1, &atlas);
+    glBindTexture(GL_TEXTURE_2D, atlas);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, TextEngine::kAtlasSize, TextEngine::kAtlasSize, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+    SetSampling(GL_LINEAR);
+    atlasGeneration = 0;  // forces a full upload
+    glGenFramebuffers(1, &fbo);
+    glGenRenderbuffers(1, &colorRb);
+    glGenRenderbuffers(1, &depthRb);
+    return glGetError() == GL_NO_ERROR;
+  }
+
+  ~Impl() {
+    for (auto& m : meshes) {
+      glDeleteVertexArrays(1, &m.vao);
+      glDeleteBuffers(1, &m.vbo);
+      glDeleteBuffers(1, &m.ibo);
+    }
+    GLuint buffers[] = {instanceVbo, unlitVbo, vbo2d, quadIbo};
+    glDeleteBuffers(4, buffers);
+    GLuint vaos[] = {unlitVao, vao2d};
+    glDeleteVertexArrays(2, vaos);
+    GLuint textures[] = {white, atlas};
+    glDeleteTextures(2, textures);
+    for (auto& r : ImageStore::Get().records())
+      if (r.texture) {
+        glDeleteTextures(1, &r.texture);
+        r.texture = 0;
+        r.pendingUpload = r.alive;
+      }
+    glDeleteFramebuffers(1, &fbo);
+    GLuint rbs[] = {colorRb, depthRb};
+    glDeleteRenderbuffers(2, rbs);
+    glDeleteProgram(meshProgram);
+    glDeleteProgram(unlitProgram);
+    glDeleteProgram(program2d);
+  }
+
+  static void SetSampling(GLint filter) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  }
+
+  static GLuint MakeTexture(int w, int h, const uint8_t* rgba) {
+    GLuint t = 0;
+    glGenTextures(1, &t);
+    glBindTexture(GL_TEXTURE_2D, t);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    SetSampling(GL_LINEAR);
+    return t;
+  }
+
+  void UploadMesh(MeshGpu& g, const MeshData& d) {
+    glGenVertexArrays(1, &g.vao);
+    glBindVertexArray(g.vao);
+    glGenBuffers(1, &g.vbo);
+    glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(d.vertices.size() * sizeof(MeshVertex)), d.vertices.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, uv)));
+    glGenBuffers(1, &g.ibo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(d.indices.size() * sizeof(uint32_t)), d.indices.data(), GL_STATIC_DRAW);
+    g.indexCount = static_cast<GLsizei>(d.indices.size());
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
+    for (GLuint k = 0; k < 5; ++k) {
+      glEnableVertexAttribArray(3 + k);
+      glVertexAttribDivisor(3 + k, 1);
+    }
+    glBindVertexArray(0);
+  }
+
+  void MakeUnlitVao() {
+    glGenVertexArrays(1, &unlitVao);
+    glBindVertexArray(unlitVao);
+    glGenBuffers(1, &unlitVbo);
+    glBindBuffer(GL_ARRAY_BUFFER, unlitVbo);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(UnlitVertex), Offset(offsetof(UnlitVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(UnlitVertex), Offset(offsetof(UnlitVertex, color)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(UnlitVertex), Offset(offsetof(UnlitVertex, uv)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(UnlitVertex), Offset(offsetof(UnlitVertex, round)));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIbo);
+    glBindVertexArray(0);
+  }
+
+  void Make2dVao() {
+    glGenVertexArrays(1, &vao2d);
+    glBindVertexArray(vao2d);
+    glGenBuffers(1, &vbo2d);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo2d);
+    const GLsizei s = sizeof(Vertex2D);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, s, Offset(offsetof(Vertex2D, x)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, s, Offset(offsetof(Vertex2D, u)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, s, Offset(offsetof(Vertex2D, color)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, s, Offset(offsetof(Vertex2D, lx)));
+    glEnableVertexAttribArray(4);
+    glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, s, Offset(offsetof(Vertex2D, p)));
+    glEnableVertexAttribArray(5);
+    glVertexAttribPointer(5, 4, GL_FLOAT, GL_FALSE, s, Offset(offsetof(Vertex2D, clip)));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIbo);
+    glBindVertexArray(0);
+  }
+
+  // Streams `bytes` into a buffer, growing it (by doubling) only when it is too small.
+  static void Stream(GLenum target, GLuint buffer, size_t& capacity, const void* data, size_t bytes) {
+    glBindBuffer(target, buffer);
+    if (bytes > capacity) {
+      capacity = std::max(bytes, capacity * 2);
+      glBufferData(target, GLsizeiptr(capacity), nullptr, GL_STREAM_DRAW);
+    }
+    if (bytes) glBufferSubData(target, 0, GLsizeiptr(bytes), data);
+  }
+
+  void EnsureQuadIndices(uint32_t quads) {
+    if (quads <= quadIboQuads) return;
+    quadIboQuads = std::max(quads, std::max(quadIboQuads * 2, 4096u));
+    std::vector<uint32_t> idx(size_t(quadIboQuads) * 6);
+    for (uint32_t q = 0; q < quadIboQuads; ++q) {
+      const uint32_t v = q * 4;
+      const uint32_t pattern[6] = {v, v + 1, v + 2, v, v + 2, v + 3};
+      std::memcpy(&idx[size_t(q) * 6], pattern, sizeof pattern);
+    }
+    glBindVertexArray(0);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIbo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(idx.size() * sizeof(uint32_t)), idx.data(), GL_STATIC_DRAW);
+  }
+
+  void EnsureFramebuffer(int w, int h) {
+    if (w == fbWidth && h == fbHeight) return;
+    fbWidth = w;
+    fbHeight = h;
+    glBindRenderbuffer(GL_RENDERBUFFER, colorRb);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+    glBindRenderbuffer(GL_RENDERBUFFER, depthRb);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorRb);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthRb);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+      Log::Error("renderer: the {}x{} frame buffer is incomplete", w, h);
+  }
+
+  void UploadImages() {
+    ImageStore& store = ImageStore::Get();
+    if (!store.texturesToDelete().empty()) {
+      glDeleteTextures(GLsizei(store.texturesToDelete().size()), store.texturesToDelete().data());
+      store.texturesToDelete().clear();
+    }
+    for (ImageRecord& r : store.records()) {
+      if (!r.alive || !r.pendingUpload) continue;
+      if (!r.texture) {
+        r.texture = MakeTexture(r.width, r.height, r.pixels.data());
+      } else {
+        glBindTexture(GL_TEXTURE_2D, r.texture);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, r.width, r.height, GL_RGBA, GL_UNSIGNED_BYTE, r.pixels.data());
+      }
+      r.pendingUpload = false;
+    }
+    TextEngine& text = TextEngine::Get();
+    int lo = text.dirtyMin(), hi = text.dirtyMax();
+    if (atlasGeneration != text.generation()) {
+      lo = 0;
+      hi = TextEngine::kAtlasSize;
+      atlasGeneration = text.generation();
+    }
+    if (hi > lo) {
+      glBindTexture(GL_TEXTURE_2D, atlas);
+      glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, lo, TextEngine::kAtlasSize, hi - lo, GL_RED, GL_UNSIGNED_BYTE,
+                      text.atlasPixels() + size_t(lo) * TextEngine::kAtlasSize);
+      text.MarkUploaded();
+    }
+  }
+
+  GLuint TextureOf(const Image& image) {
+    ImageRecord* r = ImageStore::Get().Find(image.id);
+    return r && r->texture ? r->texture : 0;
+  }
+
+  void SetFog(GLint on, GLint color, GLint range) {
+    glUniform1i(on, RenderSettings::fog ? 1 : 0);
+    const Color fc = RenderSettings::fogColor;
+    glUniform3f(color, fc.r, fc.g, fc.b);
+    glUniform2f(range, RenderSettings::fogStartDistance, RenderSettings::fogEndDistance);
+  }
+
+  void DrawMeshes(RenderStats& stats) {
+    const FrameView& v = lists.view;
+    Stream(GL_ARRAY_BUFFER, instanceVbo, instanceCapacity, lists.instances.data(), lists.instances.size() * sizeof(MeshInstance));
+    glUseProgram(meshProgram);
+    glUniformMatrix4fv(mu.viewProj, 1, GL_FALSE, &v.viewProj[0][0]);
+    glUniform3fv(mu.cameraPos, 1, &v.cameraPosition[0]);
+    const Light* light = Light::main();
+    const Vec3 dir = light ? glm::normalize(light->transform()->forward()) : Vec3(0, -1, 0);
+    const Color lc = light ? light->color() : Color{0, 0, 0, 1};
+    const float li = light ? light->intensity() : 0;
+    glUniform3f(mu.lightDir, dir.x, dir.y, dir.z);
+    glUniform3f(mu.lightColor, lc.r * li, lc.g * li, lc.b * li);
+    const Color amb = RenderSettings::ambientLight;
+    glUniform3f(mu.ambient, amb.r, amb.g, amb.b);
+    SetFog(mu.fog, mu.fogColor, mu.fogRange);
+    const Vec4 anchor = Shader::GetGlobalVector(swellAnchorId);
+    glUniform4fv(mu.swellAnchor, 1, &anchor[0]);
+    glUniform1f(mu.swellMax, Shader::GetGlobalFloat(swellMaxId));
+    glUniform1f(mu.swellRatio, Shader::GetGlobalFloat(swellRatioId));
+    glActiveTexture(GL_TEXTURE0);
+    bool blending = false;
+    for (const MeshBatch& b : lists.batches) {
+      if (b.transparent != blending) {
+        blending = b.transparent;
+        if (blending) {
+          glEnable(GL_BLEND);
+          glDepthMask(GL_FALSE);
+        }
+      }
+      const MeshGpu& g = meshes[size_t(b.mesh)];
+      glBindVertexArray(g.vao);
+      glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
+      const size_t base = size_t(b.first) * sizeof(MeshInstance);
+      for (GLuint k = 0; k < 4; ++k)
+        glVertexAttribPointer(3 + k, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance), Offset(base + k * sizeof(Vec4)));
+      glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance), Offset(base + offsetof(MeshInstance, color)));
+      const GLuint tex = TextureOf(b.material->texture);
+      glUniform1i(mu.hasTex, tex ? 1 : 0);
+      glBindTexture(GL_TEXTURE_2D, tex ? tex : white);
+      glUniform1i(mu.swell, b.material->swell ? 1 : 0);
+      glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(b.count));
+      ++stats.drawCalls;
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    stats.meshBatches = static_cast<int>(lists.batches.size());
+    stats.meshInstances = static_cast<int>(lists.instances.size());
+  }
+
+  void DrawUnlit(RenderStats& stats) {
+    const uint32_t quads = static_cast<uint32_t>(lists.unlit.size() / 4);
+    stats.unlitQuads = static_cast<int>(quads);
+    if (!quads) return;
+    EnsureQuadIndices(quads);
+    glBindVertexArray(unlitVao);
+    Stream(GL_ARRAY_BUFFER, unlitVbo, unlitCapacity, lists.unlit.data(), lists.unlit.size() * sizeof(UnlitVertex));
+    glUseProgram(unlitProgram);
+    glUniformMatrix4fv(unlitViewProj, 1, GL_FALSE, &lists.view.viewProj[0][0]);
+    glUniform3fv(unlitCameraPos, 1, &lists.view.cameraPosition[0]);
+    SetFog(unlitFog, unlitFogColor, unlitFogRange);
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    glDrawElements(GL_TRIANGLES, GLsizei(quads * 6), GL_UNSIGNED_INT, nullptr);
+    ++stats.drawCalls;
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+  }
+
+  void Draw2d(int w, int h, RenderStats& stats) {
+    DrawList2D& list = List2D();
+    stats.quads2D = static_cast<int>(list.quadCount());
+    stats.glyphs = list.glyphs;
+    if (list.batches.empty()) return;
+    EnsureQuadIndices(list.quadCount());
+    glBindVertexArray(vao2d);
+    Stream(GL_ARRAY_BUFFER, vbo2d, capacity2d, list.vertices.data(), list.vertices.size() * sizeof(Vertex2D));
+    glUseProgram(program2d);
+    glUniform2f(screen2d, float(w), float(h));
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, atlas);
+    glActiveTexture(GL_TEXTURE0);
+    for (const Batch2D& b : list.batches) {
+      ImageRecord* r = ImageStore::Get().Find(b.image);
+      glBindTexture(GL_TEXTURE_2D, r && r->texture ? r->texture : white);
+      glDrawElements(GL_TRIANGLES, GLsizei(b.quadCount * 6), GL_UNSIGNED_INT, Offset(size_t(b.firstQuad) * 6 * sizeof(uint32_t)));
+      ++stats.drawCalls;
+    }
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+  }
+};
+
+GlRenderer::GlRenderer() : _impl(std::make_unique<Impl>()) { _ok = _impl->Init(); }
+GlRenderer::~GlRenderer() = default;
+
+void GlRenderer::DrawFrame(int width, int height, RenderStats& stats) {
+  Impl& m = *_impl;
+  stats = RenderStats{};
+  const auto t0 = std::chrono::steady_clock::now();
+  m.lists.Build();
+  stats.buildSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+
+  m.UploadImages();
+  m.EnsureFramebuffer(width, height);
+  glBindFramebuffer(GL_FRAMEBUFFER, m.fbo);
+  glViewport(0, 0, width, height);
+  const Color bg = m.lists.view.hasCamera ? m.lists.view.background : Color{0, 0, 0, 1};
+  glClearColor(bg.r, bg.g, bg.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDisable(GL_CULL_FACE);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  if (m.lists.view.hasCamera) {
+    m.DrawMeshes(stats);
+    m.DrawUnlit(stats);
+  }
+  m.Draw2d(width, height, stats);
+  glBindVertexArray(0);
+  ResetFrame2D();
+  TextEngine::Get().EndFrame();
+  m.hasFrame = true;
+}
+
+void GlRenderer::Present(int x, int y, int width, int height, int windowWidth, int windowHeight) {
+  Impl& m = *_impl;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, m.fbo);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glViewport(0, 0, windowWidth, windowHeight);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  // Window rows count from the bottom: the letterbox offset is measured from there.
+  glBlitFramebuffer(0, 0, m.fbWidth, m.fbHeight, x, windowHeight - y - height, x + width, windowHeight - y, GL_COLOR_BUFFER_BIT,
+                    GL_LINEAR);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+bool GlRenderer::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) {
+  Impl& m = *_impl;
+  if (!m.hasFrame) return false;
+  width = m.fbWidth;
+  height = m.fbHeight;
+  rgba.resize(size_t(width) * size_t(height) * 4);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, m.fbo);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  const size_t row = size_t(width) * 4;
+  std::vector<uint8_t> tmp(row);
+  for (int y = 0; y < height / 2; ++y) {
+    uint8_t* a = &rgba[size_t(y) * row];
+    uint8_t* b = &rgba[size_t(height - 1 - y) * row];
+    std::memcpy(tmp.data(), a, row);
+    std::memcpy(a, b, row);
+    std::memcpy(b, tmp.data(), row);
+  }
+  return true;
+}
+
+void GlRenderer::Finish() { glFinish(); }
+
+const char* GlRenderer::DeviceName() {
+  const GLubyte* s = glGetString(GL_RENDERER);
+  return s ? reinterpret_cast<const char*>(s) : "unknown";
+}
+
+}  // namespace eng::detail

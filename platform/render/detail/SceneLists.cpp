@@ -1,0 +1,104 @@
+#include "platform/render/detail/SceneLists.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/GameObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+
+namespace eng::detail {
+
+uint32_t PackColor(Color c) {
+  auto u8 = [](float v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+  return u8(c.r) | (u8(c.g) << 8) | (u8(c.b) << 16) | (u8(c.a) << 24);
+}
+
+void SceneLists::Build() {
+  instances.clear();
+  batches.clear();
+  unlit.clear();
+  Camera* cam = Camera::main();
+  view.hasCamera = cam != nullptr;
+  if (!cam) return;
+  view.viewProj = cam->viewProjectionMatrix();
+  view.cameraPosition = cam->transform()->position();
+  view.cameraRight = cam->transform()->right();
+  view.cameraUp = cam->transform()->up();
+  view.background = cam->backgroundColor();
+  BuildMeshes();
+  BuildLines();
+  BuildParticles();
+}
+
+void SceneLists::BuildMeshes() {
+  const auto& all = MeshRenderer::All();
+  _keys.clear();
+  for (uint32_t i = 0; i < all.size(); ++i) {
+    MeshRenderer* r = all[i];
+    MeshFilter* f = r->filter();
+    if (!f) continue;
+    const Material* m = r->drawMaterial();
+    // Opaque first, then by material, then by mesh.
+    const uint64_t key = (uint64_t(m->transparent()) << 63) | (uint64_t(m->id()) << 8) | uint64_t(f->mesh());
+    _keys.emplace_back(key, i);
+  }
+  std::sort(_keys.begin(), _keys.end());
+  uint64_t lastKey = ~0ull;
+  for (const auto& [key, index] : _keys) {
+    MeshRenderer* r = all[index];
+    if (key != lastKey) {
+      const Material* m = r->drawMaterial();
+      batches.push_back({r->filter()->mesh(), m, static_cast<uint32_t>(instances.size()), 0, m->transparent()});
+      lastKey = key;
+    }
+    const Color c = r->drawColor();
+    instances.push_back({r->transform()->localToWorldMatrix(), Vec4(c.r, c.g, c.b, c.a)});
+    ++batches.back().count;
+  }
+}
+
+void SceneLists::UnlitQuad(const Vec3 corners[4], uint32_t color0, uint32_t color1, bool round) {
+  static const Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  for (int k = 0; k < 4; ++k)
+    unlit.push_back({corners[k], k < 2 ? color0 : color1, uv[k], round ? 1.0f : 0.0f});
+}
+
+void SceneLists::BuildLines() {
+  for (LineRenderer* line : LineRenderer::All()) {
+    const int n = line->positionCount();
+    for (int i = 0; i + 1 < n; ++i) {
+      const float t0 = float(i) / float(n - 1), t1 = float(i + 1) / float(n - 1);
+      const Vec3 a = line->WorldPoint(i), b = line->WorldPoint(i + 1);
+      const Vec3 dir = b - a;
+      Vec3 side = glm::cross(dir, view.cameraPosition - 0.5f * (a + b));
+      const float len = glm::length(side);
+      if (len < 1e-6f) continue;
+      side /= len;
+      const float w0 = 0.5f * (line->startWidth() + (line->endWidth() - line->startWidth()) * t0);
+      const float w1 = 0.5f * (line->startWidth() + (line->endWidth() - line->startWidth()) * t1);
+      auto colorAt = [&](float t) {
+        const Color s = line->startColor(), e = line->endColor();
+        return PackColor({s.r + (e.r - s.r) * t, s.g + (e.g - s.g) * t, s.b + (e.b - s.b) * t, s.a + (e.a - s.a) * t});
+      };
+      const Vec3 corners[4] = {a - side * w0, a + side * w0, b + side * w1, b - side * w1};
+      UnlitQuad(corners, colorAt(t0), colorAt(t1), false);
+    }
+  }
+}
+
+void SceneLists::BuildParticles() {
+  for (ParticleSystem* ps : ParticleSystem::All()) {
+    for (const Particle& p : ps->particles()) {
+      const float h = 0.5f * ps->SizeAt(p);
+      const Vec3 r = view.cameraRight * h, u = view.cameraUp * h;
+      const Vec3 corners[4] = {p.position - r + u, p.position + r + u, p.position + r - u, p.position - r - u};
+      const uint32_t c = PackColor(ps->ColorAt(p));
+      UnlitQuad(corners, c, c, true);
+    }
+  }
+}
+
+}  // namespace eng::detail
