@@ -3,17 +3,21 @@
 #include "platform/core/Log.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Scene.h"
+#include "shell/ABConfig.h"
 #include "shell/BootTrace.h"
 #include "shell/CodePipeline.h"
 #include "shell/GamingCenter.h"
+#include "ui/UITool.h"
+#include "ui/WindowManager.h"
 
 void PreloadInit::Awake() {
   // PENDING(assets): LoaderCluster::Init(this, nullptr, nullptr);  (this component hosts the requests)
   BootTrace::Missing("loader service");
-  // PENDING(ui): UITool::UI_DIR = "UI/";
+  UITool::UI_DIR = "UI/";
+  BootTrace::Step("UI package folder");
   // PENDING(ui): UIABandleProxy::inst()->Init();
-  // PENDING(ui): WindowManager::RegisterAll();  (runs once)
-  BootTrace::Missing("UI package folder, bundle proxy and window registration");
+  // PENDING(ui): register all windows (runs once)
+  BootTrace::Missing("UI bundle proxy and window registration");
   CodePipeline::Push4Invoke(calleeVoid::Of(&PreloadInit::LoadUIPack));
   BootTrace::Step("PreloadInit created: LoadUIPack queued");
 }
@@ -22,11 +26,20 @@ void PreloadInit::Update() { CodePipeline::OnMainThreadUpdate(); }
 
 void PreloadInit::LoadUIPack() {
   BootTrace::Step("LoadUIPack");
-  // PENDING(ui): unless UITool::HasLoaded("Preload"), UITool::LoadUIPackage("Preload", <open
-  //   FULL_ROOT when ABConfig::USE_BANNER, then PRELOAD>, false); the preload screen then loads
-  //   "Gears" and the game scene and enters the game.
-  BootTrace::Missing("UI package \"Preload\" and the preload screen");
-  EnterWithoutPreloadScreen();
+  if (UITool::HasLoaded(PRELOAD_PACKAGE)) return;
+  UITool::LoadUIPackage(PRELOAD_PACKAGE, calleeVoid::Of(&PreloadInit::OnPreloadPackLoaded), false);
+}
+
+// The preload screen goes on from here: it loads "Gears" and the game scene and enters the game.
+void PreloadInit::OnPreloadPackLoaded() {
+  BootTrace::Step("UI package \"Preload\" loaded");
+  if (!WindowManager::GetWindowInfo(WindowId::PRELOAD)) {
+    BootTrace::Missing("the preload screen");
+    EnterWithoutPreloadScreen();
+    return;
+  }
+  if (ABConfig::USE_BANNER) WindowManager::Open(WindowId::FULL_ROOT);
+  WindowManager::Open(WindowId::PRELOAD);
 }
 
 // Without the preload screen the game still gets played: load the game scene straight away and

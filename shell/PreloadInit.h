@@ -6,11 +6,13 @@
 class PreloadInit : public eng::Component {
  public:
   static constexpr const char* GAME_SCENE = "Scenes/Gaming.json";
+  static constexpr const char* PRELOAD_PACKAGE = "Preload";
 
   void Awake() override;
   void Update() override;
 
  private:
   static void LoadUIPack();
+  static void OnPreloadPackLoaded();
   static void EnterWithoutPreloadScreen();
 };

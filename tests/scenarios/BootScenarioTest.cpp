@@ -74,6 +74,7 @@ TEST(BootScenario, AFreshSaveBootsThroughTheStartUpOrderIntoTheBus) {
       "ABConfig.Init",
       "GameModel.Init",
       "LoadUIPack",
+      "UI package \"Preload\" loaded",
       "loading the game scene",
       "game scene loaded",
       "GamingCenter.EnterGame",
