@@ -14,6 +14,7 @@
 #include "core/MsgType.h"
 #include "core/ZellTags.h"
 #include "platform/core/Input.h"
+#include "services/AnalysticsUtil.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
@@ -126,7 +127,7 @@ int ExpressCar::PathStage(float distance, float length) {
 
 void ExpressCar::OnCarCrash() {
   _isCrashed = true;
-  // PENDING(analytics): AnalysticsUtil "traffic_accident" with game_stage and PathStage(...)
+  AnalysticsUtil::CollectBusCrash(BusGameManager::gameLv, PathStage(distance(), roadLength()));
   _curSpeed = 0;
   if (PathVoyager* v = _voyager.get()) {
     v->speed = 0;

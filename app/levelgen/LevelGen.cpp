@@ -148,8 +148,8 @@ struct Builder {
   // Oncoming traffic in the other lane: it never meets the bus.
   void Oncoming(float len) {
     const Vec3 lane = Right(yaw) * -(ROAD_WIDTH * 0.3f);
-    const Vec3 begin = pos() + lane, end = pos() - Dir(yaw) * len + lane;
-    const float startAt = std::max(0.f, length - len - 60.f);
+    const Vec3 begin = pos() + Dir(yaw) * len + lane, end = pos() + lane;
+    const float startAt = std::max(0.f, length - 40.f);
     traffic.push_back(Vehicle("OneWayCar", begin, 8.f + 0.3f * static_cast<float>(lv), startAt,
                               Json{{"tlBegin", V3(begin)}, {"tlEnd", V3(end)}, {"_destoryOnEnd", true}, {"_forceCrashed", 0}},
                               false));
@@ -201,7 +201,7 @@ struct Builder {
         }
         for (int i = 1; i <= 4; ++i) pts.push_back(pts.back() - Dir(yaw) * 8.f);
         traffic.push_back(Json{{"name", pathName}, {"components", Json::array({Bake(pts)})}});
-        traffic.push_back(Vehicle("BezierPathVehicle", from, speed, startAt, Json{{"path", "Traffic/" + pathName}}, truck));
+        traffic.push_back(Vehicle("BezierPathVehicle", from, speed, startAt, Json{{"path", "Traffic/" + pathName}, {"tlBegin", V3(from)}, {"tlEnd", V3(pts[1])}}, truck));
         break;
       }
       case 3: {  // shuttle on a lane in the crossing's own space

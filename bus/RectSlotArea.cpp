@@ -1,0 +1,37 @@
+#include "bus/RectSlotArea.h"
+
+#include "core/ZellListExtend.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
+#include "platform/core/Reflect.h"
+
+void RectSlotArea::Awake() {
+  _idx1stEmpty = 0;
+  _lstSitLocalPos.clear();
+  const int cols = static_cast<int>(_vecSize.x), rows = static_cast<int>(_vecSize.y);
+  for (int i = 0; i < cols; ++i)
+    for (int j = 0; j < rows; ++j)
+      _lstSitLocalPos.emplace_back((i + 0.5f) / static_cast<float>(cols) - 0.5f, 0.f,
+                                   (j + 0.5f) / static_cast<float>(rows) - 0.5f);
+  ZellListExtend::Shuffle(_lstSitLocalPos);
+}
+
+void RectSlotArea::Start() {
+  const RectSlotArea* extend = _areaExtend.get();
+  if (!extend || extend == this) return;
+  for (const eng::Vec3& p : extend->_lstSitLocalPos)
+    _lstSitLocalPos.push_back(transform()->InverseTransformPoint(extend->transform()->TransformPoint(p)));
+  ZellListExtend::Shuffle(_lstSitLocalPos);
+}
+
+eng::Vec3 RectSlotArea::FetchSitPos(int idx) const {
+  const int n = slotCount();
+  if (n == 0 || idx < 0) return transform()->position();
+  return transform()->TransformPoint(_lstSitLocalPos[static_cast<size_t>(idx % n)]);
+}
+
+eng::Vec3 RectSlotArea::RdmPos() const {
+  return transform()->TransformPoint({eng::Random::Range(-0.5f, 0.5f), 0.f, eng::Random::Range(-0.5f, 0.5f)});
+}
+
+ENG_REGISTER_COMPONENT(RectSlotArea);
