@@ -43,6 +43,16 @@ struct Park {
   }
 };
 
+// A record with its own conversions instead of a field table.
+struct Legacy {
+  int cost = 0;
+};
+void to_json(nlohmann::ordered_json& j, const Legacy& v) { j = {{"cost", v.cost}}; }
+void from_json(const nlohmann::ordered_json& j, Legacy& v) {
+  if (!j.is_object() || !j.at("cost").is_number_integer()) throw std::runtime_error("cost is not a whole number");
+  v.cost = j.at("cost").get<int>();
+}
+
 struct PrefsFixture : ::testing::Test {
   std::filesystem::path file = std::filesystem::temp_directory_path() /
                                ("ff_prefsjson_" + std::to_string(::getpid()) + ".db");
@@ -106,6 +116,25 @@ TEST_F(PrefsFixture, DamagedTextIsNoneWithOneWarningNamingTheKey) {
     EXPECT_EQ(log.lines().size(), 1u) << text;
     EXPECT_TRUE(log.Contains("\"rides_inst\"")) << text;
   }
+}
+
+TEST_F(PrefsFixture, ValueOfAnotherKindUnderARecordKeyWarnsOnce) {
+  eng::Prefs::SetInt("daily_reset", 5);
+  eng::LogCapture log;
+  EXPECT_FALSE(PrefsJsonUtil::GetObject<Slot>("daily_reset"));
+  EXPECT_EQ(log.lines().size(), 1u);
+  EXPECT_TRUE(log.Contains("daily_reset"));
+}
+
+TEST_F(PrefsFixture, RecordsWithTheirOwnConversionsWorkToo) {
+  PrefsJsonUtil::SetObject("counter_offline", Legacy{-40});
+  EXPECT_EQ(eng::Prefs::GetString("counter_offline"), R"({"cost":-40})");
+  EXPECT_EQ(PrefsJsonUtil::GetObject<Legacy>("counter_offline")->cost, -40);
+  eng::Prefs::SetString("counter_offline", R"({"cost":"x"})");
+  eng::LogCapture log;
+  EXPECT_FALSE(PrefsJsonUtil::GetObject<Legacy>("counter_offline"));
+  EXPECT_EQ(log.Count(eng::LogLevel::Warning), 1);
+  EXPECT_TRUE(log.Contains("\"counter_offline\""));
 }
 
 TEST_F(PrefsFixture, DamageDeepInsideNamesTheMember) {
