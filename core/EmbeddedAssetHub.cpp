@@ -1,0 +1,5 @@
+#include "core/EmbeddedAssetHub.h"
+
+#include "platform/core/Reflect.h"
+
+ENG_REGISTER_COMPONENT(EmbeddedAssetHub);

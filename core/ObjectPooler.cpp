@@ -1,0 +1,103 @@
+#include "core/ObjectPooler.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Reflect.h"
+
+ENG_REGISTER_COMPONENT(ObjectPooler);
+
+void ObjectPooler::OnEnable() {
+  _dictPools.clear();
+  Rebirth();
+}
+
+eng::GameObject* ObjectPooler::MakeCopy(eng::GameObject* tmpl, bool active) {
+  if (!tmpl) return nullptr;
+  eng::GameObject* copy = eng::Instantiate(tmpl);  // at the top level of the scene
+  if (copy && !active) copy->SetActive(false);
+  return copy;
+}
+
+const Pool* ObjectPooler::FindPool(const std::string& tag) const {
+  for (const Pool& p : pools)
+    if (p.tag == tag) return &p;
+  return nullptr;
+}
+
+void ObjectPooler::Rebirth() {
+  for (const Pool& pool : pools) {
+    Queue old;
+    if (auto it = _dictPools.find(pool.tag); it != _dictPools.end()) old = std::move(it->second);
+    Queue& queue = _dictPools[pool.tag];
+    queue.clear();
+    eng::GameObject* tmpl = pool.Template();
+    if (!tmpl) eng::Log::Warning("ObjectPooler: pool '{}' has no template", pool.tag);
+    for (auto& copy : old) {
+      if (copy) queue.push_back(copy);
+      else if (eng::GameObject* fresh = MakeCopy(tmpl, false)) queue.push_back(fresh);
+    }
+    while (static_cast<int>(queue.size()) < pool.size && tmpl) queue.push_back(MakeCopy(tmpl, false));
+  }
+}
+
+eng::GameObject* ObjectPooler::SpawnFromPool(const std::string& tag) {
+  auto it = _dictPools.find(tag);
+  if (it == _dictPools.end() || it->second.empty()) {
+    eng::Log::Warning("ObjectPooler: no copies for tag '{}'", tag);
+    return nullptr;
+  }
+  Queue& queue = it->second;
+  eng::Ref<eng::GameObject> head = queue.front();
+  queue.pop_front();
+  if (!head) {  // destroyed while in the ring: a fresh copy takes its place
+    const Pool* pool = FindPool(tag);
+    head = MakeCopy(pool ? pool->Template() : nullptr, false);
+    if (!head) return nullptr;
+  }
+  queue.push_back(head);
+  head->SetActive(false);
+  head->SetActive(true);
+  return head.get();
+}
+
+eng::GameObject* ObjectPooler::TakeLiveHead(Queue& queue) {
+  while (!queue.empty()) {
+    eng::Ref<eng::GameObject> head = queue.front();
+    queue.pop_front();
+    if (head) return head.get();
+  }
+  return nullptr;
+}
+
+eng::GameObject* ObjectPooler::PopFromPool(const std::string& tag, bool identity) {
+  const Pool* pool = FindPool(tag);
+  if (!pool) {
+    eng::Log::Warning("ObjectPooler: tag '{}' is not configured", tag);
+    return nullptr;
+  }
+  eng::GameObject* obj = TakeLiveHead(_dictPools[tag]);
+  if (obj) {
+    eng::Transform* t = obj->transform();
+    t->SetLocalPosition(eng::Vec3(0));
+    t->SetLocalRotation(eng::Quat(1, 0, 0, 0));
+    t->SetLocalScale(eng::Vec3(1));
+  } else {
+    obj = MakeCopy(pool->Template(), true);
+    if (!obj) return nullptr;
+  }
+  obj->SetActive(true);
+  return obj;
+}
+
+void ObjectPooler::PutBack2Pool(const std::string& tag, eng::GameObject* obj) {
+  if (!obj) return;
+  if (!FindPool(tag)) eng::Log::Warning("ObjectPooler: tag '{}' is not configured", tag);
+  obj->transform()->SetParent(nullptr);
+  obj->SetActive(false);
+  _dictPools[tag].push_back(obj);
+}
+
+size_t ObjectPooler::CountInPool(const std::string& tag) const {
+  auto it = _dictPools.find(tag);
+  return it == _dictPools.end() ? 0 : it->second.size();
+}
