@@ -50,9 +50,10 @@ struct ZellListExtend {
   }
   template <class T>
   static void Swap(std::vector<T>& list, int i, int j) {
-    const int n = static_cast<int>(list.size());
-    if (i < 0 || j < 0 || i >= n || j >= n) return;
-    std::swap(list[static_cast<size_t>(i)], list[static_cast<size_t>(j)]);
+    // Negative indices turn huge, so one test per index covers both ends.
+    const size_t a = static_cast<size_t>(i), b = static_cast<size_t>(j);
+    if (a >= list.size() || b >= list.size()) return;
+    std::swap(list[a], list[b]);
   }
   // Each element i (but the last) swaps with a uniformly chosen one of index i … count-1. Draws
   // come from the game's one random source, so a seeded run shuffles the same way every time.

@@ -81,7 +81,9 @@ TEST(ZellList, ShiftSwapAndShuffle) {
   EXPECT_EQ(l, (std::vector<int>{2, 3}));
   ZellListExtend::Swap(l, 0, 1);
   EXPECT_EQ(l, (std::vector<int>{3, 2}));
-  ZellListExtend::Swap(l, 0, 5);  // outside: nothing
+  volatile int outside = 5;  // not a constant, or g++ 12 warns about the branch the guard skips
+  ZellListExtend::Swap(l, 0, outside);  // outside: nothing
+  ZellListExtend::Swap(l, -1, 0);
   EXPECT_EQ(l, (std::vector<int>{3, 2}));
   std::vector<int> empty;
   EXPECT_FALSE(ZellListExtend::Shift(empty));

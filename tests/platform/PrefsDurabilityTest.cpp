@@ -21,15 +21,22 @@ struct PrefsFile : ::testing::Test {
   }
 };
 
+// "k12": built by appending (g++ 12 at -O3 misreads `"k" + std::to_string(i)` as an overlap).
+std::string Name(char prefix, int i) {
+  std::string s(1, prefix);
+  s += std::to_string(i);
+  return s;
+}
+
 // The child writes key after key, of all three kinds, and reports each write once it returned.
 [[noreturn]] void WriterProcess(const fs::path& file, int ackFd) {
   if (!eng::Prefs::Open(file)) _exit(3);
   for (int i = 0;; ++i) {
-    const std::string key = "k" + std::to_string(i);
+    const std::string key = Name('k', i);
     switch (i % 3) {
       case 0: eng::Prefs::SetInt(key, i); break;
       case 1: eng::Prefs::SetFloat(key, i + 0.5); break;
-      default: eng::Prefs::SetString(key, "v" + std::to_string(i)); break;
+      default: eng::Prefs::SetString(key, Name('v', i)); break;
     }
     if (write(ackFd, &i, sizeof i) != sizeof i) _exit(4);
   }
@@ -61,12 +68,12 @@ TEST_F(PrefsFile, EveryWriteThatReturnedSurvivesSigkill) {
 
     ASSERT_TRUE(eng::Prefs::Open(file));
     for (int i = 0; i <= acked; ++i) {
-      const std::string key = "k" + std::to_string(i);
+      const std::string key = Name('k', i);
       ASSERT_TRUE(eng::Prefs::HasKey(key)) << key << " of " << acked << " acknowledged, round " << round;
       switch (i % 3) {
         case 0: ASSERT_EQ(eng::Prefs::GetInt(key), i) << key; break;
         case 1: ASSERT_EQ(eng::Prefs::GetFloat(key), i + 0.5) << key; break;
-        default: ASSERT_EQ(eng::Prefs::GetString(key), "v" + std::to_string(i)) << key; break;
+        default: ASSERT_EQ(eng::Prefs::GetString(key), Name('v', i)) << key; break;
       }
     }
   }
