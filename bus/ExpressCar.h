@@ -38,6 +38,7 @@ class ExpressCar : public eng::Component {
   void UpdateMultiSpeed(float value) { _extraSpeedMulti = value; }
 
   float curSpeed() const { return _curSpeed; }
+  float acceleration() const { return _acceleration; }
   float topSpeed() const { return _desiredSpeed * (_extraSpeedMulti + 1); }
   float distance() const;
   float roadLength() const;

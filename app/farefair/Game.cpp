@@ -12,6 +12,7 @@
 #ifdef FF_HAS_ENG_RENDER
 #include "platform/render/Display.h"
 #endif
+#include "bus/LevelPlaythrough.h"
 #include "shell/BootTrace.h"
 
 namespace ff {
@@ -43,6 +44,21 @@ int RunGame(const Options& o) {
   display.headless = o.headless;
   Display::Open(display);
 #endif
+  // The bot plays the asked bus levels straight from the game scene, one line per level.
+  if (o.autoplay && !o.levels.empty()) {
+    int first = 0, last = 0;
+    const bool ok = LevelPlaythrough::ParseRange(o.levels, first, last) && LoadScene("Scenes/Gaming.json");
+    int reached = 0;
+    for (int lv = first; ok && lv <= last; ++lv) {
+      const LevelPlaythroughResult r = LevelPlaythrough::Play(lv);
+      reached += r.reachedEnd ? 1 : 0;
+      std::printf("%s\n", r.Line().c_str());
+    }
+    Engine::Shutdown();
+    Prefs::Close();
+    std::printf("farefair: %d of %d levels reached the end\n", reached, ok ? last - first + 1 : 0);
+    return ok && reached == last - first + 1 ? 0 : 1;
+  }
   if (!LoadScene(o.scene)) {
     Log::Error("cannot start: the scene '{}' did not load", o.scene);
     Engine::Shutdown();

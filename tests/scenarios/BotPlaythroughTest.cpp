@@ -1,0 +1,56 @@
+// The auto driver plays a handful of shipped levels to their end without a crash.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "bus/BusGameManager.h"
+#include "bus/LevelPlaythrough.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Input.h"
+#include "platform/core/Prefs.h"
+#include "platform/core/Random.h"
+#include "platform/core/Resources.h"
+#include "platform/core/Scene.h"
+
+namespace {
+
+struct BotPlaythrough : ::testing::TestWithParam<int> {
+  void SetUp() override {
+    eng::Engine::Init(std::make_unique<eng::VirtualClock>(1.0 / 60.0));
+    eng::Paths::SetContentDir(FF_CONTENT_DIR);
+    const auto dir = std::filesystem::temp_directory_path() / ("ff_bot_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    eng::Prefs::Open(dir / "prefs.db");
+    eng::Prefs::DeleteAll();
+    eng::Random::Seed(11);
+    ASSERT_TRUE(eng::LoadScene("Scenes/Gaming.json"));
+  }
+  void TearDown() override {
+    eng::Input::Clear();
+    eng::Engine::Shutdown();
+    eng::Prefs::Close();
+  }
+};
+
+}  // namespace
+
+TEST_P(BotPlaythrough, ReachesTheEndWithoutACrash) {
+  const LevelPlaythroughResult r = LevelPlaythrough::Play(GetParam());
+  EXPECT_TRUE(r.reachedEnd) << r.Line();
+  EXPECT_EQ(r.crashes, 0) << r.Line();
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, BotPlaythrough, ::testing::Values(1, 2, 7, 14, 21));
+
+TEST(LevelRange, Parses) {
+  int a = 0, b = 0;
+  EXPECT_TRUE(LevelPlaythrough::ParseRange("1-21", a, b));
+  EXPECT_EQ(a, 1);
+  EXPECT_EQ(b, 21);
+  EXPECT_TRUE(LevelPlaythrough::ParseRange("5", a, b));
+  EXPECT_EQ(b, 5);
+  EXPECT_FALSE(LevelPlaythrough::ParseRange("3-1", a, b));
+  EXPECT_FALSE(LevelPlaythrough::ParseRange("x", a, b));
+  EXPECT_FALSE(LevelPlaythrough::ParseRange("0-2", a, b));
+}
