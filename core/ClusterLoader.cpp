@@ -6,7 +6,7 @@ namespace {
 const std::vector<uint8_t> kNoBytes;
 }
 
-void ClusterLoader::Start(const std::string& url, bool retry, const Headers* headers, eng::Ref<eng::Component> host,
+void ClusterLoader::Start(const std::string& url, bool retry, const Headers* headers,
                           std::function<void(ClusterLoader&)> onLoad) {
   _errorCnt = retry ? _errorCnt + 1 : 0;
   Dispose();
@@ -14,13 +14,11 @@ void ClusterLoader::Start(const std::string& url, bool retry, const Headers* hea
   _loadFail = false;
   _hasHeaders = headers != nullptr;
   if (headers) _headers = *headers;
-  _host = host;
   _onLoad = std::move(onLoad);
   _request = eng::WebRequest::Get(url, _hasHeaders ? _headers : Headers{});
-  // The routine lives on the host: when the host is gone, the request is dropped with it.
-  _request->Send([this](eng::WebRequest&) {
-    if (_host) OnFinished();
-  });
+  // Finishes in the frame loop even when the host component has gone meanwhile: a queue that
+  // waited for a dead host would hold every later URL back for good.
+  _request->Send([this](eng::WebRequest&) { OnFinished(); });
 }
 
 void ClusterLoader::OnFinished() {
@@ -29,7 +27,7 @@ void ClusterLoader::OnFinished() {
   } else if (_request->error().empty()) {
     if (_errorCnt < LoaderCluster::MAX_ERROR) {
       const Headers headers = _headers;
-      Start(_strUrl, true, _hasHeaders ? &headers : nullptr, _host, std::move(_onLoad));
+      Start(_strUrl, true, _hasHeaders ? &headers : nullptr, std::move(_onLoad));
       return;
     }
     _loadFail = true;

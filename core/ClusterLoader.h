@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Component.h"
-#include "platform/core/Object.h"
 #include "platform/net/WebRequest.h"
 
 class ClusterLoader {
@@ -16,8 +14,7 @@ class ClusterLoader {
   ~ClusterLoader() { Dispose(); }
 
   // A first attempt (retry false) resets the attempt count; a retry adds one.
-  void Start(const std::string& url, bool retry, const Headers* headers, eng::Ref<eng::Component> host,
-             std::function<void(ClusterLoader&)> onLoad);
+  void Start(const std::string& url, bool retry, const Headers* headers, std::function<void(ClusterLoader&)> onLoad);
   void Dispose();
 
   const std::string& url() const { return _strUrl; }
@@ -36,6 +33,5 @@ class ClusterLoader {
   bool _hasHeaders = false;
   int _errorCnt = 0;
   bool _loadFail = false;
-  eng::Ref<eng::Component> _host;
   std::function<void(ClusterLoader&)> _onLoad;
 };

@@ -56,8 +56,12 @@ void LoaderCluster::Process() {
   ClusterLoader::Headers headers;
   const bool useHeaders = _calleeRequireHeaders && _calleeRequireHeaders(url);
   if (useHeaders && _calleeUrl2Headers) headers = _calleeUrl2Headers(url);
-  if (!_loaderTicker) eng::Log::Warning("LoaderCluster: no host; Init must run before the first request");
-  s->Start(url, false, useHeaders ? &headers : nullptr, _loaderTicker, [this](ClusterLoader& done) { OnLoad(done); });
+  static bool warned = false;
+  if (!_loaderTicker && !warned) {
+    warned = true;
+    eng::Log::Warning("LoaderCluster: no host; Init must run before the first request");
+  }
+  s->Start(url, false, useHeaders ? &headers : nullptr, [this](ClusterLoader& done) { OnLoad(done); });
   Process();
 }
 

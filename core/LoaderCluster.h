@@ -10,6 +10,8 @@
 
 #include "core/ClusterLoader.h"
 #include "core/DelegateDef.h"
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
 
 using calleeStr2Headers = Callee<std::map<std::string, std::string>(const std::string&)>;
 using calleeStr2Bool = Callee<bool(const std::string&)>;

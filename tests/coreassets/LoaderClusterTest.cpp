@@ -127,6 +127,19 @@ TEST_F(LoaderFixture, CallbackAskingForItsUrlAgainStartsANewRequest) {
   EXPECT_EQ(server.Hits("/again"), 3);
 }
 
+TEST_F(LoaderFixture, HostGoneMidRequestStillDeliversAndFreesTheSlot) {
+  server.Set("/slow", {200, "s", 80});
+  server.Set("/next", {200, "n"});
+  GameObject* host = GameObject::Create("ShortLivedHost");
+  LoaderCluster::Init(host->transform());
+  loader.Load(server.Url("/slow"), Bytes("slow"));
+  DestroyImmediate(host);
+  ASSERT_TRUE(TickUntil([&] { return Idle(); }));
+  loader.Load(server.Url("/next"), Bytes("next"));
+  ASSERT_TRUE(TickUntil([&] { return Idle(); }));
+  EXPECT_EQ(calls, (std::vector<std::string>{"slow:s", "next:n"}));
+}
+
 TEST_F(LoaderFixture, DownloadsSaveToThePersistentFolder) {
   server.Set("/cfg.json", {200, "{\"a\":1}"});
   std::string text = "-";
