@@ -1,7 +1,7 @@
 #pragma once
-// The motor that moves a passenger or visitor towards a point: kinematic, it places the object
-// every frame; dynamic, it drives the rigid body's velocity on physics steps, so the body can be
-// pushed and blocked on its way. The owner may force a facing through `FixFacing2`.
+// Moves its object towards a point (or a moving target): placed directly while its body is
+// kinematic, or driven through the body's velocity on physics steps so it can be pushed and
+// blocked on its way.
 #include "core/DelegateDef.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -13,7 +13,7 @@ class Rigidbody;
 
 class RigidChaser : public eng::Component {
  public:
-  // Asked on every dynamic step: true forces the facing written into the argument.
+  // Asked on every physics step: true and a direction to force that facing.
   using FixFacing = Callee<bool(eng::Vec3&)>;
 
   template <class F>
@@ -25,19 +25,16 @@ class RigidChaser : public eng::Component {
   void FixedUpdate() override;
 
   void UpdatePos(const eng::Vec3& pos) { _posMove2 = pos; }
-  const eng::Vec3& posMove2() const { return _posMove2; }
   void UseKinematic(bool isKinematic);
-  bool isKinematic() const;
-  // Switches the object's collider and the chaser off; Recover switches both on again.
   void GiveUp();
   void Recover();
-  // The owner's per-frame step.
   void UpdateChase();
-  // One move towards the target over `dt`; returns the new position and updates speed and facing.
+  // One step towards the target: the next position, with speed and facing updated.
   eng::Vec3 StepMove(float dt);
 
   float curVelocity() const { return _curVelocity; }
   float distance() const { return _distance; }
+  const eng::Vec3& posMove2() const { return _posMove2; }
 
   FixFacing FixFacing2;
   float desiredVelocity = 0;
@@ -45,7 +42,6 @@ class RigidChaser : public eng::Component {
 
  private:
   eng::Rigidbody* body();
-  void SetColliderEnabled(bool on);
 
   eng::Vec3 _posMove2{0};
   eng::Ref<eng::Rigidbody> _rb;
