@@ -12,4 +12,16 @@ class BusParkManager : public SingletonMonoBase<BusParkManager> {
   // `from`: 0 at start-up, 1 after a passed bus level.
   void EnterPark(int from);
   void ExitPark();
+
+  // Writes what is dirty; by the 5 s ticker only money and slot records, at the life-cycle save
+  // points also the visit counter and the visitors.
+  void AutoSave(bool byTicker);
+  void OnAutoSaveTick() { AutoSave(true); }
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationFocus(bool focused) override;
+  void OnApplicationQuit() override;
+  void OnDestroy() override;
+
+ private:
+  int _autoSaveTimer = 0;
 };
