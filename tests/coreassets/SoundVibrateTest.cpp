@@ -1,3 +1,4 @@
+#include "core/AssetManager.h"
 #include "core/SoundCache.h"
 #include "core/SoundTool.h"
 #include "core/VibrateSmoother.h"
@@ -102,4 +103,17 @@ TEST_F(CoreAssetsFixture, SoundCacheLoadsTheClockSoundOnce) {
   SoundCache::Init();
   Engine::TickFrames(3);
   EXPECT_EQ(SoundCache::clock, first);
+}
+
+TEST_F(CoreAssetsFixture, EverySynthesisedSoundLoads) {
+  for (const char* name : {"button_click", "one_min_passed", "vip", "fly0", "fly1", "fly2", "fly3", "window_open", "window_close", "coin"}) {
+    std::shared_ptr<AudioClip> clip;
+    AssetManager<AudioClip>::LoadResource(std::string("Sound/") + name,
+                                          std::function<void(std::shared_ptr<AudioClip>)>([&](auto c) { clip = c; }), false);
+    ASSERT_TRUE(clip) << name;
+    EXPECT_EQ(clip->sampleRate(), 22050) << name;
+    EXPECT_EQ(clip->channels(), 1) << name;
+    EXPECT_GT(clip->length(), 0.02f) << name;
+    EXPECT_LT(clip->length(), 1.0f) << name;
+  }
 }
