@@ -149,6 +149,30 @@ void Corners(const Rect& r, Vec2 out[4]) {
 
 const Vec2 kUnit[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
 
+// A radial fill as geometry: the square's edge, walked clockwise from the middle of the top edge,
+// in eight steps of 45° seen from the centre; each step shown is one triangle (a quad whose last two
+// corners meet), and the last one is cut where the filled angle ends.
+void DrawRadial(uint32_t image, const Rect& r, const Rect& uv, float amount, int origin, bool clockwise, uint32_t color) {
+  static const Vec2 kEdge[8] = {{0.5f, 0}, {1, 0}, {1, 0.5f}, {1, 1}, {0.5f, 1}, {0, 1}, {0, 0.5f}, {0, 0}};
+  static const int kStart[4] = {4, 2, 0, 6};  // bottom, right, top, left
+  auto at = [&](Vec2 u) { return Vec2(r.x + u.x * r.width, r.y + u.y * r.height); };
+  auto tex = [&](Vec2 u) { return Vec2(uv.x + u.x * uv.width, uv.y + u.y * uv.height); };
+  const Vec2 centre{0.5f, 0.5f};
+  const float degrees = amount * 360.0f;
+  for (int k = 0; k < 8 && degrees > float(k) * 45.0f; ++k) {
+    const int step = clockwise ? k : -k;
+    const Vec2 from = kEdge[(kStart[origin] + step + 8) % 8];
+    const Vec2 to = kEdge[(kStart[origin] + step + (clockwise ? 1 : -1) + 8) % 8];
+    const float within = std::min(degrees - float(k) * 45.0f, 45.0f);
+    // Steps alternate between leaving an edge's middle and arriving at one.
+    const float t = k % 2 == 0 ? std::tan(glm::radians(within)) : 1 - std::tan(glm::radians(45.0f - within));
+    const Vec2 end = from + (to - from) * t;
+    const Vec2 pos[4] = {at(centre), at(from), at(end), at(end)};
+    const Vec2 uvs[4] = {tex(centre), tex(from), tex(end), tex(end)};
+    EmitQuad(image, pos, uvs, kUnit, color, Mode2D::Image);
+  }
+}
+
 }  // namespace
 
 DrawList2D& List2D() {
@@ -292,8 +316,7 @@ void DrawImage(const Image& image, const Rect& r, const ImageStyle& style) {
   Corners(shown, pos);
   Corners(uv, tex);
   if (style.fill == FillMethod::Radial360 && amount < 1)
-    EmitQuad(image.id, pos, tex, kUnit, c, Mode2D::Radial, amount, static_cast<float>(style.fillOrigin & 3),
-             style.fillClockwise ? 1.0f : -1.0f);
+    DrawRadial(image.id, r, style.uv, amount, style.fillOrigin & 3, style.fillClockwise, c);
   else
     EmitQuad(image.id, pos, tex, kUnit, c, Mode2D::Image);
 }

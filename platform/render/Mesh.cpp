@@ -9,6 +9,8 @@ namespace eng {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
+// Segments around round shapes: smooth enough at phone sizes, and light on a software renderer.
+constexpr int kRound = 16;
 
 struct Builder {
   MeshData m;
@@ -86,7 +88,7 @@ Vec3 OnSphere(float u, float v) {
 
 MeshData MakeSphere() {
   Builder b;
-  b.Grid(24, 16, [](float u, float v, Vec3& p, Vec3& n) {
+  b.Grid(kRound, 10, [](float u, float v, Vec3& p, Vec3& n) {
     n = OnSphere(u, v);
     if (glm::length(n) < 1e-4f) n = {0, v < 0.5f ? -1.0f : 1.0f, 0};
     p = 0.5f * OnSphere(u, v);
@@ -96,11 +98,11 @@ MeshData MakeSphere() {
 
 MeshData MakeCapsule() {
   Builder b;
-  // Rows 0..8 the lower half sphere, 9..17 the upper one, lifted by the straight part.
-  b.Grid(24, 17, [](float u, float v, Vec3& p, Vec3& n) {
-    const int row = static_cast<int>(std::lround(v * 17));
-    const bool upper = row >= 9;
-    const float sv = upper ? 0.5f + float(row - 9) / 16.0f : float(row) / 16.0f;
+  // Rows 0..5 the lower half sphere, 6..11 the upper one, lifted by the straight part.
+  b.Grid(kRound, 11, [](float u, float v, Vec3& p, Vec3& n) {
+    const int row = static_cast<int>(std::lround(v * 11));
+    const bool upper = row >= 6;
+    const float sv = upper ? 0.5f + float(row - 6) / 10.0f : float(row) / 10.0f;
     n = OnSphere(u, sv);
     p = 0.5f * n + Vec3(0, upper ? 0.5f : -0.5f, 0);
     if (glm::length(n) < 1e-4f) n = {0, upper ? 1.0f : -1.0f, 0};
@@ -110,26 +112,26 @@ MeshData MakeCapsule() {
 
 MeshData MakeCylinder() {
   Builder b;
-  b.Grid(24, 1, [](float u, float v, Vec3& p, Vec3& n) {
+  b.Grid(kRound, 1, [](float u, float v, Vec3& p, Vec3& n) {
     const float a = 2 * kPi * u;
     n = {std::cos(a), 0, std::sin(a)};
     p = {0.5f * n.x, -1 + 2 * v, 0.5f * n.z};
   });
-  b.Disc(1, 0.5f, true, 24);
-  b.Disc(-1, 0.5f, false, 24);
+  b.Disc(1, 0.5f, true, kRound);
+  b.Disc(-1, 0.5f, false, kRound);
   return b.Finish();
 }
 
 MeshData MakeCone() {
   Builder b;
   const float slope = 0.5f;  // radius over height: the side normal leans up by this much
-  b.Grid(24, 1, [slope](float u, float v, Vec3& p, Vec3& n) {
+  b.Grid(kRound, 1, [slope](float u, float v, Vec3& p, Vec3& n) {
     const float a = 2 * kPi * u;
     n = glm::normalize(Vec3(std::cos(a), slope, std::sin(a)));
     const float r = 0.5f * (1 - v);
     p = {r * std::cos(a), -0.5f + v, r * std::sin(a)};
   });
-  b.Disc(-0.5f, 0.5f, false, 24);
+  b.Disc(-0.5f, 0.5f, false, kRound);
   return b.Finish();
 }
 
@@ -144,7 +146,7 @@ MeshData MakePlane() {
 
 MeshData MakeTorus() {
   Builder b;
-  b.Grid(32, 12, [](float u, float v, Vec3& p, Vec3& n) {
+  b.Grid(24, 8, [](float u, float v, Vec3& p, Vec3& n) {
     const float a = 2 * kPi * u, t = 2 * kPi * v;
     const Vec3 ring{std::cos(a), 0, std::sin(a)};
     n = std::cos(t) * ring + Vec3(0, std::sin(t), 0);
@@ -164,6 +166,16 @@ const MeshData& Primitive(PrimitiveType type) {
   static const std::array<MeshData, size_t(PrimitiveType::Count)> meshes = {
       MakeBox(), MakeCylinder(), MakeCone(), MakeSphere(), MakeCapsule(), MakePlane(), MakeTorus()};
   return meshes[std::min(size_t(type), meshes.size() - 1)];
+}
+
+float BoundingRadius(PrimitiveType type) {
+  static const std::array<float, size_t(PrimitiveType::Count)> radii = [] {
+    std::array<float, size_t(PrimitiveType::Count)> r{};
+    for (size_t i = 0; i < r.size(); ++i)
+      for (const MeshVertex& v : Primitive(static_cast<PrimitiveType>(i)).vertices) r[i] = std::max(r[i], glm::length(v.position));
+    return r;
+  }();
+  return radii[std::min(size_t(type), radii.size() - 1)];
 }
 
 const char* Name(PrimitiveType type) { return kNames[std::min(size_t(type), kNames.size() - 1)]; }

@@ -29,6 +29,8 @@ namespace Mesh {
 // Built once and kept.
 const MeshData& Primitive(PrimitiveType type);
 const char* Name(PrimitiveType type);
+// Radius of the sphere around the origin that holds the whole mesh.
+float BoundingRadius(PrimitiveType type);
 // "box", "Cube", "sphere", ... (case does not matter); false when unknown.
 bool Parse(const std::string& name, PrimitiveType& out);
 }  // namespace Mesh

@@ -141,6 +141,18 @@ TEST_F(SceneRender, EveryPrimitiveDrawsAroundItsCentre) {
   }
 }
 
+TEST_F(SceneRender, MirroredAndTurnedObjectsShowTheirOutside) {
+  Material::Get("TestWhite")->color = {1, 1, 1, 1};
+  auto* mirrored = Box("mirrored", {-1.2f, 0, 6}, "TestWhite", PrimitiveType::Sphere);
+  mirrored->transform()->SetLocalScale({-1, 1, 1});
+  auto* turned = Box("turned", {1.2f, 0, 6}, "TestWhite", PrimitiveType::Cylinder);
+  turned->transform()->SetEulerAngles({0, 180, 90});
+  Engine::Tick();
+  EXPECT_EQ(Display::stats().meshBatches, 2);
+  EXPECT_COLOR_NEAR(At({-1.2f, 0, 6}), (Rgb{255, 255, 255}), 2);
+  EXPECT_COLOR_NEAR(At({1.2f, 0, 6}), (Rgb{255, 255, 255}), 2);
+}
+
 TEST_F(SceneRender, LinesAndParticlesDrawUnlit) {
   GameObject* g = GameObject::Create("line");
   auto* line = g->AddComponent<LineRenderer>();
@@ -219,7 +231,7 @@ TEST_F(SceneRender, CameraMainPrefersTheTaggedCamera) {
   EXPECT_EQ(Camera::main(), nullptr);
 }
 
-TEST_F(SceneRender, InstancesBatchByMaterialAndMesh) {
+TEST_F(SceneRender, InstancesBatchByMaterialAndMeshAndWhatIsOutOfViewIsSkipped) {
   Material::Get("TestA")->color = {1, 0, 0, 1};
   Material::Get("TestB")->color = {0, 1, 0, 1};
   for (int i = 0; i < 300; ++i) {
@@ -227,6 +239,8 @@ TEST_F(SceneRender, InstancesBatchByMaterialAndMesh) {
                   i % 3 ? PrimitiveType::Box : PrimitiveType::Sphere);
     if (i % 7 == 0) r->SetColorOverride({0, 0, 1, 1});  // overrides do not split a batch
   }
+  Box("behind the camera", {0, 0, -5}, "TestA");
+  Box("far beside the view", {200, 0, 30}, "TestB");
   Engine::Tick();
   EXPECT_EQ(Display::stats().meshInstances, 300);
   EXPECT_EQ(Display::stats().meshBatches, 4);

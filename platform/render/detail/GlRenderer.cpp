@@ -176,14 +176,6 @@ void main() {
     vec2 q = abs(vLocal - h) - (h - vec2(vParams.y));
     float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vParams.y;
     c.a *= clamp(0.5 - d, 0.0, 1.0);
-  } else if (mode == 4) {
-    c *= texture(uImage, vUv);
-    vec2 d = vLocal - 0.5;
-    float ang = degrees(atan(d.x, -d.y));  // 0 at the top, growing clockwise on screen
-    int origin = int(vParams.z + 0.5);
-    float start = origin == 0 ? 180.0 : origin == 1 ? 90.0 : origin == 2 ? 0.0 : 270.0;
-    float rel = mod((vParams.w > 0.0 ? ang - start : start - ang) + 720.0, 360.0);
-    if (rel > vParams.y * 360.0) discard;
   }
   if (c.a <= 0.0) discard;
   oColor = c;
@@ -515,8 +507,12 @@ struct GlRenderer::Impl {
     glUniform1f(mu.swellMax, Shader::GetGlobalFloat(swellMaxId));
     glUniform1f(mu.swellRatio, Shader::GetGlobalFloat(swellRatioId));
     glActiveTexture(GL_TEXTURE0);
+    // Triangles wind clockwise on screen when seen from outside.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
     bool blending = false;
     for (const MeshBatch& b : lists.batches) {
+      glFrontFace(b.mirrored ? GL_CCW : GL_CW);
       if (b.transparent != blending) {
         blending = b.transparent;
         if (blending) {
@@ -540,6 +536,7 @@ struct GlRenderer::Impl {
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
     stats.meshBatches = static_cast<int>(lists.batches.size());
     stats.meshInstances = static_cast<int>(lists.instances.size());
   }

@@ -33,29 +33,62 @@ void SceneLists::Build() {
   BuildParticles();
 }
 
+namespace {
+// The six planes of the view volume (inside: dot(plane.xyz, p) + plane.w >= 0).
+void FrustumPlanes(const Mat4& vp, Vec4 planes[6]) {
+  const Vec4 row0{vp[0][0], vp[1][0], vp[2][0], vp[3][0]}, row1{vp[0][1], vp[1][1], vp[2][1], vp[3][1]};
+  const Vec4 row2{vp[0][2], vp[1][2], vp[2][2], vp[3][2]}, row3{vp[0][3], vp[1][3], vp[2][3], vp[3][3]};
+  planes[0] = row3 + row0;
+  planes[1] = row3 - row0;
+  planes[2] = row3 + row1;
+  planes[3] = row3 - row1;
+  planes[4] = row3 + row2;
+  planes[5] = row3 - row2;
+  for (int i = 0; i < 6; ++i) planes[i] /= glm::length(Vec3(planes[i]));
+}
+
+bool SphereVisible(const Vec4 planes[6], const Vec3& centre, float radius) {
+  for (int i = 0; i < 6; ++i)
+    if (glm::dot(Vec3(planes[i]), centre) + planes[i].w < -radius) return false;
+  return true;
+}
+}  // namespace
+
 void SceneLists::BuildMeshes() {
   const auto& all = MeshRenderer::All();
   _keys.clear();
+  _models.clear();
+  Vec4 planes[6];
+  FrustumPlanes(view.viewProj, planes);
   for (uint32_t i = 0; i < all.size(); ++i) {
     MeshRenderer* r = all[i];
     MeshFilter* f = r->filter();
     if (!f) continue;
     const Material* m = r->drawMaterial();
-    // Opaque first, then by material, then by mesh.
-    const uint64_t key = (uint64_t(m->transparent()) << 63) | (uint64_t(m->id()) << 8) | uint64_t(f->mesh());
-    _keys.emplace_back(key, i);
+    const Mat4 model = r->transform()->localToWorldMatrix();
+    const float scale = std::sqrt(std::max({glm::dot(Vec3(model[0]), Vec3(model[0])), glm::dot(Vec3(model[1]), Vec3(model[1])),
+                                            glm::dot(Vec3(model[2]), Vec3(model[2]))}));
+    // Out of view: skipped (swelling moves vertices past the mesh's bounds, so those always draw).
+    if (!m->swell && !SphereVisible(planes, Vec3(model[3]), Mesh::BoundingRadius(f->mesh()) * scale)) continue;
+    const bool mirrored = glm::determinant(glm::mat3(model)) < 0;
+    // Opaque first, then by material, then by winding and mesh.
+    const uint64_t key = (uint64_t(m->transparent()) << 63) | (uint64_t(m->id()) << 9) | (uint64_t(mirrored) << 8) |
+                         uint64_t(f->mesh());
+    _keys.emplace_back(key, static_cast<uint32_t>(_models.size()));
+    _models.push_back({model, i});
   }
   std::sort(_keys.begin(), _keys.end());
   uint64_t lastKey = ~0ull;
   for (const auto& [key, index] : _keys) {
-    MeshRenderer* r = all[index];
+    MeshRenderer* r = all[_models[index].renderer];
     if (key != lastKey) {
       const Material* m = r->drawMaterial();
-      batches.push_back({r->filter()->mesh(), m, static_cast<uint32_t>(instances.size()), 0, m->transparent()});
+      batches.push_back({r->filter()->mesh(), m, static_cast<uint32_t>(instances.size()), 0, m->transparent(),
+                         ((key >> 8) & 1) != 0});
       lastKey = key;
     }
     const Color c = r->drawColor();
-    instances.push_back({r->transform()->localToWorldMatrix(), Vec4(c.r, c.g, c.b, c.a)});
+    instances.push_back({_models[index].model, Vec4(c.r, c.g, c.b, c.a)});
     ++batches.back().count;
   }
 }

@@ -25,6 +25,7 @@ struct MeshBatch {
   const Material* material;
   uint32_t first, count;
   bool transparent;
+  bool mirrored;  // a negative scale turns the triangles' winding round
 };
 
 struct UnlitVertex {
@@ -54,6 +55,11 @@ struct SceneLists {
   void BuildParticles();
   void UnlitQuad(const Vec3 corners[4], uint32_t color0, uint32_t color1, bool round);
   std::vector<std::pair<uint64_t, uint32_t>> _keys;
+  struct Placed {
+    Mat4 model;
+    uint32_t renderer;
+  };
+  std::vector<Placed> _models;
 };
 
 uint32_t PackColor(Color c);
