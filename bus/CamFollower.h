@@ -27,6 +27,8 @@ class CamFollower : public SingletonMonoBase<CamFollower> {
   // Applies a preset; null leaves the extra offsets where they are.
   void Zooming(CamZoomer* zoomer);
   CamZoomer* curZoomer() const;
+  static eng::Vec3 SmoothDamp(const eng::Vec3& current, const eng::Vec3& target, eng::Vec3& velocity, float smoothTime,
+                              float dt);
 
   eng::Ref<eng::GameObject> player;
   bool useHandleFollow = true;

@@ -14,10 +14,21 @@ void CamZoomer::Zooming(CamFollower& cam) {
     cam.offsetStandPos = eng::Vec3(0);
     cam.offsetStandRotate = eng::Vec3(0);
   }
-  cam.posZooming = pos;
-  cam.rotZooming = rot;
+  // The rotation offset blends per component, as a vector.
+  eng::Ref<CamFollower> target = &cam;
+  _twZoomingPos = eng::Tween::To([target] { return target ? target->posZooming : eng::Vec3(0); },
+                                 [target](eng::Vec3 v) { if (target) target->posZooming = v; }, pos, dur)
+                      .SetEase(ease)
+                      .SetTarget(&cam);
+  _twZoomingRot = eng::Tween::To([target] { return target ? target->rotZooming : eng::Vec3(0); },
+                                 [target](eng::Vec3 v) { if (target) target->rotZooming = v; }, rot, dur)
+                      .SetEase(ease)
+                      .SetTarget(&cam);
 }
 
-void CamZoomer::Stop() {}
+void CamZoomer::Stop() {
+  _twZoomingPos.Kill();
+  _twZoomingRot.Kill();
+}
 
 ENG_REGISTER_COMPONENT(CamZoomer);

@@ -1,6 +1,7 @@
 #include "app/levelgen/LevelGen.h"
 
 #include <cmath>
+#include <algorithm>
 #include <cstdio>
 #include <random>
 #include <vector>
@@ -135,7 +136,15 @@ struct Builder {
     obstacles.push_back(o);
   }
 
+  struct Waiting {
+    size_t index;  // in `traffic`
+    Vec3 at, crash;
+  };
+  std::vector<Waiting> waiting;
+  Vec3 crashHere{0};
+
   Json Vehicle(const std::string& kind, const Vec3& at, float speed, float startAt, Json fields, bool truck) {
+    waiting.push_back({traffic.size(), at, crashHere});
     Json comp{{"type", kind}, {"zellTag", "EnemyCar"}, {"desireVelocity", Round3(speed)}, {"distance2Move", Round3(startAt)}};
     for (auto& [k, v] : fields.items()) comp[k] = v;
     ++vehicles;
@@ -149,6 +158,7 @@ struct Builder {
   void Oncoming(float len) {
     const Vec3 lane = Right(yaw) * -(ROAD_WIDTH * 0.3f);
     const Vec3 begin = pos() + Dir(yaw) * len + lane, end = pos() + lane;
+    crashHere = begin;
     const float startAt = std::max(0.f, length - 40.f);
     traffic.push_back(Vehicle("OneWayCar", begin, 8.f + 0.3f * static_cast<float>(lv), startAt,
                               Json{{"tlBegin", V3(begin)}, {"tlEnd", V3(end)}, {"_destoryOnEnd", true}, {"_forceCrashed", 0}},
@@ -162,6 +172,7 @@ struct Builder {
     const Vec3 start = pos();
     const Vec3 crash = start + Dir(yaw) * (len * 0.5f);
     const float crashDist = length + len * 0.5f;
+    crashHere = crash;
     const Vec3 across = Right(yaw) * (Pick(2) ? 1.f : -1.f);
     road.push_back(Box("Cross" + std::to_string(crossings), crash + Vec3(0, -0.12f, 0), YawOf(across), {ROAD_WIDTH, 0.2f, 90}, "Road"));
     const int n = static_cast<int>(std::round(len / STEP));
@@ -279,8 +290,33 @@ struct Builder {
                               Box("Arch", {0, 4, 0}, 0, {12, 0.6f, 0.6f}, "FinishArch")})}};
   }
 
+  // Distance from p to the road, leaving out the part within `skip` of `near`.
+  float RoadGap(const Vec3& p, const Vec3& near, float skip) const {
+    float best = 1e9f;
+    for (size_t i = 0; i + 1 < points.size(); ++i) {
+      const Vec3 a = points[i], b = points[i + 1];
+      if (glm::length((a + b) * 0.5f - near) < skip) continue;
+      const Vec3 ab = b - a;
+      const float t = std::clamp(glm::dot(p - a, ab) / std::max(glm::dot(ab, ab), 1e-6f), 0.f, 1.f);
+      best = std::min(best, glm::length(p - (a + ab * t)));
+    }
+    return best;
+  }
+
+  // A vehicle waiting for its start must not stand on the road the bus has still to drive.
+  void DropVehiclesWaitingOnTheRoad() {
+    std::vector<bool> drop(traffic.size(), false);
+    for (const Waiting& w : waiting)
+      if (RoadGap(w.at, w.crash, 20.f) < ROAD_WIDTH * 0.5f + 4.f) drop[w.index] = true;
+    Json kept = Json::array();
+    for (size_t i = 0; i < traffic.size(); ++i)
+      if (!drop[i]) kept.push_back(traffic[i]);
+    traffic = kept;
+  }
+
   Json Level() {
     Build();
+    DropVehiclesWaitingOnTheRoad();
     Json types = Json::array();
     for (int t : pieceTypes) types.push_back(t);
     Json lvl{{"name", "Level_" + std::string(lv < 10 ? "0" : "") + std::to_string(lv)},
