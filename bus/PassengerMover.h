@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "bus/PassengerState.h"
+#include "bus/RigidChaser.h"
 #include "core/ZellTagger.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
 
-class RigidChaser;
 class PuppetPassenger;
 
 class PassengerMover : public ZellTagger {
