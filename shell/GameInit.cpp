@@ -8,6 +8,14 @@
 #include "shell/DailyResetModel.h"
 #include "shell/GameModel.h"
 #include "shell/RmtCfgDef.h"
+#include "core/AssetManager.h"
+#include "core/SoundCache.h"
+#include "core/SoundTool.h"
+#include "platform/ui/UIConfig.h"
+#include "ui/BrUBBParser.h"
+#include "ui/UIStacker.h"
+#include "ui/WindowExtend.h"
+#include "ui/ZellUIPanelBinder.h"
 
 void GameInit::Awake() {
   if (_inst && _inst.get() != this) {
@@ -46,21 +54,26 @@ void GameInit::SetDeviceSettings() {
 }
 
 void GameInit::InitSound() {
-  // PENDING(assets): SoundTool::inst()->SetMixers(musicMixer, sfxMixer);
-  BootTrace::Missing("sound service mixer groups");
+  SoundTool::inst()->SetMixers(musicMixer, sfxMixer);
+  BootTrace::Step("sound service mixer groups");
 }
 
 void GameInit::InitUI() {
-  // PENDING(ui): install the rich-text markup parser as the toolkit's parser
-  // PENDING(ui): install the window framework's open and close hooks
-  // PENDING(ui): bind the "HUD" package classes once (guarded like ZellUIPanelBinder)
-  // PENDING(assets): request "Sound/button_click"; on arrival cache it and make it the default button sound
-  BootTrace::Missing("UI set-up");
+  eng::UIConfig::SetParser(&BrUBBParser::inst());
+  WindowExtend::calleeWindowOpen = &UIStacker::OnWindowOpen;
+  WindowExtend::calleeWindowClose = &UIStacker::OnWindowClose;
+  ZellUIPanelBinder::BindAll();
+  AssetManager<eng::AudioClip>::LoadResource("Sound/button_click", std::function<void(std::shared_ptr<eng::AudioClip>)>(
+      [](std::shared_ptr<eng::AudioClip> clip) {
+        SoundCache::click = clip;
+        eng::UIConfig::buttonSound = [] { SoundCache::Play(SoundCache::click); };
+      }), true);
+  BootTrace::Step("UI set-up");
 }
 
 void GameInit::InitSoundCache() {
-  // PENDING(assets): request "Sound/one_min_passed" once per run and cache it as the clock sound
-  BootTrace::Missing("sound cache set-up");
+  SoundCache::Init();  // once per run: "Sound/one_min_passed" becomes the clock sound
+  BootTrace::Step("sound cache set-up");
 }
 
 ENG_REGISTER_COMPONENT(GameInit);

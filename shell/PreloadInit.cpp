@@ -1,5 +1,6 @@
 #include "shell/PreloadInit.h"
 
+#include "core/LoaderCluster.h"
 #include "platform/core/Log.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Scene.h"
@@ -8,16 +9,18 @@
 #include "shell/CodePipeline.h"
 #include "shell/GamingCenter.h"
 #include "ui/UITool.h"
+#include "ui/WinTool.h"
 #include "ui/WindowManager.h"
 
 void PreloadInit::Awake() {
-  // PENDING(assets): LoaderCluster::Init(this, nullptr, nullptr);  (this component hosts the requests)
-  BootTrace::Missing("loader service");
+  LoaderCluster::Init(this, nullptr, nullptr);  // this component hosts the requests
+  BootTrace::Step("loader service");
   UITool::UI_DIR = "UI/";
   BootTrace::Step("UI package folder");
   // PENDING(ui): UIABandleProxy::inst()->Init();
-  // PENDING(ui): register all windows (runs once)
-  BootTrace::Missing("UI bundle proxy and window registration");
+  WinTool::RegisterWindows();
+  BootTrace::Step("windows registered");
+  BootTrace::Missing("UI bundle proxy");
   CodePipeline::Push4Invoke(calleeVoid::Of(&PreloadInit::LoadUIPack));
   BootTrace::Step("PreloadInit created: LoadUIPack queued");
 }

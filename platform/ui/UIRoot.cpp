@@ -32,6 +32,7 @@ void UIRoot::Destroy() {
   if (!_inst) return;
   UIRoot* root = _inst;
   Engine::RemoveSystem(root);
+  for (auto& hook : shutdownHooks) hook();
   // Windows and objects on the root get their hidden/dispose steps while the root still exists.
   root->RemoveChildren(true);
   root->FlushDisposed();
@@ -174,6 +175,7 @@ void UIRoot::OnShutdown() {
   // The engine is going away: free the UI with it, detaching first.
   UIRoot* root = _inst;
   if (root != this) return;
+  for (auto& hook : shutdownHooks) hook();
   RemoveChildren(true);
   FlushDisposed();
   UITimers::Clear();

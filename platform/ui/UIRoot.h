@@ -48,6 +48,8 @@ class UIRoot : public UIComponent, public System {
   const UIDrawList& drawList() const { return _drawList; }
   // The renderer's 2D layer installs this to draw the list each frame.
   static inline std::function<void(const UIDrawList&)> drawHook;
+  // Run when the root is freed, before its objects go (pools of detached objects free theirs).
+  static inline std::vector<std::function<void()>> shutdownHooks;
 
   void PlayTransition(UITransition* t);
   void StopTransition(UITransition* t);

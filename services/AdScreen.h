@@ -1,0 +1,39 @@
+#pragma once
+// The full-screen ad of the local advertising service: a countdown and a close button on top of
+// every window. A rewarded ad pays out only when its countdown has run to the end; closing it
+// earlier grants nothing. An interstitial closes itself when its countdown ends.
+#include <functional>
+#include <string>
+
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UITextField.h"
+
+class AdScreen : public eng::UIComponent {
+ public:
+  static inline float REWARDED_SEC = 5.0f;
+  static inline float INTERSTITIAL_SEC = 3.0f;
+  static inline AdScreen* showing = nullptr;
+
+  // Makes this screen the advertising service's presenter.
+  static void Install();
+  static void Present(const std::string& name, bool rewarded, std::function<void(bool watched)> done);
+
+  eng::UIButton* btnClose() const { return _btnClose; }
+  float left() const { return _left; }
+  bool rewarded() const { return _rewarded; }
+
+  ~AdScreen() override;
+  void Dispose() override;
+
+ private:
+  AdScreen(const std::string& name, bool rewarded, std::function<void(bool)> done);
+  void Build(const std::string& name);
+  void Tick(float dt);
+  void Finish(bool watched);
+  bool _rewarded = false;
+  float _left = 0;
+  std::function<void(bool)> _done;
+  eng::UITextField* _lblCount = nullptr;
+  eng::UIButton* _btnClose = nullptr;
+  int _ticker = 0;
+};

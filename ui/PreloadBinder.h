@@ -1,0 +1,12 @@
+#pragma once
+// Binds the "Preload" package's classes to their items.
+#include "ui/UIBannerPlaceHolder.h"
+#include "ui/UIFullBannerRootFrame.h"
+
+class PreloadBinder {
+ public:
+  static void BindAll() {
+    BindItem<UIFullBannerRootFrame>();
+    BindItem<UIBannerPlaceHolder>();
+  }
+};

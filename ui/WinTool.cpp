@@ -1,0 +1,38 @@
+#include "ui/WinTool.h"
+
+#include "ui/CarSelectWindow.h"
+#include "ui/FailWindow.h"
+#include "ui/FlashTipWindow.h"
+#include "ui/FullBannerRootWindow.h"
+#include "ui/GameBinder.h"
+#include "ui/GamingWindow.h"
+#include "ui/GearsBinder.h"
+#include "ui/PreloadBinder.h"
+#include "ui/SettleWindow.h"
+#include "ui/WindowManager.h"
+
+// The preload screen, the staff-unlock window, the join-bus question and the park's main window
+// are registered here once their classes exist; until then start-up goes on without the preload
+// screen and the park opens no window.
+void WinTool::RegisterWindows() {
+  if (_isRegistered) return;
+  _isRegistered = true;
+  InitWindowPackage(BinderOf<PreloadBinder>(), "Preload",
+                    {Window(WindowId::FULL_ROOT, SkinOf<UIFullBannerRootFrame>(), WindowOf<FullBannerRootWindow>(), false)});
+  InitWindowPackage(BinderOf<GearsBinder>(), "Gears",
+                    {Window(WindowId::FLASH_TIP, SkinOf<UIFlashTipFrame>(), WindowOf<FlashTipWindow>(), false)});
+  InitWindowPackage(BinderOf<GameBinder>(), "Game",
+                    {Window(WindowId::MAIN, SkinOf<UIGamingFrame>(), WindowOf<GamingWindow>(), false),
+                     Window(WindowId::SETTLE, SkinOf<UISettleFrame>(), WindowOf<SettleWindow>(), false),
+                     Window(WindowId::BUS_SELECT, SkinOf<UICarSelectFrame>(), WindowOf<CarSelectWindow>(), false),
+                     Window(WindowId::FAIL, SkinOf<UIFailFrame>(), WindowOf<FailWindow>(), false)});
+}
+
+void WinTool::InitWindowPackage(const BinderType& binderType, const std::string& packageName,
+                                const std::vector<Window>& rows) {
+  if (binderType.BindAll) binderType.BindAll();
+  for (const Window& row : rows)
+    WindowManager::Register(row.windowId, packageName, binderType, row.skinType, row.windowType, row.multiOpen);
+}
+
+void WinTool::FlashTip(const std::string& htmlText) { WindowManager::Open(WindowId::FLASH_TIP, {htmlText}); }
