@@ -79,6 +79,36 @@ TEST_F(DisplayInput, MouseDownMoveUpAreTheTouchPhasesOfFingerZero) {
   EXPECT_EQ(Input::touchCount(), 0);
 }
 
+void PushFinger(Uint32 type, SDL_FingerID id, float x, float y) {
+  SDL_Event e{};
+  e.type = type;
+  e.tfinger.fingerId = id;
+  e.tfinger.x = x;  // 0..1 across the window
+  e.tfinger.y = y;
+  ASSERT_EQ(SDL_PushEvent(&e), 1);
+}
+
+TEST_F(DisplayInput, TouchScreenFingersBecomeTouchesInTheOrderTheyWentDown) {
+  for (bool multi : {false, true}) {
+    SCOPED_TRACE(multi ? "multi-touch on" : "multi-touch off");
+    Application::multiTouchEnabled = multi;
+    PushFinger(SDL_FINGERDOWN, 7001, 0.5f, 0.25f);
+    PushFinger(SDL_FINGERDOWN, 7002, 0.1f, 0.9f);
+    Engine::Tick();
+    ASSERT_EQ(Input::touchCount(), multi ? 2 : 1);
+    EXPECT_EQ(Input::GetTouch(0).fingerId, 0);
+    EXPECT_EQ(Input::GetTouch(0).position, Vec2(270, 720));
+    if (multi) {
+      EXPECT_EQ(Input::GetTouch(1).position, Vec2(54, 96));
+    }
+    PushFinger(SDL_FINGERUP, 7001, 0.5f, 0.25f);
+    PushFinger(SDL_FINGERUP, 7002, 0.1f, 0.9f);
+    Engine::TickFrames(2);
+    EXPECT_EQ(Input::touchCount(), 0);
+  }
+  Application::multiTouchEnabled = false;
+}
+
 TEST_F(DisplayInput, MouseMovesWithoutAButtonMakeNoTouch) {
   PushMouse(SDL_MOUSEMOTION, 50, 50);
   Engine::Tick();
