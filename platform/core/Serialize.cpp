@@ -278,6 +278,15 @@ GameObject* Instantiate(const GameObject* original, const Vec3& position, const 
   return Instantiate(original, &position, &rotation, parent);
 }
 
+// The parser's message carries the line and column.
+static Json ParseContent(const std::string& text, const std::string& fileName) {
+  try {
+    return Json::parse(text);
+  } catch (const std::exception& e) {
+    throw ContentError(fileName + ": not valid JSON: " + e.what());
+  }
+}
+
 // --- templates -----------------------------------------------------------------------------------------
 
 namespace Templates {
@@ -287,12 +296,7 @@ static std::map<std::string, Ref<GameObject>>& Cache() {
 }
 
 GameObject* Parse(const std::string& text, const std::string& fileName) {
-  Json j;
-  try {
-    j = Json::parse(text);
-  } catch (const std::exception& e) {
-    throw ContentError(fileName + ": not valid JSON: " + e.what());
-  }
+  const Json j = ParseContent(text, fileName);
   LoadContext c(fileName, nullptr);
   GameObject* root = nullptr;
   try {
@@ -340,12 +344,7 @@ static std::string& SceneName() {
 const std::string& ActiveSceneName() { return SceneName(); }
 
 static std::vector<GameObject*> BuildScene(const std::string& text, const std::string& fileName, std::string& name) {
-  Json j;
-  try {
-    j = Json::parse(text);
-  } catch (const std::exception& e) {
-    throw ContentError(fileName + ": not valid JSON: " + e.what());
-  }
+  const Json j = ParseContent(text, fileName);
   LoadContext c(fileName, nullptr);
   if (!j.is_object() || !j.contains("objects") || !j["objects"].is_array()) c.Fail("a scene needs an \"objects\" list");
   for (auto it = j.begin(); it != j.end(); ++it)
