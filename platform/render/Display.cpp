@@ -58,6 +58,7 @@ class DisplaySystem final : public System {
   DisplayOptions options;
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
+  bool videoStarted = false;
   std::unique_ptr<detail::GlRenderer> renderer;
   RenderStats stats;
   Letterbox box;
@@ -66,10 +67,14 @@ class DisplaySystem final : public System {
   std::array<bool, 10> fingerUsed{};
 
   bool OpenWindow(bool offscreen) {
-    if (SDL_VideoInit(offscreen ? "offscreen" : nullptr) != 0) {
+    // Headless asks for the offscreen driver; a window takes SDL's choice (or $SDL_VIDEODRIVER).
+    if (offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    else SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
       Log::Warning("display: no {} video: {}", offscreen ? "offscreen" : "window", SDL_GetError());
       return false;
     }
+    videoStarted = true;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -105,7 +110,8 @@ class DisplaySystem final : public System {
     if (window) SDL_DestroyWindow(window);
     context = nullptr;
     window = nullptr;
-    SDL_VideoQuit();
+    if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);  // other SDL users (audio) keep theirs
+    videoStarted = false;
   }
 
   void UpdateScreenSize() {
@@ -202,7 +208,9 @@ class DisplaySystem final : public System {
         SDL_GL_SwapWindow(window);
       }
     } else {
-      detail::ResetFrame2D();  // the null renderer draws nothing but keeps the list from growing
+      // The null renderer draws nothing but keeps the list and the text cache from growing.
+      detail::ResetFrame2D();
+      detail::TextEngine::Get().EndFrame();
     }
     Pace();
   }
@@ -232,7 +240,7 @@ DisplayKind Display::Open(const DisplayOptions& options) {
   d->options.height = std::max(options.height, 1);
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) Log::Warning("display: SDL did not start: {}", SDL_GetError());
+  if (SDL_InitSubSystem(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) Log::Warning("display: SDL did not start: {}", SDL_GetError());
   const bool ok = (!options.headless && d->OpenWindow(false)) || d->OpenWindow(true);
   if (!ok) {
     Log::Warning("display: nothing to draw on; running with the null renderer");
@@ -250,7 +258,7 @@ void Display::Close() {
   Engine::RemoveSystem(d.get());
   d->CloseWindow();
   d.reset();
-  SDL_Quit();
+  SDL_QuitSubSystem(SDL_INIT_EVENTS | SDL_INIT_TIMER);
 }
 
 DisplayKind Display::kind() { return Current() ? Current()->kind : DisplayKind::Closed; }
