@@ -6,7 +6,7 @@
 //
 // Immediate mode: every call adds to this frame's list; the renderer draws the list after the 3D
 // scene, in call order (later calls on top), and then empties it. Draw from Update/LateUpdate, or
-// from an eng::System whose Render() runs before the renderer's (order below kRenderOrder).
+// from an eng::System whose Render() runs before the renderer's (order below kRenderOrder, Display.h).
 // Transform, clip and alpha state are reset at the start of every frame.
 //
 // Batching: consecutive draws that use the same image go out in one draw call; text (one glyph
