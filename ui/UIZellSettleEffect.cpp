@@ -4,6 +4,7 @@
 
 #include "platform/core/Scene.h"
 #include "platform/ui/UIRoot.h"
+#include "ui/UITool.h"
 
 void UIZellSettleEffect::OnConstruct() {
   touchable = false;
@@ -24,7 +25,11 @@ UIZellSettleEffect* UIZellSettleEffect::FetchInst() {
     return true;
   }();
   (void)hooked;
-  if (poolReuse.empty()) return CreateInstance();
+  if (poolReuse.empty()) {
+    // The preload screen normally loads "Gears"; a burst must not depend on it.
+    if (!UITool::HasLoaded(PACKAGE)) UITool::LoadUIPackage(PACKAGE, true);
+    return CreateInstance();
+  }
   UIZellSettleEffect* fx = poolReuse.front();
   poolReuse.erase(poolReuse.begin());
   fx->visible = true;

@@ -10,6 +10,7 @@ class UIZellSettleEffect : public eng::UIComponent {
   static constexpr const char* URL = "ui://Gears/ZellSettleEffect";
   static UIZellSettleEffect* CreateInstance() { return CreateItem<UIZellSettleEffect>("Gears", "ZellSettleEffect"); }
   static constexpr float DUR_SHING = 3.0f;
+  static constexpr const char* PACKAGE = "Gears";
   static constexpr const char* MONEY_PATH = "Prefabs/ZellSettleEft";
 
   static inline const eng::GameObject* objCustomMoney = nullptr;
