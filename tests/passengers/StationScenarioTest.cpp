@@ -6,6 +6,8 @@
 #include "bus/PuppetPassenger.h"
 #include "core/ZellLayers.h"
 #include "core/ZellTags.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/Ragdoll.h"
 
 namespace {
 float StepOf(const Bus* bus) {
@@ -267,3 +269,27 @@ TEST_P(FinishTest, FinishOpensTheDoorStopsTheBusAndLetsEverybodyOff) {
 
 INSTANTIATE_TEST_SUITE_P(Aboard, FinishTest, ::testing::Values(FinishCase{3, false}, FinishCase{0, true}),
                          [](const auto& info) { return info.param.aboard ? "ThreeAboard" : "NobodyAboard"; });
+
+TEST_F(PassengerFixture, PassengerLooksAreDistinctRiggedPeople) {
+  const char* names[] = {"Passenger_Worker", "Passenger_Granny", "Passenger_Office", "Passenger_Student", "Passenger_Tourist"};
+  for (const char* name : names) {
+    const eng::GameObject* tpl = eng::PrefabRef{std::string("Prefabs/") + name}.Get();
+    ASSERT_NE(tpl, nullptr) << name;
+    eng::GameObject* look = eng::Instantiate(tpl);
+    auto* ragdoll = look->GetComponent<eng::Ragdoll>();
+    ASSERT_NE(ragdoll, nullptr) << name;
+    EXPECT_EQ(ragdoll->rigidbodies().size(), 11u) << name;
+    // The rig's bones are the authored ones (the ragdoll makes none of its own).
+    for (int b = 0; b < eng::Ragdoll::kBoneCount; ++b) {
+      eng::Transform* bone = ragdoll->bone(static_cast<eng::Ragdoll::Bone>(b));
+      ASSERT_NE(bone, nullptr);
+      EXPECT_FALSE(bone->children().empty()) << name << ": " << bone->gameObject()->name << " carries its looks";
+    }
+    EXPECT_NE(look->GetComponent<eng::Animator>(), nullptr) << name;
+  }
+}
+
+TEST_F(PassengerFixture, ContentChecksClean) {
+  for (const std::string& problem : eng::CheckContent())
+    EXPECT_EQ(problem.find("Passenger"), std::string::npos) << problem;
+}
