@@ -13,6 +13,7 @@
 #include "platform/render/Display.h"
 #endif
 #include "bus/LevelPlaythrough.h"
+#include "services/AdServiceSetup.h"
 #include "shell/BootTrace.h"
 
 namespace ff {
@@ -59,6 +60,7 @@ int RunGame(const Options& o) {
     std::printf("farefair: %d of %d levels reached the end\n", reached, ok ? last - first + 1 : 0);
     return ok && reached == last - first + 1 ? 0 : 1;
   }
+  AdServiceSetup::Start(o.ads, o.seed ? *o.seed : 1);
   if (!LoadScene(o.scene)) {
     Log::Error("cannot start: the scene '{}' did not load", o.scene);
     Engine::Shutdown();
