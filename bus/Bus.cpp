@@ -97,7 +97,8 @@ void Bus::Recover() {
 }
 
 void Bus::OnHitEnemy() {
-  if (HitShaker* shaker = gameObject()->GetComponent<HitShaker>()) shaker->PlayShake();
+  // The shaker may sit on the body below the root, which the road turns every frame.
+  if (HitShaker* shaker = gameObject()->GetComponentInChildren<HitShaker>()) shaker->PlayShake();
   PassengerMover::ShakeOutOnce();
 }
 
