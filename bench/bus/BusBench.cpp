@@ -17,17 +17,7 @@
 #include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
 
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-void* operator new(std::size_t n) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "tests/support/CountingNew.h"
 
 namespace {
 
@@ -112,9 +102,9 @@ void BM_AllocationsPerFrameWhileDriving(benchmark::State& state) {
   eng::Engine::TickFrames(120);
   long frames = 0, allocations = 0;
   for (auto _ : state) {
-    const long before = g_allocations.load();
+    const long before = CountingNew::allocations();
     eng::Engine::Tick();
-    allocations += g_allocations.load() - before;
+    allocations += CountingNew::allocations() - before;
     ++frames;
     if (ExpressCar::inst->isTerminus()) {
       state.PauseTiming();

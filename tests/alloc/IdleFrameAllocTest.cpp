@@ -9,32 +9,7 @@
 #include "core/TimeManager.h"
 #include "platform/core/Engine.h"
 
-// Every allocation of this program goes through these, so a test can count them.
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-void* operator new(std::size_t size) {
-  ++g_allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new(std::size_t size, std::align_val_t align) {
-  ++g_allocations;
-  const std::size_t a = static_cast<std::size_t>(align);
-  if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size, std::align_val_t align) { return operator new(size, align); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+#include "tests/support/CountingNew.h"
 
 namespace {
 
@@ -72,9 +47,9 @@ TEST(IdleFrames, NothingIsAllocatedWhenNothingIsMadeOrDestroyed) {
   auto* raiser = eng::GameObject::Create("raiser")->AddComponent<Raiser>();
   eng::Engine::TickFrames(30);  // starts, list growth and first firings settle here
 
-  const long before = g_allocations.load();
+  const long before = CountingNew::allocations();
   eng::Engine::TickFrames(300);
-  const long during = g_allocations.load() - before;
+  const long during = CountingNew::allocations() - before;
   EXPECT_EQ(during, 0) << "allocations over 300 idle frames";
   EXPECT_GT(fired, 50) << "the timers kept firing";
   EXPECT_GT(raiser->heard, 300) << "the slot kept being raised";
@@ -84,10 +59,10 @@ TEST(IdleFrames, NothingIsAllocatedWhenNothingIsMadeOrDestroyed) {
 }
 
 TEST(IdleFrames, TheCounterSeesAllocations) {
-  const long before = g_allocations.load();
+  const long before = CountingNew::allocations();
   int* volatile p = new int(3);  // volatile: the pair may not be optimised away
   delete p;
-  EXPECT_EQ(g_allocations.load() - before, 1);
+  EXPECT_EQ(CountingNew::allocations() - before, 1);
 }
 
 }  // namespace

@@ -14,31 +14,7 @@
 #include "platform/render/ScreenOverlay.h"
 #include "tests/render/RenderFixture.h"
 
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-void* operator new(std::size_t size) {
-  ++g_allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new(std::size_t size, std::align_val_t align) {
-  ++g_allocations;
-  const std::size_t a = static_cast<std::size_t>(align);
-  if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size, std::align_val_t align) { return operator new(size, align); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+#include "tests/support/CountingNew.h"
 
 using namespace eng;
 using FrameAlloc = rendertest::RenderFixture;
@@ -71,9 +47,9 @@ TEST_F(FrameAlloc, SteadyFramesAllocateNothing) {
   img->_fillAmount = 0.3f;
   Engine::TickFrames(120);  // particles reach their steady count, text is shaped, buffers have grown
 
-  const long before = g_allocations.load();
+  const long before = CountingNew::allocations();
   Engine::TickFrames(60);
-  EXPECT_EQ(g_allocations.load() - before, 0) << "allocations in 60 drawn frames";
+  EXPECT_EQ(CountingNew::allocations() - before, 0) << "allocations in 60 drawn frames";
   EXPECT_GT(Display::stats().meshInstances, 0);
   EXPECT_GT(Display::stats().glyphs, 0);
 }
