@@ -6,11 +6,15 @@
 #include "bus/ExpressCar.h"
 #include "bus/LevelComponents.h"
 #include "bus/LevelThemer.h"
+#include "bus/PassengerMover.h"
 #include "bus/PathRoute.h"
 #include "bus/RoadUtils.h"
 #include "bus/VehicleBase.h"
 #include "core/MsgType.h"
 #include "services/AnalysticsUtil.h"
+#include "ui/UIRestartBtn.h"
+#include "ui/UIReviveCom.h"
+#include "ui/WindowManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/Reflect.h"
@@ -74,10 +78,10 @@ const eng::GameObject* BusGameManager::PlayerCarTemplate() const {
 void BusGameManager::InitGame() {
   DestoryLevel();
   RecreatePlayer();
-  // PENDING(passengers): destroy every passenger object and empty both passenger lists
+  PassengerMover::CleanAll();
   if (EmojiPlayer* emoji = EmojiPlayer::inst.get()) emoji->Reset();
   InitLv();
-  // PENDING(windows): WindowManager::Open(WindowId::MAIN)
+  WindowManager::Open(WindowId::MAIN);
   isStart = false;
 }
 
@@ -91,7 +95,7 @@ void BusGameManager::OnGameStart() {
 void BusGameManager::RebirthPlayer(float dis) {
   RecreatePlayer();
   PutPlayerOnRoad(dis);
-  // PENDING(windows): tell the revive control that the bus was revived
+  if (UIReviveCom::inst) UIReviveCom::inst->OnBusRevive();
 }
 
 void BusGameManager::DestoryPlayer() {
@@ -113,17 +117,18 @@ void BusGameManager::DestoryLevel() {
 
 void BusGameManager::OnBusEnd() {
   AnalysticsUtil::CollectBusGone(gameLv, 99, 1.0f);
-  // PENDING(windows): hide the restart button
+  if (UIRestartBtn::inst) UIRestartBtn::inst->Hide();
 }
 
 void BusGameManager::OnBusFail() {
-  // PENDING(windows): WindowManager::Close(WindowId::MAIN)
+  WindowManager::Close(WindowId::MAIN);
   InitGame();
   VehicleBase::freeze = false;
 }
 
 void BusGameManager::OnSettle() {
-  // PENDING(windows): Close(MAIN), Open(SETTLE)
+  WindowManager::Close(WindowId::MAIN);
+  WindowManager::Open(WindowId::SETTLE);
   AnalysticsUtil::CollectMixGameEnd(gameLv, static_cast<float>(eng::Time::RealtimeNow() - _beginTime), true, false);
   OnGamePass();
   isStart = false;
@@ -136,13 +141,14 @@ void BusGameManager::OnGamePass() {
 }
 
 void BusGameManager::OnBusChanged() {
-  // PENDING(windows): nothing while the settle screen is open
+  if (WindowManager::IsOpened(WindowId::SETTLE)) return;
   RecreatePlayer();
   PutPlayerOnRoad(0);
 }
 
 void BusGameManager::OnGameFail() {
-  // PENDING(windows): Close(MAIN), Open(FAIL)
+  WindowManager::Close(WindowId::MAIN);
+  WindowManager::Open(WindowId::FAIL);
   AnalysticsUtil::CollectMixGameEnd(gameLv, static_cast<float>(eng::Time::RealtimeNow() - _beginTime), false, false);
   isStart = false;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bus/Bus.h"
 #include "bus/BusGameManager.h"
 #include "bus/CamFollower.h"
 #include "bus/EmojiPlayer.h"
@@ -15,6 +16,7 @@
 #include "core/ZellTags.h"
 #include "platform/core/Input.h"
 #include "services/AnalysticsUtil.h"
+#include "ui/UIGameInfoCom.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
@@ -84,6 +86,9 @@ void ExpressCar::Update() {
 void ExpressCar::LateUpdate() {
   VehicleBase::MoveChecking(distance());
   if (CamFollower* cam = CamFollower::inst.get()) cam->Following();
+  // Not clamped: past the end of the road the bar reads beyond full.
+  const float length = roadLength();
+  if (UIGameInfoCom::inst && length > 0) UIGameInfoCom::inst->UpdateProgress(distance() / length);
 }
 
 void ExpressCar::OnPosUpdate() {
@@ -114,7 +119,7 @@ void ExpressCar::OnTriggerEnter(eng::Collider& other) {
   } else if (obj->CompareTag(ZellTags::Enemy)) {
     UpdateCrashPoint(other, true);
     _curSpeed = 0;
-    // PENDING(bus vehicle): Bus::inst->OnHitEnemy() — the shake and one passenger thrown out
+    if (Bus* bus = Bus::inst.get()) bus->OnHitEnemy();  // the shake and one passenger thrown out
     if (auto* enemy = obj->GetComponent<IEnemy>()) enemy->OnHit(eng::Vec3(0));
   }
 }
