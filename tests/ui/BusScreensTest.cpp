@@ -223,6 +223,7 @@ TEST_F(Revive, TimesOutAfterFiveSecondsAndDestroysTheWaitingPassengers) {
   revive->OnBusRevive();
   EXPECT_TRUE(revive->visible);
   EXPECT_FLOAT_EQ(revive->imgTiming->fillAmount(), 1.0f);
+  const std::vector<eng::Ref<eng::GameObject>> people(crash.people.begin(), crash.people.end());
   Seconds(4.9f);
   EXPECT_TRUE(revive->visible);
   EXPECT_TRUE(PassengerMover::HasRevive());
@@ -230,7 +231,7 @@ TEST_F(Revive, TimesOutAfterFiveSecondsAndDestroysTheWaitingPassengers) {
   EXPECT_FALSE(revive->visible);
   EXPECT_FALSE(PassengerMover::HasRevive());
   Frames(1);
-  for (auto* go : crash.people) EXPECT_TRUE(!eng::Ref<eng::GameObject>(go) || go->GetComponent<PassengerMover>() == nullptr);
+  for (auto& go : people) EXPECT_TRUE(!go || go->GetComponent<PassengerMover>() == nullptr);
 }
 
 TEST_F(Revive, RewardsOnlyAVideoWatchedToTheEnd) {
