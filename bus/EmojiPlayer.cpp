@@ -3,10 +3,25 @@
 #include "platform/anim/Tween.h"
 #include "platform/core/Random.h"
 #include "platform/core/Reflect.h"
+#include "platform/render/Camera.h"
 
 eng::GameObject* EmojiPlayer::Take(const std::string& tag) {
-  // PENDING(core pool): ObjectPooler ring reuse by tag
-  return nullptr;
+  ObjectPooler* pool = _poolEmoji.get();
+  if (!pool) return nullptr;
+  eng::GameObject* fx = pool->SpawnFromPool(tag);
+  // An effect still playing is taken over: its old moves stop where they are.
+  if (fx) eng::Tween::Kill(fx->transform());
+  return fx;
+}
+
+bool EmojiPlayer::IsInScreen(const eng::Vec3& pos) {
+  const eng::Camera* cam = eng::Camera::main();
+  if (!cam) return false;
+  const eng::Vec3 v = cam->WorldToViewportPoint(pos);
+  if (v.z <= 0) return false;
+  const float x = v.x, y = 1 - v.y;
+  const float lo = SCREEN_MARGIN, hi = SCREEN_MARGIN + SCREEN_SPAN;
+  return x >= lo && x < hi && y >= lo && y < hi;
 }
 
 eng::GameObject* EmojiPlayer::PlayAt(const std::string& tag, const eng::Vec3& pos, float scale) {
@@ -62,7 +77,7 @@ void EmojiPlayer::PlayStaffUnlock(const eng::Vec3& pos) { PlayAt("staff", pos + 
 void EmojiPlayer::PlayFood(const eng::Vec3& pos) { PlayAt("food" + std::to_string(eng::Random::Range(1, 4)), pos, 1); }
 
 void EmojiPlayer::PlayJoyRdmInScreen(const eng::Vec3& pos) {
-  // PENDING(guide): only when the guide's on-screen test says `pos` is visible
+  if (!IsInScreen(pos)) return;
   eng::GameObject* fx = PlayAt("Joy_" + std::to_string(eng::Random::Range(1, 10)), pos, 1 + eng::Random::value());
   if (!fx) return;
   eng::Transform* t = fx->transform();
@@ -78,7 +93,7 @@ void EmojiPlayer::OnBusDestory() {
 
 void EmojiPlayer::Reset() {
   _lstEmojiInBus.clear();
-  // PENDING(core pool): rebuild the pool
+  if (ObjectPooler* pool = _poolEmoji.get()) pool->Rebirth();
 }
 
 ENG_REGISTER_COMPONENT(EmojiPlayer);

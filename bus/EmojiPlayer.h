@@ -4,12 +4,22 @@
 #include <string>
 #include <vector>
 
+#include "core/ObjectPooler.h"
 #include "core/SingletonMonoBase.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
 
 class EmojiPlayer : public SingletonMonoBase<EmojiPlayer> {
  public:
+  template <class F>
+  static void Reflect(F& f) {
+    f.Add("_poolEmoji", &EmojiPlayer::_poolEmoji);
+  }
+
+  // The part of the screen that counts as visible, in fractions from the top-left corner.
+  static constexpr float SCREEN_MARGIN = 0.1f;
+  static constexpr float SCREEN_SPAN = 0.8f;
+
   void PlaySad(eng::Transform* tlHolder, const eng::Vec3& pos);
   void PlayGood(eng::Transform* tlHolder, const eng::Vec3& pos);
   void PlayEmojiInBus(const eng::Vec3& pos, eng::Transform* holder);
@@ -22,6 +32,10 @@ class EmojiPlayer : public SingletonMonoBase<EmojiPlayer> {
   void OnBusDestory();
   void Reset();
 
+  // Whether `pos` shows inside the visible part of the main camera's screen (lower edges count,
+  // upper edges do not); a point behind the camera is not on screen.
+  static bool IsInScreen(const eng::Vec3& pos);
+
   int idxUnlikeLoop() const { return _idxUnlikeLoop; }
   size_t inBusCount() const { return _lstEmojiInBus.size(); }
 
@@ -31,6 +45,7 @@ class EmojiPlayer : public SingletonMonoBase<EmojiPlayer> {
   eng::GameObject* PlayAt(const std::string& tag, const eng::Vec3& pos, float scale);
   void PopUp(const std::string& tag, eng::Transform* tlHolder, const eng::Vec3& pos, float scaleTo);
 
+  eng::Ref<ObjectPooler> _poolEmoji;  // a pooler of its own, with every effect's ring
   std::vector<eng::Ref<eng::GameObject>> _lstEmojiInBus;
   int _idxUnlikeLoop = 0;
 };
