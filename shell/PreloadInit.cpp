@@ -17,9 +17,9 @@ void PreloadInit::Awake() {
   BootTrace::Step("loader service");
   UITool::UI_DIR = "UI/";
   BootTrace::Step("UI package folder");
-  // PENDING(ui): UIABandleProxy::inst()->Init();
   WinTool::RegisterWindows();
   BootTrace::Step("windows registered");
+  // There is no UI bundle proxy: packages load straight from the resource folder.
   BootTrace::Missing("UI bundle proxy");
   CodePipeline::Push4Invoke(calleeVoid::Of(&PreloadInit::LoadUIPack));
   BootTrace::Step("PreloadInit created: LoadUIPack queued");
