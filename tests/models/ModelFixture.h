@@ -23,20 +23,13 @@
 #include "shell/GameModel.h"
 #include "shell/RemoteConfig.h"
 #include "shell/RmtCfg.h"
+#include "tests/support/RecordingAnalytics.h"
 
 // Replaces a model singleton with a newly made one, as a new process would have.
 struct ModelTestAccess {
   template <class T>
   static void Fresh() {
     *T::inst() = T();
-  }
-};
-
-struct RecordingAnalytics final : eng::AnalyticsService {
-  std::vector<std::pair<std::string, nlohmann::ordered_json>>* events;
-  explicit RecordingAnalytics(std::vector<std::pair<std::string, nlohmann::ordered_json>>* out) : events(out) {}
-  void SendEvent(const std::string& name, const nlohmann::ordered_json& params) override {
-    events->emplace_back(name, params);
   }
 };
 
@@ -107,7 +100,7 @@ class ModelFixture : public ::testing::Test {
     return nullptr;
   }
 
-  std::vector<std::pair<std::string, nlohmann::ordered_json>> events;
+  std::vector<RecordingAnalytics::Event> events;
   std::filesystem::path _dir;
 };
 

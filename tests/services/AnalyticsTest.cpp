@@ -8,33 +8,33 @@
 #include "services/AnalysticsCacher.h"
 #include "services/AnalysticsUtil.h"
 #include "shell/CodePipeline.h"
+#include "tests/support/RecordingAnalytics.h"
 
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-// Records events; each send may use up frame time so the pipeline budget runs out.
-struct Recorder : eng::AnalyticsService {
-  std::vector<std::pair<std::string, Json>>* sent;
+// Records events and the frame of each send; each send may use up frame time so the pipeline
+// budget runs out.
+struct Recorder : RecordingAnalytics {
+  Recorder(std::vector<Event>* sent, std::vector<int>* frames) : RecordingAnalytics(sent), frameOfSend(frames) {}
   std::vector<int>* frameOfSend;
   double costPerSend = 0;
   void SendEvent(const std::string& name, const Json& params) override {
-    sent->emplace_back(name, params);
+    RecordingAnalytics::SendEvent(name, params);
     frameOfSend->push_back(eng::Time::frameCount);
     if (costPerSend > 0) static_cast<eng::VirtualClock&>(eng::Engine::clock()).Advance(costPerSend);
   }
 };
 
 struct AnalyticsFixture : ::testing::Test {
-  std::vector<std::pair<std::string, Json>> sent;
+  std::vector<RecordingAnalytics::Event> sent;
   std::vector<int> frames;
   Recorder* recorder = nullptr;
   void SetUp() override {
     eng::Engine::Init();
     AnalysticsUtil::ResetForTest();
-    auto r = std::make_unique<Recorder>();
-    r->sent = &sent;
-    r->frameOfSend = &frames;
+    auto r = std::make_unique<Recorder>(&sent, &frames);
     recorder = r.get();
     eng::Analytics::SetService(std::move(r));
   }
