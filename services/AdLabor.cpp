@@ -11,10 +11,8 @@
 
 float AdLabor::Now() { return static_cast<float>(eng::Time::realtimeSinceStartup); }
 
-bool AdLabor::Available(const char* name) {
-  const eng::AdPlacement* p = eng::AdService::inst().FetchScene(name);
-  return p && eng::AdService::inst().IsAvaiable(name);
-}
+// An unknown placement is never available.
+bool AdLabor::Available(const char* name) { return eng::AdService::inst().IsAvaiable(name); }
 
 void AdLabor::Install() {
   auto& ads = eng::AdService::inst();
@@ -54,17 +52,7 @@ void AdLabor::CheckShowBanner() {
 void AdLabor::ItstJoinGame() {
   if (!hasInit || BusGameManager::gameLv <= MIN_LEVEL_ITST) return;
   if (_lastVideoClose > 0 && Now() - _lastVideoClose < 60) return;
-  auto& ads = eng::AdService::inst();
-  if (ads.IsAvaiable(AdSceneName::SCN_INSERT_GAME_START)) {
-    _time2UnlockItst = Now() + 60;
-    ++_cntItstShowed;
-    ads.Show(AdSceneName::SCN_INSERT_GAME_START, std::function<void()>([] {
-      _time2UnlockItst = Now() + 60;
-      eng::AdService::inst().Load(AdSceneName::SCN_INSERT_GAME_START);
-    }));
-  } else {
-    ads.Load(AdSceneName::SCN_INSERT_GAME_START);
-  }
+  ShowItst(AdSceneName::SCN_INSERT_GAME_START);
 }
 
 bool AdLabor::IsIdleItstAvaiable(float timeOffset) {
@@ -72,18 +60,22 @@ bool AdLabor::IsIdleItstAvaiable(float timeOffset) {
          Available(AdSceneName::SCN_INSERT_IDLE);
 }
 
-void AdLabor::ShowIdleItst() {
+void AdLabor::ShowIdleItst() { ShowItst(AdSceneName::SCN_INSERT_IDLE); }
+
+// Shows the interstitial when one is loaded (the next waits a minute from its close and is
+// loaded then); otherwise starts loading it.
+void AdLabor::ShowItst(const char* scene) {
   auto& ads = eng::AdService::inst();
-  if (ads.IsAvaiable(AdSceneName::SCN_INSERT_IDLE)) {
-    _time2UnlockItst = Now() + 60;
-    ++_cntItstShowed;
-    ads.Show(AdSceneName::SCN_INSERT_IDLE, std::function<void()>([] {
-      _time2UnlockItst = Now() + 60;
-      eng::AdService::inst().Load(AdSceneName::SCN_INSERT_IDLE);
-    }));
-  } else {
-    ads.Load(AdSceneName::SCN_INSERT_IDLE);
+  if (!ads.IsAvaiable(scene)) {
+    ads.Load(scene);
+    return;
   }
+  _time2UnlockItst = Now() + 60;
+  ++_cntItstShowed;
+  ads.Show(scene, std::function<void()>([scene] {
+    _time2UnlockItst = Now() + 60;
+    eng::AdService::inst().Load(scene);
+  }));
 }
 
 void AdLabor::CheckReviveVideo() {

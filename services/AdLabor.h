@@ -41,4 +41,5 @@ class AdLabor {
  private:
   static float Now();
   static bool Available(const char* name);
+  static void ShowItst(const char* scene);
 };
