@@ -139,9 +139,14 @@ void UIRoot::Update(float dt, float scaledDt) {
   for (size_t i = 0; i < _transitions.size(); ++i)
     if (UITransition* t = _transitions[i]) t->Advance(dt);
   std::erase(_transitions, nullptr);
-  auto children = _children;
-  for (UIObject* c : children)
+  // Windows may open or close others while updating: walk a copy, kept between frames so the
+  // walk allocates nothing (a nested update gets a buffer of its own).
+  std::vector<UIObject*> windows = std::move(_updateBuffer);
+  windows.assign(_children.begin(), _children.end());
+  for (UIObject* c : windows)
     if (auto* w = dynamic_cast<UIWindow*>(c); w && !w->isDisposed() && w->parent() == this) w->OnUpdate();
+  windows.clear();
+  _updateBuffer = std::move(windows);
   FlushDisposed();
 }
 

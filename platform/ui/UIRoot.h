@@ -71,6 +71,7 @@ class UIRoot : public UIComponent, public System {
   UIObject* _touchTarget = nullptr;
   std::vector<UITransition*> _transitions;
   std::vector<UIObject*> _graveyard;
+  std::vector<UIObject*> _updateBuffer;
   static inline UIRoot* _inst = nullptr;
 };
 

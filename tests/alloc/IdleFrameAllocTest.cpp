@@ -8,6 +8,10 @@
 #include "core/MsgType.h"
 #include "core/TimeManager.h"
 #include "platform/core/Engine.h"
+#include "platform/ui/UIRoot.h"
+#include "platform/ui/UIShape.h"
+#include "platform/ui/UITextField.h"
+#include "platform/ui/UIWindow.h"
 
 #include "tests/support/CountingNew.h"
 
@@ -55,6 +59,38 @@ TEST(IdleFrames, NothingIsAllocatedWhenNothingIsMadeOrDestroyed) {
   EXPECT_GT(raiser->heard, 300) << "the slot kept being raised";
 
   TimeManager::ClearInvoke();
+  eng::Engine::Shutdown();
+}
+
+struct CountingWindow : eng::UIWindow {
+  int updates = 0;
+  void OnUpdate() override { ++updates; }
+};
+
+// A window on the UI root: its update, the timers, the transitions and the draw list reuse what they have.
+TEST(IdleFrames, AWindowOnTheUIRootAllocatesNothing) {
+  eng::Engine::Init();
+  eng::UIRoot& root = eng::UIRoot::inst();
+  root.touchReadsInput = false;
+  auto* pane = new eng::UIComponent();
+  pane->SetSize(400, 300);
+  auto* back = new eng::UIShape();
+  back->SetSize(400, 300);
+  back->DrawRect(2, {1, 1, 1, 1}, {0.2f, 0.2f, 0.2f, 1});
+  pane->AddChild(back);
+  auto* label = new eng::UITextField();
+  label->SetText("Money 120");
+  pane->AddChild(label);
+  auto* window = new CountingWindow();
+  window->SetContentPane(pane);
+  window->Show();
+  eng::Engine::TickFrames(10);  // shown, laid out, lists grown
+
+  const long before = CountingNew::allocations();
+  eng::Engine::TickFrames(60);
+  EXPECT_EQ(CountingNew::allocations() - before, 0) << "allocations in 60 UI frames";
+  EXPECT_GE(window->updates, 60) << "the window was updated every frame";
+  EXPECT_GT(root.drawList().size(), 0u) << "the window was drawn";
   eng::Engine::Shutdown();
 }
 
