@@ -189,7 +189,8 @@ Animator::BoneSlot* Animator::Slot(Bone bone, const std::string& prop) {
     }
   }
   if (bone != Bone::Prop) return &_bones[static_cast<size_t>(bone)];
-  const std::string& name = prop.empty() ? std::string("Prop") : prop;
+  static const std::string kDefaultProp = "Prop";
+  const std::string& name = prop.empty() ? kDefaultProp : prop;
   for (size_t i = 0; i < _propNames.size(); ++i)
     if (_propNames[i] == name) return &_bones[kBoneCount - 1 + i];
   Transform* t = FindDeep(transform(), name);
@@ -197,6 +198,8 @@ Animator::BoneSlot* Animator::Slot(Bone bone, const std::string& prop) {
   _bones.push_back(t ? BoneSlot{t, t->localPosition(), t->localRotation()} : BoneSlot{});
   return &_bones.back();
 }
+
+static const std::string kNoProp;
 
 static float Phase(float time, bool loop) { return loop ? time - std::floor(time) : std::min(time, 1.0f); }
 
@@ -221,7 +224,7 @@ void Animator::Pose() {
       // Upper layers only move what their clip moves; the base layer also returns bones to rest.
       if (li > 0 && !used) continue;
       if (bone == Bone::Prop && !used && st.prop.empty() && !(prev && !prev->prop.empty())) continue;
-      BoneSlot* slot = Slot(bone, bone == Bone::Prop ? (st.prop.empty() && prev ? prev->prop : st.prop) : std::string());
+      BoneSlot* slot = Slot(bone, bone != Bone::Prop ? kNoProp : st.prop.empty() && prev ? prev->prop : st.prop);
       if (!slot || !slot->transform) continue;
       slot->transform->SetLocalPosition(slot->restPosition + o.position);
       slot->transform->SetLocalRotation(slot->restRotation * Euler(o.euler));
