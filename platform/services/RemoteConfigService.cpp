@@ -6,21 +6,21 @@
 
 namespace eng {
 
-std::optional<int64_t> RemoteConfigValue::LongValue() const {
-  int64_t v = 0;
-  const char* end = _data.data() + _data.size();
-  auto [p, err] = std::from_chars(_data.data(), end, v);
-  if (err != std::errc() || p != end || _data.empty()) return std::nullopt;
+namespace {
+// The whole text as a number; none when it is empty or anything is left over.
+template <class T>
+std::optional<T> WholeNumber(const std::string& text) {
+  T v{};
+  const char* end = text.data() + text.size();
+  auto [p, err] = std::from_chars(text.data(), end, v);
+  if (err != std::errc() || p != end || text.empty()) return std::nullopt;
   return v;
 }
+}  // namespace
 
-std::optional<double> RemoteConfigValue::DoubleValue() const {
-  double v = 0;
-  const char* end = _data.data() + _data.size();
-  auto [p, err] = std::from_chars(_data.data(), end, v);
-  if (err != std::errc() || p != end || _data.empty()) return std::nullopt;
-  return v;
-}
+std::optional<int64_t> RemoteConfigValue::LongValue() const { return WholeNumber<int64_t>(_data); }
+
+std::optional<double> RemoteConfigValue::DoubleValue() const { return WholeNumber<double>(_data); }
 
 std::optional<bool> RemoteConfigValue::BooleanValue() const {
   if (_data == "true" || _data == "1") return true;
