@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bus/Bus.h"
+#include "bus/BusGameManager.h"
 #include "bus/ExpressCar.h"
+#include "bus/PassengerMover.h"
+#include "bus/PathRoute.h"
+#include "bus/RouteInfo.h"
 #include "bus/VehicleBase.h"
 #include "core/ZellTags.h"
 #include "platform/core/GameObject.h"
@@ -25,12 +30,15 @@ eng::Vec2 HalfExtents(const eng::GameObject* g) {
 
 void BusAutoDriver::Reset() {
   _lastPos.clear();
+  _stops.clear();
+  _stopsRoad = nullptr;
+  _waited = 0;
   if (_holding) eng::Input::FingerUp(0, {1, 1});
   _holding = false;
 }
 
 void BusAutoDriver::Drive() {
-  const bool hold = HoldingIsSafe();
+  const bool hold = HoldingIsSafe() && !WantsToStop();
   if (hold && !_holding) eng::Input::FingerDown(0, {1, 1});
   if (!hold && _holding) eng::Input::FingerUp(0, {1, 1});
   _holding = hold;
@@ -52,7 +60,9 @@ bool BusAutoDriver::HoldingIsSafe() {
   std::unordered_map<uint32_t, eng::Vec3> seen;
   for (auto& ref : VehicleBase::allVehicles()) {
     VehicleBase* v = ref.get();
-    if (!v || !v->gameObject()->CompareTag(ZellTags::EnemyCar) || count == 128) continue;
+    if (!v || count == 128) continue;
+    eng::GameObject* g = v->gameObject();
+    if (!g->CompareTag(ZellTags::EnemyCar) && !g->CompareTag(ZellTags::Enemy)) continue;
     eng::Transform* t = v->transform();
     const eng::Vec3 p = t->position();
     const uint32_t id = v->handle().index;
@@ -91,3 +101,62 @@ bool BusAutoDriver::HoldingIsSafe() {
   return !meets(true) || !meets(false);
 }
 
+
+// Each station's place along the road, from the nearest road point one unit apart.
+void BusAutoDriver::FindStations(PathRoute* road) {
+  _stops.clear();
+  _stopsRoad = road;
+  const BusGameManager* manager = BusGameManager::inst.get();
+  eng::GameObject* level = manager ? manager->objLv() : nullptr;
+  if (!level) return;
+  std::vector<BusStation*> stations;
+  level->GetComponentsInChildren(stations, true);
+  for (BusStation* st : stations) {
+    RouteInfo info;  // the lookup cursor only moves forward: a new one for every scan
+    const eng::Vec3 at = st->transform()->position();
+    float best = 1e9f, bestD = 0;
+    for (float d = 0; d <= road->distance(); d += 1) {
+      road->GetRouteInfo(d, info);
+      eng::Vec3 gap = info.position - at;
+      gap.y = 0;
+      if (glm::dot(gap, gap) < best) {
+        best = glm::dot(gap, gap);
+        bestD = d;
+      }
+    }
+    _stops.push_back({st, bestD, false});
+  }
+}
+
+// Lets go so that the bus comes to rest beside the next station, and stays off the pedal there
+// until nobody of that station is still running for the door (or the wait runs out).
+bool BusAutoDriver::WantsToStop() {
+  ExpressCar* car = ExpressCar::inst.get();
+  Bus* bus = Bus::inst.get();
+  PathRoute* road = car && car->voyager() ? car->voyager()->route() : nullptr;
+  if (!road || !bus) return false;
+  if (road != _stopsRoad) FindStations(road);
+  const float d = car->distance(), speed = car->curSpeed();
+  for (Stop& s : _stops) {
+    BusStation* st = s.station.get();
+    if (s.served || !st) continue;
+    if (bus->curStation() == st) {
+      if (speed > 0) return true;
+      _waited += eng::Time::deltaTime;
+      bool running = false;
+      for (auto& p : st->passengers())
+        if (p && (p->state() == PassengerState::TRACK || p->state() == PassengerState::FREE)) running = true;
+      if (running && _waited < maxWaitAtStation) return true;
+      s.served = true;
+      _waited = 0;
+      return false;
+    }
+    if (d > s.distance + 8 || (speed <= 0 && d > s.distance - 3)) {
+      s.served = true;  // driven past, or standing beside it with the door never meeting it
+      continue;
+    }
+    const float brake = speed * speed / (2 * std::max(car->acceleration(), 1e-3f));
+    return s.distance + 1 - d <= brake;
+  }
+  return false;
+}

@@ -1,19 +1,46 @@
 #include "bus/LevelPlaythrough.h"
 
 #include <cstdio>
+#include <unordered_set>
 
 #include "bus/BusAutoDriver.h"
 #include "bus/BusGameManager.h"
 #include "bus/ExpressCar.h"
+#include "bus/PassengerMover.h"
 #include "bus/VehicleBase.h"
 #include "core/MsgType.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Input.h"
+#include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/ui/UIRoot.h"
+#include "ui/GamingWindow.h"
+#include "ui/WinTool.h"
+#include "ui/WindowManager.h"
+
+namespace {
+
+// The bot starts a level as a player does: it waits for the play screen and taps it where the
+// thumb rests, low in the middle. False when there is no play screen to tap.
+bool TapPlayScreen() {
+  for (int i = 0; i < 120 && !WindowManager::IsOpened(WindowId::MAIN); ++i) eng::Engine::Tick();
+  GamingWindow* hud = GamingWindow::inst;
+  if (!hud || !WindowManager::IsOpened(WindowId::MAIN)) return false;
+  const eng::Vec2 at = eng::UIRoot::inst().UIToScreen(hud->LocalToGlobal(hud->size() * eng::Vec2(0.5f, 0.75f)));
+  eng::Input::FingerDown(0, at);
+  eng::Engine::Tick();
+  eng::Input::FingerUp(0, at);
+  eng::Engine::Tick();
+  return hud->isStart();
+}
+
+}  // namespace
 
 std::string LevelPlaythroughResult::Line() const {
-  char buf[128];
-  std::snprintf(buf, sizeof buf, "level %d: %s, crashes %d, %.1f s", level,
-                reachedEnd ? "reached the end" : "did not reach the end", crashes, static_cast<double>(seconds));
+  char buf[192];
+  std::snprintf(buf, sizeof buf, "level %d: %s, crashes %d, boarded %d, delivered %d%s, %.1f s", level,
+                reachedEnd ? "reached the end" : "did not reach the end", crashes, boarded, delivered,
+                failed ? " (failed: nobody aboard)" : "", static_cast<double>(seconds));
   return buf;
 }
 
@@ -25,12 +52,16 @@ LevelPlaythroughResult LevelPlaythrough::Play(int level, float maxSeconds) {
   bool finished = false;
   calleeVoid onFinish([&] { finished = true; });
   MsgType::BUS_TERMINUS_FINISH += onFinish;
+  calleeVoid onFail([&] { r.failed = true; });
+  MsgType::GAME_FAIL += onFail;
+  std::unordered_set<uint64_t> boarded;  // handles: index and generation
 
   BusGameManager::gameLv = level;
   VehicleBase::freeze = false;
+  WinTool::RegisterWindows();  // the play screen; start-up registers it, the bot may run without start-up
   manager->InitGame();
   eng::Engine::Tick();
-  manager->OnGameStart();  // what the first touch on the play screen starts
+  if (!TapPlayScreen()) eng::Log::Warning("@LevelPlaythrough the tap on the play screen did not start level {}", level);
   BusAutoDriver driver;
   const float begin = eng::Time::time;
   bool wasCrashed = false;
@@ -40,10 +71,16 @@ LevelPlaythroughResult LevelPlaythrough::Play(int level, float maxSeconds) {
     const bool crashed = ExpressCar::inst && ExpressCar::inst->isCrashed();
     if (crashed && !wasCrashed) ++r.crashes;
     wasCrashed = crashed;
+    for (auto& p : PassengerMover::allPassengers())
+      if (p && (p->state() == PassengerState::ABOARD || p->state() == PassengerState::SIT)) boarded.insert(uint64_t{p->handle().index} << 32 | p->handle().generation);
   }
   driver.Reset();
   eng::Engine::Tick();
+  for (auto& p : PassengerMover::allPassengers())
+    if (p && p->state() == PassengerState::UNBOARD) ++r.delivered;
+  r.boarded = static_cast<int>(boarded.size());
   MsgType::BUS_TERMINUS_FINISH -= onFinish;
+  MsgType::GAME_FAIL -= onFail;
   r.reachedEnd = finished;
   r.seconds = eng::Time::time - begin;
   return r;

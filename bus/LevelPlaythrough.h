@@ -1,12 +1,16 @@
 #pragma once
 // Plays bus levels with the auto driver on whatever clock the engine runs: builds each level,
-// starts it and drives until the bus reaches the end of the road or time runs out.
+// starts it and drives until the bus reaches the end of the road or time runs out, counting the
+// passengers who boarded and those who got off at the finish.
 #include <string>
 
 struct LevelPlaythroughResult {
   int level = 0;
   bool reachedEnd = false;
   int crashes = 0;
+  int boarded = 0;    // passengers that got on at a station
+  int delivered = 0;  // passengers that got off at the finish
+  bool failed = false;  // the finish raised GAME_FAIL (nobody aboard)
   float seconds = 0;  // game time from the start of the run
   std::string Line() const;
 };

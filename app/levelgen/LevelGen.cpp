@@ -63,14 +63,21 @@ struct Builder {
   std::vector<Vec3> points{Vec3(0)};
   float length = 0;  // road length up to the last point
   float yaw = 0;     // heading: 0 is +Z, 90 is +X
+  // People and decorations draw from their own stream, so the road and its traffic do not change
+  // when they do.
+  std::mt19937_64 rngPeople;
   Json road = Json::array(), traffic = Json::array(), stations = Json::array(), obstacles = Json::array();
+  Json crowds = Json::array(), decor = Json::array();
   std::vector<int> pieceTypes;
-  int crossings = 0, vehicles = 0;
+  int crossings = 0, vehicles = 0, people = 0;
 
-  Builder(int level, uint64_t seed) : lv(level), rng(seed * 1000003ULL + static_cast<uint64_t>(level)) {}
+  Builder(int level, uint64_t seed)
+      : lv(level), rng(seed * 1000003ULL + static_cast<uint64_t>(level)), rngPeople(seed * 7919ULL + static_cast<uint64_t>(level)) {}
 
   float Uniform(float a, float b) { return a + (b - a) * static_cast<float>(rng() % 100000) / 100000.f; }
   int Pick(int n) { return static_cast<int>(rng() % static_cast<uint64_t>(n)); }
+  float UniformP(float a, float b) { return a + (b - a) * static_cast<float>(rngPeople() % 100000) / 100000.f; }
+  int PickP(int n) { return static_cast<int>(rngPeople() % static_cast<uint64_t>(n)); }
   Vec3 pos() const { return points.back(); }
 
   void Add(const Vec3& p) {
@@ -114,17 +121,106 @@ struct Builder {
     Obstacle(start + Dir(yaw) * (len * 0.5f) + Right(yaw) * (offset * 0.5f - (ROAD_WIDTH * 0.5f + 2.5f)));
   }
 
+  // Passengers waiting at a station: more as the levels go on (the park's toll lives on them).
+  int StationPassengers() { return lv == 1 ? 3 : std::min(2 + lv / 4 + PickP(2), 8); }
+
+  // A station on the right of the road 12 units back; its trigger reaches over the kerb to the
+  // bus's door and its passengers wait on the area behind the kerb.
   void Station() {
     const Vec3 at = pos() - Dir(yaw) * 12.f;
     const Vec3 side = Right(yaw);
-    Json s{{"name", "BusStation" + std::to_string(stations.size())},
+    const int idx = static_cast<int>(stations.size());
+    const std::string name = "BusStation" + std::to_string(idx);
+    Json area = Box("Area", {1, 0.02f, 0}, 0, {2.4f, 0.04f, 7}, "StationArea");
+    area["components"].push_back(Json{{"type", "RectSlotArea"}});
+    Json s{{"name", name},
            {"tag", "BusStation"},
            {"position", V3(at + side * (ROAD_WIDTH * 0.5f + 1.5f))},
            {"rotation", V3({0, Round3(yaw), 0})},
-           {"components", Json::array({Json{{"type", "BoxCollider"}, {"isTrigger", true}, {"center", V3({-3, 1, 0})}, {"size", V3({6, 2, 10})}}})},
-           {"children", Json::array({Box("Shelter", {1, 1.25f, 0}, 0, {1.5f, 2.5f, 6}, "Station"),
-                                     Box("Area", {1.5f, 0.02f, 0}, 0, {3, 0.04f, 8}, "StationArea")})}};
+           {"components", Json::array({Json{{"type", "BoxCollider"}, {"isTrigger", true}, {"center", V3({-3, 1, 0})}, {"size", V3({6, 2, 10})}},
+                                       Json{{"type", "BusStation"}, {"cntPassengers", StationPassengers()}, {"idxInLevel", idx},
+                                            {"_sitArea", "Stations/" + name + "/Area"}}})},
+           {"children", Json::array({Box("Shelter", {3, 1.25f, 0}, 0, {1.2f, 2.5f, 6}, "Station"), area})}};
     stations.push_back(s);
+  }
+
+  // One walking person on a lane in level space, started when the bus reaches `startAt` (its
+  // group's delay bomber sets that). Ragdoll people get a random look; the others a fixed one.
+  Json Person(const std::string& group, bool puppet, const Vec3& from, const Vec3& to, float speed) {
+    static const char* looks[] = {"Worker", "Granny", "Office", "Student", "Tourist"};
+    const std::string name = (puppet ? "Puppet" : "Walker") + std::to_string(++people);
+    Json comps = Json::array({Json{{"type", "BoxCollider"}, {"isTrigger", true}, {"center", V3({0, 0.9f, 0})}, {"size", V3({0.8f, 1.8f, 0.8f})}},
+                              Json{{"type", "Rigidbody"}, {"isKinematic", true}, {"useGravity", false}, {"mass", 2}},
+                              Json{{"type", "OneWayVehicle"}, {"zellTag", "Enemy"}, {"desireVelocity", Round3(speed)},
+                                   {"tlBegin", V3(from)}, {"tlEnd", V3(to)}, {"_forceCrashed", 6}}});
+    Json p{{"name", name}, {"position", V3(from)}};
+    if (puppet) {
+      comps.push_back(Json{{"type", "PuppetInCrowd"}, {"_forceCrash", 10}});
+    } else {
+      comps.push_back(Json{{"type", "NormalInCrowd"}, {"_stayWhileCrashed", PickP(2) == 0}, {"_objOutlook", "Crowds/" + group + "/" + name + "/Look"},
+                           {"_sizeRange", Json::array({1.35f, 1.6f})}});
+      p["children"] = Json::array({Json{{"name", "Look"}, {"prefab", std::string("Prefabs/Passenger_") + looks[PickP(5)]}}});
+    }
+    p["components"] = comps;
+    return p;
+  }
+
+  // People along a straight that starts at `start` and runs `len`: walkers on both pavements, and
+  // from level 3 now and then (never on the first straight) one who crosses the road ahead of the bus. The group starts moving
+  // when the bus is 45 units short of the straight's middle.
+  void Crowd(const Vec3& start, float startDist, float len, bool mayCross = true) {
+    const std::string group = "Crowd" + std::to_string(crowds.size());
+    const Vec3 fwd = Dir(yaw), side = Right(yaw);
+    Json members = Json::array();
+    const int walkers = 1 + PickP(3);
+    for (int i = 0; i < walkers; ++i) {
+      const float lateral = (PickP(2) ? 1.f : -1.f) * (ROAD_WIDTH * 0.5f + 2.2f + UniformP(0, 1.5f));
+      const bool along = PickP(2) == 0;
+      const Vec3 a = start + fwd * UniformP(0, len * 0.3f) + side * lateral, b = start + fwd * (len * UniformP(0.7f, 1.f)) + side * lateral;
+      members.push_back(Person(group, PickP(2) == 0, along ? a : b, along ? b : a, UniformP(1.2f, 2.2f)));
+    }
+    if (mayCross && lv >= 3 && PickP(2) == 0) {
+      const float s = PickP(2) ? 1.f : -1.f;
+      const Vec3 mid = start + fwd * (len * 0.5f);
+      members.push_back(Person(group, true, mid - side * (s * (ROAD_WIDTH * 0.5f + 4)), mid + side * (s * (ROAD_WIDTH * 0.5f + 4)), 2.5f));
+    }
+    crowds.push_back(Json{{"name", group},
+                          {"components", Json::array({Json{{"type", "DelayBommer"}, {"distance2Crash", Round3(std::max(0.f, startDist + len * 0.5f - 45))},
+                                                           {"delay2Crash", 0}}})},
+                          {"children", members}});
+  }
+
+  // Roadside decorations, well clear of the road: a windmill turning, a skewer rolling.
+  void Decoration(const Vec3& at) {
+    const float s = PickP(2) ? 1.f : -1.f;
+    const Vec3 p = at + Right(yaw) * (s * (ROAD_WIDTH * 0.5f + 7 + UniformP(0, 4)));
+    const int n = static_cast<int>(decor.size());
+    if (PickP(2) == 0) {
+      Json blades = Box("Blades", {0, 4, -0.4f}, 0, {0.5f, 4, 0.12f}, "FinishArch");
+      blades["components"].push_back(Json{{"type", "AutoRotater"}, {"from", V3({0, 0, 0})}, {"to", V3({0, 0, 360})}, {"duration", Round3(UniformP(2, 4))}});
+      decor.push_back(Json{{"name", "Windmill" + std::to_string(n)}, {"position", V3(p)}, {"rotation", V3({0, Round3(yaw), 0})},
+                           {"children", Json::array({Box("Pole", {0, 2, 0}, 0, {0.3f, 4, 0.3f}, "Station"), blades})}});
+    } else {
+      Json spit = Box("Spit", {0, 1.2f, 0}, 0, {0.5f, 3, 0.5f}, "Barrel", "cylinder");
+      spit["components"].push_back(Json{{"type", "SkewerAutoRoller"}});
+      decor.push_back(Json{{"name", "Skewer" + std::to_string(n)}, {"position", V3(p)},
+                           {"children", Json::array({Box("PostA", {-1.6f, 0.6f, 0}, 0, {0.2f, 1.2f, 0.2f}, "Station"),
+                                                     Box("PostB", {1.6f, 0.6f, 0}, 0, {0.2f, 1.2f, 0.2f}, "Station"), spit})}});
+    }
+  }
+
+  // A warning light beside a crossing that goes out once the crossing car has gone past.
+  void WarningLight(const Vec3& crash) {
+    const std::string name = "Warning" + std::to_string(decor.size());
+    Json post{{"name", "Post"},
+              {"position", V3(Right(yaw) * -(ROAD_WIDTH * 0.5f + 1.5f) - Dir(yaw) * 8.f)},
+              {"components", Json::array({Json{{"type", "Animator"}, {"controller", "Animators/Warning"}}})},
+              {"children", Json::array({Box("Pole", {0, 1.5f, 0}, 0, {0.2f, 3, 0.2f}, "Station"),
+                                        Box("Lamp", {0, 3.2f, 0}, 0, {0.7f, 0.35f, 0.35f}, "Cone")})}};
+    decor.push_back(Json{{"name", name}, {"position", V3(crash)},
+                         {"components", Json::array({Json{{"type", "BoxCollider"}, {"isTrigger", true}, {"center", V3({0, 1, 0})}, {"size", V3({ROAD_WIDTH, 2, ROAD_WIDTH})}},
+                                                     Json{{"type", "WarningSwitch"}, {"_anmWarning", "Decor/" + name + "/Post"}}})},
+                         {"children", Json::array({post})}});
   }
 
   void Obstacle(const Vec3& at) {
@@ -133,6 +229,8 @@ struct Builder {
                  cone ? Vec3(0.8f, 1.2f, 0.8f) : Vec3(1.2f), cone ? "Cone" : "Barrel", cone ? "cone" : "cylinder");
     o["tag"] = "Enemy";
     o["components"].push_back(Json{{"type", "BoxCollider"}, {"isTrigger", true}});
+    o["components"].push_back(Json{{"type", "Rigidbody"}, {"isKinematic", true}, {"mass", 3}});
+    o["components"].push_back(Json{{"type", "NormalCrashAwayItem"}, {"_forceCrashed", 12}});
     obstacles.push_back(o);
   }
 
@@ -185,6 +283,7 @@ struct Builder {
     if (harmless) arrive += 0.5f * glm::length(end - begin) / speed;  // half a lap off: far away as the bus passes
     const bool truck = Pick(3) == 0;
     const int kind = harmless ? 0 : (crossings + Pick(2)) % 5;
+    if (!harmless) WarningLight(crash);
     ++crossings;
     switch (kind) {
       case 0: {  // crossing car, lane authored in level space
@@ -247,6 +346,8 @@ struct Builder {
   void Build() {
     const bool intro = lv == 1;
     Straight(intro ? 60 : 70);
+    Crowd(Vec3(0), 0, 40, false);
+    Decoration(Dir(yaw) * 30.f);
     Station();
     const int pieces = intro ? 5 : 5 + lv / 2;
     const float crossShare = intro ? 0 : std::min(0.25f + 0.03f * static_cast<float>(lv), 0.6f);
@@ -263,8 +364,12 @@ struct Builder {
       } else if (r < crossShare + 0.4f) SBend(36, Pick(2) ? 6.f : -6.f);
       else {
         const float len = Uniform(30, 50 + 2.f * static_cast<float>(lv));
+        const Vec3 from = pos();
+        const float fromDist = length;
         Oncoming(len);
         Straight(len);
+        if (PickP(3) != 0) Crowd(from, fromDist, len);
+        if (PickP(2) == 0) Decoration(from + Dir(yaw) * (len * 0.5f));
         if (Pick(3) == 0) Station();
       }
       if (Pick(2) == 0) Obstacle(pos() + Right(yaw) * (ROAD_WIDTH * 0.5f + 2.f + Uniform(0, 3)) * (Pick(2) ? 1.f : -1.f));
@@ -326,7 +431,9 @@ struct Builder {
                                        Json{{"name", "Road"}, {"children", road}},
                                        Json{{"name", "Stations"}, {"children", stations}},
                                        Json{{"name", "Traffic"}, {"children", traffic}},
-                                       Json{{"name", "Obstacles"}, {"children", obstacles}}, Finish()})}};
+                                       Json{{"name", "Obstacles"}, {"children", obstacles}},
+                                       Json{{"name", "Crowds"}, {"children", crowds}},
+                                       Json{{"name", "Decor"}, {"children", decor}}, Finish()})}};
     return lvl;
   }
 };

@@ -1,7 +1,7 @@
 #pragma once
 // Object trees from content JSON. An object is
 //   {"name", "tag", "layer", "active", "position", "rotation" (Euler degrees), "scale",
-//    "components": [{"type": "Core", field: value, ...}], "children": [...],
+//    "components": [{"type": "Core", "enabled" (optional, default true), field: value, ...}], "children": [...],
 //    "prefab": "Prefabs/X" (start from a copy of that template)}
 // A template file holds one object; a scene file holds {"name", "objects": [...]}.
 #include <functional>

@@ -190,6 +190,11 @@ class Loader {
     if (!comp) comp = g.AddComponent(*info);
     for (auto it = j.begin(); it != j.end(); ++it) {
       if (it.key() == "type") continue;
+      if (it.key() == "enabled") {  // any component may be authored switched off
+        if (!it.value().is_boolean()) c.Fail("\"enabled\" must be true or false");
+        comp->_enabled = it.value().get<bool>();
+        continue;
+      }
       const FieldInfo* f = info->FindField(it.key());
       if (!f) c.Fail("unknown field '" + it.key() + "'");
       c.Push("." + it.key());
