@@ -35,10 +35,13 @@ struct BotPlaythrough : ::testing::TestWithParam<int> {
 
 }  // namespace
 
-TEST_P(BotPlaythrough, ReachesTheEndWithoutACrash) {
+TEST_P(BotPlaythrough, ReachesTheEndWithoutACrashAndDeliversItsPassengers) {
   const LevelPlaythroughResult r = LevelPlaythrough::Play(GetParam());
   EXPECT_TRUE(r.reachedEnd) << r.Line();
   EXPECT_EQ(r.crashes, 0) << r.Line();
+  EXPECT_GT(r.boarded, 0) << r.Line();
+  EXPECT_EQ(r.delivered, r.boarded) << "every passenger who boarded gets off at the finish: " << r.Line();
+  EXPECT_FALSE(r.failed) << r.Line();
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, BotPlaythrough, ::testing::Values(1, 2, 7, 14, 21));
