@@ -20,6 +20,14 @@
 
 namespace {
 
+// The play screen of the level before is still up (the bot goes on without the settle screen):
+// it goes first, so that the next level gets a fresh one waiting for its first touch.
+void ClosePlayScreen() {
+  if (!WindowManager::IsOpened(WindowId::MAIN)) return;
+  WindowManager::Close(WindowId::MAIN);
+  for (int i = 0; i < 120 && WindowManager::IsOpened(WindowId::MAIN); ++i) eng::Engine::Tick();
+}
+
 // The bot starts a level as a player does: it waits for the play screen and taps it where the
 // thumb rests, low in the middle. False when there is no play screen to tap.
 bool TapPlayScreen() {
@@ -59,6 +67,7 @@ LevelPlaythroughResult LevelPlaythrough::Play(int level, float maxSeconds) {
   BusGameManager::gameLv = level;
   VehicleBase::freeze = false;
   WinTool::RegisterWindows();  // the play screen; start-up registers it, the bot may run without start-up
+  ClosePlayScreen();
   manager->InitGame();
   eng::Engine::Tick();
   if (!TapPlayScreen()) eng::Log::Warning("@LevelPlaythrough the tap on the play screen did not start level {}", level);
