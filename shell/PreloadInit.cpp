@@ -1,9 +1,11 @@
 #include "shell/PreloadInit.h"
 
 #include "core/LoaderCluster.h"
+#include "core/MsgType.h"
 #include "platform/core/Log.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Scene.h"
+#include "services/AnalysticsUtil.h"
 #include "shell/ABConfig.h"
 #include "shell/BootTrace.h"
 #include "shell/CodePipeline.h"
@@ -56,6 +58,7 @@ void PreloadInit::EnterWithoutPreloadScreen() {
       return;
     }
     BootTrace::Step("game scene loaded");
+    StartOutsideServices();
     // On a later frame, once the scene's components have started.
     CodePipeline::Push4Invoke([] {
       if (!GamingCenter::inst) {
@@ -65,6 +68,15 @@ void PreloadInit::EnterWithoutPreloadScreen() {
       GamingCenter::inst->EnterGame();
     });
   });
+}
+
+// The outside services start once the game scene stands. Both local analytics back ends are
+// ready at once, so the events buffered since start-up go out from the next pipeline turn on.
+void PreloadInit::StartOutsideServices() {
+  if (MsgType::LOBBY_THIRD_INIT_COMPLETE) MsgType::LOBBY_THIRD_INIT_COMPLETE();
+  AnalysticsIniter::inst().OnFirstReady();
+  AnalysticsIniter::inst().OnSecondReady();
+  BootTrace::Step("outside services started");
 }
 
 ENG_REGISTER_COMPONENT(PreloadInit);

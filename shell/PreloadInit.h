@@ -15,4 +15,5 @@ class PreloadInit : public eng::Component {
   static void LoadUIPack();
   static void OnPreloadPackLoaded();
   static void EnterWithoutPreloadScreen();
+  static void StartOutsideServices();
 };

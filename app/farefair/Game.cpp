@@ -1,5 +1,6 @@
 #include "app/farefair/Game.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -12,7 +13,10 @@
 #ifdef FF_HAS_ENG_RENDER
 #include "platform/render/Display.h"
 #endif
+#include "bus/AutoPlayer.h"
+#include "bus/BusGameManager.h"
 #include "bus/LevelPlaythrough.h"
+#include "park/BusParkModel.h"
 #include "services/AdServiceSetup.h"
 #include "shell/BootTrace.h"
 
@@ -25,6 +29,15 @@ static void ReportStartUp() {
   std::string missing;
   for (const std::string& m : BootTrace::missing()) missing += (missing.empty() ? "" : "; ") + m;
   if (!missing.empty()) eng::Log::Warning("start-up went on without: {}", missing);
+}
+
+// What the player has after this run: levels passed, park money and unlocked park slots.
+static void PrintSummary() {
+  const RidesInstSet& slots = BusParkModel::inst()->allRidesInst();
+  const auto unlocked = std::count_if(slots.allRides.begin(), slots.allRides.end(),
+                                      [](const std::shared_ptr<RidesInst>& r) { return r && r->isUnlocked(); });
+  std::printf("farefair: levels passed %d, money %d, unlocked slots %ld\n", BusGameManager::gameLv - 1,
+              BusParkModel::inst()->money(), static_cast<long>(unlocked));
 }
 
 int RunGame(const Options& o) {
@@ -67,8 +80,13 @@ int RunGame(const Options& o) {
     return 1;
   }
   const int frames = o.frames >= 0 ? o.frames : (o.headless ? 600 : -1);
-  for (int i = 0; (frames < 0 || i < frames) && !Application::quitRequested; ++i) Engine::Tick();
+  AutoPlayer bot;
+  for (int i = 0; (frames < 0 || i < frames) && !Application::quitRequested; ++i) {
+    if (o.autoplay) bot.Step();
+    Engine::Tick();
+  }
   ReportStartUp();
+  PrintSummary();
   if (!Application::quitRequested) Engine::SendApplicationQuit();  // closing the window already sent it
   bool shotFailed = false;
 #ifdef FF_HAS_ENG_RENDER

@@ -7,8 +7,11 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "app/farefair/Game.h"
 #include "platform/core/Prefs.h"
@@ -93,5 +96,27 @@ TEST(BootScenario, HeadlessFramesExitCleanlyAndABadOptionIsExitCodeTwo) {
   EXPECT_NE(ok.output.find("3 frames"), std::string::npos) << ok.output;
   const ProgramRun bad = RunFarefair("--frames many");
   EXPECT_EQ(bad.exitCode, 2) << bad.output;
+  fs::remove_all(dir);
+}
+
+// The whole chain of the real program: boot, the bot taps the play screen and drives, the
+// analytics service starts with the game scene and the level start reaches the outbox once.
+TEST(BootScenario, TheBotStartsTheLevelAndItsStartReachesTheOutboxOnce) {
+  const fs::path dir = FreshDataDir("autoplay");
+  const ProgramRun run =
+      RunFarefair("--headless --autoplay --frames 600 --data-dir " + dir.string() + " --content " FF_CONTENT_DIR);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("farefair: levels passed 0, money 0, unlocked slots 0"), std::string::npos) << run.output;
+  std::ifstream outbox(dir / "analytics_outbox.jsonl");
+  ASSERT_TRUE(outbox) << "no analytics outbox in " << dir;
+  int starts = 0;
+  for (std::string line; std::getline(outbox, line);) {
+    const auto event = nlohmann::json::parse(line);
+    if (event["name"] != "game_start") continue;
+    ++starts;
+    EXPECT_EQ(event["params"]["game_stage"], 1);
+    EXPECT_EQ(event["params"]["game_name"], 1);
+  }
+  EXPECT_EQ(starts, 1);
   fs::remove_all(dir);
 }
