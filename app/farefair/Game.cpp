@@ -16,6 +16,7 @@
 #include "bus/AutoPlayer.h"
 #include "bus/BusGameManager.h"
 #include "bus/LevelPlaythrough.h"
+#include "core/PrefsDef.h"
 #include "park/BusParkModel.h"
 #include "services/AdServiceSetup.h"
 #include "shell/BootTrace.h"
@@ -47,6 +48,10 @@ int RunGame(const Options& o) {
   if (o.resetSave) {
     Prefs::Open(Paths::PersistentDir() / "prefs.db");
     Prefs::DeleteAll();
+  }
+  if (o.level > 0) {
+    Prefs::Open(Paths::PersistentDir() / "prefs.db");
+    Prefs::SetInt(PrefsDef::CUR_LV, o.level);
   }
   if (o.seed) Random::Seed(*o.seed);
   if (!o.lang.empty()) Application::systemLanguage = o.lang;

@@ -8,8 +8,10 @@ std::string UsageText() {
   return "usage: farefair [options]\n"
          "  --headless           render offscreen (no window), on the virtual clock\n"
          "  --frames N           run N frames and exit\n"
-         "  --autoplay           a bot plays: holds to drive, lets go before traffic, walks to money\n"
+         "  --autoplay           a bot plays bus mode: taps to start, holds to drive, lets go before\n"
+         "                       traffic and at stations\n"
          "  --levels A-B         with --autoplay: play levels A to B, one line per level\n"
+         "  --level N            play bus level N next (it becomes the stored current level)\n"
          "  --seed S             seed the random service\n"
          "  --screenshot FILE    write the last frame as a PNG\n"
          "  --data-dir DIR       keep saves in DIR instead of the user's data folder\n"
@@ -49,6 +51,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       if (!value(v)) return r;
       if (!ToInt(v, n) || n < 0) return r.error = "--frames needs a whole number, not '" + v + "'", r;
       o.frames = static_cast<int>(n);
+    } else if (a == "--level") {
+      if (!value(v)) return r;
+      if (!ToInt(v, n) || n < 1 || n > 100000) return r.error = "--level needs a level number from 1, not '" + v + "'", r;
+      o.level = static_cast<int>(n);
     } else if (a == "--seed") {
       if (!value(v)) return r;
       if (!ToInt(v, n)) return r.error = "--seed needs a whole number, not '" + v + "'", r;

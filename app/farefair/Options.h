@@ -17,6 +17,7 @@ struct Options {
   std::string lang;
   std::string scene = "Scenes/Boot.json";
   std::string levels;  // "1-21": the bot plays these levels
+  int level = 0;       // > 0: the bus level to play next (stored as the current level)
   std::string ads = "always";
   std::string contentDir;
   bool help = false;

@@ -99,24 +99,32 @@ TEST(BootScenario, HeadlessFramesExitCleanlyAndABadOptionIsExitCodeTwo) {
   fs::remove_all(dir);
 }
 
-// The whole chain of the real program: boot, the bot taps the play screen and drives, the
-// analytics service starts with the game scene and the level start reaches the outbox once.
-TEST(BootScenario, TheBotStartsTheLevelAndItsStartReachesTheOutboxOnce) {
-  const fs::path dir = FreshDataDir("autoplay");
-  const ProgramRun run =
-      RunFarefair("--headless --autoplay --frames 600 --data-dir " + dir.string() + " --content " FF_CONTENT_DIR);
-  ASSERT_EQ(run.exitCode, 0) << run.output;
-  EXPECT_NE(run.output.find("farefair: levels passed 0, money 0, unlocked slots 0"), std::string::npos) << run.output;
+// The level stages of the "game_start" events in a data folder's analytics outbox.
+std::vector<int> GameStartStages(const fs::path& dir) {
+  std::vector<int> stages;
   std::ifstream outbox(dir / "analytics_outbox.jsonl");
-  ASSERT_TRUE(outbox) << "no analytics outbox in " << dir;
-  int starts = 0;
   for (std::string line; std::getline(outbox, line);) {
     const auto event = nlohmann::json::parse(line);
     if (event["name"] != "game_start") continue;
-    ++starts;
-    EXPECT_EQ(event["params"]["game_stage"], 1);
-    EXPECT_EQ(event["params"]["game_name"], 1);
+    EXPECT_EQ(event["params"]["game_name"], 1) << "a bus game";
+    stages.push_back(event["params"]["game_stage"].get<int>());
   }
-  EXPECT_EQ(starts, 1);
-  fs::remove_all(dir);
+  return stages;
+}
+
+// The whole chain of the real program: boot, the bot taps the play screen and drives, the
+// analytics service starts with the game scene and the level start reaches the outbox once.
+TEST(BootScenario, TheBotStartsTheLevelAndItsStartReachesTheOutboxOnce) {
+  struct Case { const char* extra; int stage; };
+  for (const Case c : {Case{"", 1}, Case{"--level 7", 7}}) {
+    const fs::path dir = FreshDataDir("autoplay");
+    const ProgramRun run = RunFarefair(std::string("--headless --autoplay --frames 600 ") + c.extra + " --data-dir " +
+                                       dir.string() + " --content " FF_CONTENT_DIR);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("farefair: levels passed " + std::to_string(c.stage - 1) + ", money 0, unlocked slots 0"),
+              std::string::npos)
+        << run.output;
+    EXPECT_EQ(GameStartStages(dir), std::vector<int>{c.stage}) << c.extra;
+    fs::remove_all(dir);
+  }
 }
