@@ -1,5 +1,6 @@
 // Bus levels from the shipped files, played on the virtual clock: hold to drive, crash, revive.
-#include <gtest/gtest.h>
+#include "tests/scenarios/GameSceneTest.h"
+#include "tests/support/RecordingAnalytics.h"
 #include <unistd.h>
 
 #include <filesystem>
@@ -27,61 +28,21 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Recorded {
-  std::string name;
-  nlohmann::ordered_json params;
-};
+using Recorded = RecordingAnalytics::Event;
 
-class RecordingAnalytics : public eng::AnalyticsService {
- public:
-  explicit RecordingAnalytics(std::vector<Recorded>* out) : _out(out) {}
-  void SendEvent(const std::string& name, const nlohmann::ordered_json& params) override { _out->push_back({name, params}); }
-
- private:
-  std::vector<Recorded>* _out;
-};
-
-struct BusLevel : ::testing::Test {
+struct BusLevel : GameSceneTest {
   void SetUp() override {
-    eng::Engine::Init(std::make_unique<eng::VirtualClock>(1.0 / 60.0));
-    eng::Paths::SetContentDir(FF_CONTENT_DIR);
-    const fs::path dir = fs::temp_directory_path() / ("ff_buslevel_" + std::to_string(getpid()));
-    fs::create_directories(dir);
-    eng::Prefs::Open(dir / "prefs.db");
-    eng::Prefs::DeleteAll();
-    eng::Random::Seed(7);
+    OpenSave("buslevel", 7);
     eng::Analytics::SetService(std::make_unique<RecordingAnalytics>(&events));
     AnalysticsUtil::Init();
-    VehicleBase::freeze = false;
     MsgType::BUS_TERMINUS_FINISH += onFinish;
     ASSERT_TRUE(eng::LoadScene("Scenes/Gaming.json"));
     ASSERT_TRUE(BusGameManager::inst);
   }
   void TearDown() override {
     MsgType::BUS_TERMINUS_FINISH -= onFinish;
-    eng::Input::Clear();
-    eng::Engine::Shutdown();
+    GameSceneTest::TearDown();
     AnalysticsUtil::ResetForTest();
-    eng::Prefs::Close();
-  }
-
-  void Start(int lv) {
-    BusGameManager::gameLv = lv;
-    BusGameManager::inst->InitGame();
-    eng::Engine::Tick();
-    BusGameManager::inst->OnGameStart();
-  }
-  static void Hold() { eng::Input::FingerDown(0, {270, 480}); }
-  static void Release() { eng::Input::FingerUp(0, {270, 480}); }
-  static ExpressCar* car() { return ExpressCar::inst.get(); }
-
-  // Ticks until `done` holds or `seconds` of game time have passed; true when it held.
-  static bool PlayUntil(float seconds, const std::function<bool()>& done) {
-    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-      eng::Engine::Tick();
-      if (done()) return true;
-    }
-    return false;
   }
 
   int finishes = 0;
@@ -96,9 +57,9 @@ TEST_F(BusLevel, HoldingThroughTheIntroductoryLevelReachesTheEndOnce) {
   ASSERT_TRUE(car()) << "no player bus was built";
   Hold();
   ASSERT_TRUE(PlayUntil(60, [&] { return finishes > 0; })) << "the bus stopped at distance " << car()->distance();
-  EXPECT_TRUE(PlayUntil(2, [] { return false; }) || true);
+  Play(2);
   EXPECT_EQ(finishes, 1) << "the end of the road is reported once per bus";
-  for (auto& e : events) EXPECT_NE(e.name, "traffic_accident") << "the introductory level must not crash a bus that holds on";
+  for (auto& e : events) EXPECT_NE(e.first, "traffic_accident") << "the introductory level must not crash a bus that holds on";
   const PathRoute* road = BusGameManager::inst->levelRoute();
   ASSERT_TRUE(road);
   // The level is placed with its finish on the end anchor.
@@ -116,11 +77,11 @@ TEST_F(BusLevel, CrashIntoACrossingCarFreezesRebuildsBehindAndUnfreezes) {
   EXPECT_TRUE(VehicleBase::freeze);
   const Recorded* crash = nullptr;
   for (auto& e : events)
-    if (e.name == "traffic_accident") crash = &e;
+    if (e.first == "traffic_accident") crash = &e;
   ASSERT_TRUE(crash);
-  EXPECT_EQ(crash->params["game_stage"], 2);
-  EXPECT_EQ(crash->params["path_stage"], ExpressCar::PathStage(crashAt, length));
-  EXPECT_EQ(crash->params["path_stage"].get<int>() % 10, 0);
+  EXPECT_EQ(crash->second["game_stage"], 2);
+  EXPECT_EQ(crash->second["path_stage"], ExpressCar::PathStage(crashAt, length));
+  EXPECT_EQ(crash->second["path_stage"].get<int>() % 10, 0);
 
   // Traffic stands still while frozen (the car that was hit flies off as a free body).
   std::vector<std::pair<eng::Ref<VehicleBase>, eng::Vec3>> before;
@@ -164,9 +125,9 @@ TEST_F(BusLevel, AnInvincibleBusKnocksTheCarAwayAndDrivesOn) {
   EXPECT_EQ(knocked->gameObject()->tag, "Untagged");
   eng::Ref<eng::GameObject> gone = knocked->gameObject();
   const float at = car()->distance();
-  EXPECT_TRUE(PlayUntil(1, [] { return false; }) || car()->distance() > at + 5) ;
+  Play(1);
   EXPECT_GT(car()->distance(), at + 5);
-  PlayUntil(2.5f, [] { return false; });
+  Play(2.5f);
   EXPECT_FALSE(gone) << "a knocked car goes 3 s later";
 }
 
@@ -209,7 +170,7 @@ TEST_F(BusLevel, PassingStoresTheNextLevel) {
   EXPECT_EQ(eng::Prefs::GetInt("cur_lv"), 6);
   EXPECT_FALSE(BusGameManager::isStart);
   ASSERT_FALSE(events.empty());
-  EXPECT_EQ(events.back().params["game_stage"], 5);
+  EXPECT_EQ(events.back().second["game_stage"], 5);
 }
 
 TEST_F(BusLevel, ThemeRecoloursTheSharedRoadMaterial) {

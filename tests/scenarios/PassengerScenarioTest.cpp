@@ -1,7 +1,7 @@
 // Passengers on the shipped levels, on the virtual clock: the bot stops at stations and they
 // board and sit, the bus swells, a crash throws them out as ragdolls, the finish lets them off
 // towards the park entrance, and a finish with nobody aboard fails the level.
-#include <gtest/gtest.h>
+#include "tests/scenarios/GameSceneTest.h"
 #include <unistd.h>
 
 #include <filesystem>
@@ -33,57 +33,24 @@
 
 namespace {
 
-struct PassengerLevel : ::testing::Test {
+struct PassengerLevel : GameSceneTest {
   void SetUp() override {
-    eng::Engine::Init(std::make_unique<eng::VirtualClock>(1.0 / 60.0));
-    eng::Paths::SetContentDir(FF_CONTENT_DIR);
-    const auto dir = std::filesystem::temp_directory_path() / ("ff_passengers_" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
-    eng::Prefs::Open(dir / "prefs.db");
-    eng::Prefs::DeleteAll();
-    eng::Random::Seed(5);
-    VehicleBase::freeze = false;
+    OpenSave("passengers", 5);
     MsgType::GAME_FAIL += onFail;
     ASSERT_TRUE(eng::LoadScene("Scenes/Gaming.json"));
   }
   void TearDown() override {
     MsgType::GAME_FAIL -= onFail;
-    driver.Reset();
-    eng::Input::Clear();
-    eng::Engine::Shutdown();
-    eng::Prefs::Close();
+    GameSceneTest::TearDown();
   }
 
-  void Start(int lv) {
-    BusGameManager::gameLv = lv;
-    BusGameManager::inst->InitGame();
-    eng::Engine::Tick();
-    BusGameManager::inst->OnGameStart();
-  }
-  // Ticks with the bot at the wheel until `done` holds; false when `seconds` of game time pass.
-  bool DriveUntil(float seconds, const std::function<bool()>& done) {
-    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-      driver.Drive();
-      eng::Engine::Tick();
-      if (done()) return true;
-    }
-    return false;
-  }
-  static int Count(PassengerState s) {
-    int n = 0;
-    for (auto& p : PassengerMover::allPassengers())
-      if (p && p->state() == s) ++n;
-    return n;
-  }
   static std::vector<BusStation*> Stations() {
     std::vector<BusStation*> out;
     BusGameManager::inst->objLv()->GetComponentsInChildren(out, true);
     return out;
   }
-  static ExpressCar* car() { return ExpressCar::inst.get(); }
   static Bus* bus() { return Bus::inst.get(); }
 
-  BusAutoDriver driver;
   int fails = 0;
   calleeVoid onFail = calleeVoid([this] { ++fails; });
 };
@@ -103,7 +70,7 @@ TEST_F(PassengerLevel, TheBotStopsAtEachStationAndEveryPassengerBoards) {
     ASSERT_TRUE(DriveUntil(10, [&] { return bus()->curStation() != st; })) << "the bus never left station " << i;
     EXPECT_FLOAT_EQ(st->lastBoardRatio(), 1.f) << "station " << i;
     if (i == 0) {
-      ASSERT_TRUE(DriveUntil(5, [&] { return Count(PassengerState::SIT) == 3; })) << "the first three never sat";
+      ASSERT_TRUE(DriveUntil(5, [&] { return CountPassengers(PassengerState::SIT) == 3; })) << "the first three never sat";
       for (auto& p : PassengerMover::allPassengers())
         if (p && p->state() == PassengerState::SIT) {
           EXPECT_EQ(p->transform()->parent(), bus()->transform()) << "a seated passenger rides with the bus";
@@ -112,7 +79,7 @@ TEST_F(PassengerLevel, TheBotStopsAtEachStationAndEveryPassengerBoards) {
       EXPECT_NEAR(bus()->expender()->curRatio(), 0.15f, 1e-3f) << "passengers aboard swell the bus";
     }
   }
-  EXPECT_EQ(Count(PassengerState::ABOARD) + Count(PassengerState::SIT), 6);
+  EXPECT_EQ(CountPassengers(PassengerState::ABOARD) + CountPassengers(PassengerState::SIT), 6);
   EXPECT_EQ(fails, 0);
 }
 
@@ -121,7 +88,7 @@ namespace {
 // Drives level 1 with the bot until the first station's three passengers sit.
 void BoardFirstStation(PassengerLevel& t) {
   t.Start(1);
-  ASSERT_TRUE(t.DriveUntil(40, [] { return PassengerLevel::Count(PassengerState::SIT) == 3; }))
+  ASSERT_TRUE(t.DriveUntil(40, [] { return PassengerLevel::CountPassengers(PassengerState::SIT) == 3; }))
       << "nobody sat; the bus reached " << PassengerLevel::car()->distance();
 }
 
@@ -163,9 +130,9 @@ TEST_F(PassengerLevel, ACrashThrowsTheSeatedPassengersOutAsRagdolls) {
 
 TEST_F(PassengerLevel, TheFinishOpensTheDoorAndEveryoneWalksOffTowardsTheParkEntrance) {
   Start(1);
-  ASSERT_TRUE(DriveUntil(60, [] { return Count(PassengerState::UNBOARD) > 0; })) << "nobody got off; the bus reached " << car()->distance();
+  ASSERT_TRUE(DriveUntil(60, [] { return CountPassengers(PassengerState::UNBOARD) > 0; })) << "nobody got off; the bus reached " << car()->distance();
   EXPECT_TRUE(bus()->isDoorOpen());
-  EXPECT_EQ(Count(PassengerState::UNBOARD), 6);
+  EXPECT_EQ(CountPassengers(PassengerState::UNBOARD), 6);
   EXPECT_EQ(fails, 0) << "a finish with passengers aboard is no fail";
   const eng::Vec3 ending = bus()->posGetoff();
   const eng::Vec3 entrance = BusGameManager::inst->_tlEnd->transform()->position();
@@ -185,9 +152,9 @@ TEST_F(PassengerLevel, TheFinishOpensTheDoorAndEveryoneWalksOffTowardsTheParkEnt
 TEST_F(PassengerLevel, ReachingTheFinishWithNobodyAboardFailsTheLevel) {
   Start(1);
   eng::Input::FingerDown(0, {270, 480});  // straight through every station
-  for (int i = 0; i < 60 * 60 && Count(PassengerState::UNBOARD) == 0 && fails == 0; ++i) eng::Engine::Tick();
+  for (int i = 0; i < 60 * 60 && CountPassengers(PassengerState::UNBOARD) == 0 && fails == 0; ++i) eng::Engine::Tick();
   EXPECT_EQ(fails, 1);
-  EXPECT_EQ(Count(PassengerState::ABOARD) + Count(PassengerState::SIT) + Count(PassengerState::UNBOARD), 0);
+  EXPECT_EQ(CountPassengers(PassengerState::ABOARD) + CountPassengers(PassengerState::SIT) + CountPassengers(PassengerState::UNBOARD), 0);
   for (BusStation* st : Stations()) EXPECT_FLOAT_EQ(st->lastBoardRatio(), 0.f);
   eng::Input::FingerUp(0, {270, 480});
 }

@@ -1,7 +1,7 @@
 // Pictures of passengers on the introductory level, rendered offscreen from the shipped game
 // scene: boarding at the first station, thrown out as ragdolls by a crash, and getting off at the
 // finish. They go to $FF_SHOTS_DIR when it is set (docs/ keeps a set), else to the temporary folder.
-#include <gtest/gtest.h>
+#include "tests/scenarios/GameSceneTest.h"
 #include <unistd.h>
 
 #include <cstdlib>
@@ -31,63 +31,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct PassengerShots : ::testing::Test {
-  void SetUp() override {
-    eng::Engine::Init(std::make_unique<eng::VirtualClock>(1.0 / 60.0));
-    eng::Paths::SetContentDir(FF_CONTENT_DIR);
-    const fs::path dir = fs::temp_directory_path() / ("ff_passengershots_" + std::to_string(getpid()));
-    fs::create_directories(dir);
-    eng::Prefs::Open(dir / "prefs.db");
-    eng::Prefs::DeleteAll();
-    eng::Random::Seed(3);
-    VehicleBase::freeze = false;
-  }
+struct PassengerShots : GameSceneTest {
+  void SetUp() override { OpenSave("passengershots", 3); }
   void TearDown() override {
-    driver.Reset();
-    eng::Input::Clear();
     eng::Display::Close();
-    eng::Engine::Shutdown();
-    eng::Prefs::Close();
+    GameSceneTest::TearDown();
   }
 
-  static fs::path Shot(const std::string& name) {
-    const char* dir = std::getenv("FF_SHOTS_DIR");
-    return fs::path(dir ? dir : fs::temp_directory_path().string()) / (name + ".png");
-  }
-  static void Start(int lv) {
-    BusGameManager::gameLv = lv;
-    BusGameManager::inst->InitGame();
-    eng::Engine::Tick();
-    BusGameManager::inst->OnGameStart();
-  }
-  bool DriveUntil(float seconds, const std::function<bool()>& done) {
-    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-      driver.Drive();
-      eng::Engine::Tick();
-      if (done()) return true;
-    }
-    return false;
-  }
-  static void Play(float seconds) { eng::Engine::TickFrames(static_cast<int>(seconds * 60)); }
-  static int Count(PassengerState s) {
-    int n = 0;
-    for (auto& p : PassengerMover::allPassengers())
-      if (p && p->state() == s) ++n;
-    return n;
-  }
-  static std::vector<uint8_t> Take(const std::string& name) {
-    std::vector<uint8_t> px;
-    int w = 0, h = 0;
-    EXPECT_TRUE(eng::Display::ReadPixels(px, w, h));
-    EXPECT_TRUE(eng::Display::SaveScreenshot(Shot(name))) << name;
-    int red = 0;
-    for (size_t i = 0; i + 3 < px.size(); i += 4)
-      if (px[i] > 150 && px[i + 1] < 110 && px[i + 2] < 110) ++red;
-    EXPECT_GT(red, w * h / 200) << name << ": the red bus is not in the picture";
-    return px;
-  }
-
-  BusAutoDriver driver;
 };
 
 }  // namespace
@@ -100,18 +50,18 @@ TEST_F(PassengerShots, BoardingACrashWithRagdollsAndTheFinish) {
 
   Start(1);
   ASSERT_TRUE(DriveUntil(30, [] { return Bus::inst && Bus::inst->curStation() && ExpressCar::inst->curSpeed() == 0; }));
-  DriveUntil(0.5f, [] { return false; });
-  ASSERT_GT(Count(PassengerState::TRACK), 0) << "nobody is running for the door";
+  Drive(0.5f);
+  ASSERT_GT(CountPassengers(PassengerState::TRACK), 0) << "nobody is running for the door";
   const std::vector<uint8_t> boarding = Take("passengers_boarding");
 
   // The finish, with everybody of the level aboard.
-  ASSERT_TRUE(DriveUntil(60, [] { return Count(PassengerState::UNBOARD) > 0; }));
-  DriveUntil(1.2f, [] { return false; });
+  ASSERT_TRUE(DriveUntil(60, [] { return CountPassengers(PassengerState::UNBOARD) > 0; }));
+  Drive(1.2f);
   const std::vector<uint8_t> finish = Take("passengers_finish");
 
   // A car parked on the road ahead once the first three sit, and the driver holds on.
   Start(1);
-  ASSERT_TRUE(DriveUntil(40, [] { return Count(PassengerState::SIT) == 3; }));
+  ASSERT_TRUE(DriveUntil(40, [] { return CountPassengers(PassengerState::SIT) == 3; }));
   ASSERT_TRUE(DriveUntil(10, [] { return Bus::inst->curStation() == nullptr && ExpressCar::inst->curSpeed() > 5; }));
   driver.Reset();
   car = ExpressCar::inst.get();
@@ -122,7 +72,7 @@ TEST_F(PassengerShots, BoardingACrashWithRagdollsAndTheFinish) {
   for (int i = 0; i < 5 * 60 && !car->isCrashed(); ++i) eng::Engine::Tick();
   ASSERT_TRUE(car->isCrashed());
   Play(0.6f);
-  EXPECT_EQ(Count(PassengerState::EXPLODE), 3);
+  EXPECT_EQ(CountPassengers(PassengerState::EXPLODE), 3);
   const std::vector<uint8_t> crash = Take("passengers_crash_ragdolls");
   eng::Input::FingerUp(0, {270, 480});
 

@@ -1,0 +1,108 @@
+#pragma once
+// A fresh bus game on the virtual clock for scenario tests: an empty save in its own folder, a
+// seeded random service, traffic unfrozen; then the game scene is loaded and levels are played
+// with the finger or with the bot at the wheel.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "bus/BusAutoDriver.h"
+#include "bus/PassengerMover.h"
+#include "bus/BusGameManager.h"
+#include "bus/ExpressCar.h"
+#include "bus/VehicleBase.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Input.h"
+#include "platform/core/Prefs.h"
+#include "platform/core/Random.h"
+#include "platform/core/Resources.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Display.h"
+
+struct GameSceneTest : ::testing::Test {
+  // `name` keeps the save folder apart from other suites running at the same time.
+  void OpenSave(const std::string& name, uint64_t seed) {
+    eng::Engine::Init(std::make_unique<eng::VirtualClock>(1.0 / 60.0));
+    eng::Paths::SetContentDir(FF_CONTENT_DIR);
+    const auto dir = std::filesystem::temp_directory_path() / ("ff_" + name + "_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    eng::Prefs::Open(dir / "prefs.db");
+    eng::Prefs::DeleteAll();
+    eng::Random::Seed(seed);
+    VehicleBase::freeze = false;
+  }
+  void TearDown() override {
+    driver.Reset();
+    eng::Input::Clear();
+    eng::Engine::Shutdown();
+    eng::Prefs::Close();
+  }
+
+  // Builds level `lv` and starts it, as the first touch on the play screen does.
+  static void Start(int lv) {
+    BusGameManager::gameLv = lv;
+    BusGameManager::inst->InitGame();
+    eng::Engine::Tick();
+    BusGameManager::inst->OnGameStart();
+  }
+  static void Hold() { eng::Input::FingerDown(0, {270, 480}); }
+  static void Release() { eng::Input::FingerUp(0, {270, 480}); }
+  static ExpressCar* car() { return ExpressCar::inst.get(); }
+
+  // Ticks until `done` holds; false when `seconds` of game time passed first.
+  static bool PlayUntil(float seconds, const std::function<bool()>& done) {
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+      eng::Engine::Tick();
+      if (done()) return true;
+    }
+    return false;
+  }
+  static void Play(float seconds) { eng::Engine::TickFrames(static_cast<int>(seconds * 60)); }
+  // The same with the bot at the wheel.
+  bool DriveUntil(float seconds, const std::function<bool()>& done) {
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+      driver.Drive();
+      eng::Engine::Tick();
+      if (done()) return true;
+    }
+    return false;
+  }
+  void Drive(float seconds) { DriveUntil(seconds, [] { return false; }); }
+
+  // Where a picture goes: $FF_SHOTS_DIR (docs/ when refreshing them) or the temporary folder.
+  static std::filesystem::path Shot(const std::string& name) {
+    const char* dir = std::getenv("FF_SHOTS_DIR");
+    return std::filesystem::path(dir ? dir : std::filesystem::temp_directory_path().string()) / (name + ".png");
+  }
+
+  // Saves the frame on screen under `name` and checks it shows the red bus and is not one colour.
+  static std::vector<uint8_t> Take(const std::string& name) {
+    std::vector<uint8_t> px;
+    int w = 0, h = 0;
+    EXPECT_TRUE(eng::Display::ReadPixels(px, w, h));
+    EXPECT_TRUE(eng::Display::SaveScreenshot(Shot(name))) << name;
+    size_t red = 0, likeFirst = 0;
+    for (size_t i = 0; i + 3 < px.size(); i += 4) {
+      if (px[i] > 150 && px[i + 1] < 110 && px[i + 2] < 110) ++red;
+      if (std::abs(px[i] - px[0]) <= 6 && std::abs(px[i + 1] - px[1]) <= 6 && std::abs(px[i + 2] - px[2]) <= 6) ++likeFirst;
+    }
+    EXPECT_GT(red, static_cast<size_t>(w * h / 200)) << name << ": the red bus is not in the picture";
+    EXPECT_LT(likeFirst, px.size() / 4 * 8 / 10) << name << ": one colour fills the picture";
+    return px;
+  }
+
+  static int CountPassengers(PassengerState s) {
+    int n = 0;
+    for (auto& p : PassengerMover::allPassengers())
+      if (p && p->state() == s) ++n;
+    return n;
+  }
+
+  BusAutoDriver driver;
+};
