@@ -128,3 +128,34 @@ TEST(BootScenario, TheBotStartsTheLevelAndItsStartReachesTheOutboxOnce) {
     fs::remove_all(dir);
   }
 }
+
+// The mode played last comes back: a stored park with a visitor in it starts in the park; a
+// stored park without visitors starts in the bus.
+TEST(BootScenario, AStoredParkWithAVisitorStartsInTheParkAndWithoutOneInTheBus) {
+  struct Case { const char* tourists; int gameName; int gameType; };
+  const Case cases[] = {
+      {R"({"lstTouristData":[{"markToured":1,"money":20}]})", 2, 2},
+      {"", 1, 1},
+  };
+  for (const Case& c : cases) {
+    const fs::path dir = FreshDataDir("park");
+    eng::Prefs::Open(dir / "prefs.db");
+    eng::Prefs::SetInt("game_type", 2);
+    if (*c.tourists) eng::Prefs::SetString("tourist_data", c.tourists);
+    eng::Prefs::Close();
+    const ProgramRun run = RunFarefair("--headless --frames 60 --data-dir " + dir.string() + " --content " FF_CONTENT_DIR);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::ifstream outbox(dir / "analytics_outbox.jsonl");
+    std::vector<int> games;
+    for (std::string line; std::getline(outbox, line);) {
+      const auto event = nlohmann::json::parse(line);
+      if (event["name"] == "game_start") games.push_back(event["params"]["game_name"].get<int>());
+    }
+    if (c.gameName == 2) EXPECT_EQ(games, std::vector<int>{2}) << "entering the park reports a park game start";
+    else EXPECT_TRUE(games.empty()) << "a bus level reports its start on the first touch only";
+    eng::Prefs::Open(dir / "prefs.db");
+    EXPECT_EQ(eng::Prefs::GetInt("game_type", -1), c.gameType) << c.tourists;
+    eng::Prefs::Close();
+    fs::remove_all(dir);
+  }
+}
