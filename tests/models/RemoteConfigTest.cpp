@@ -109,6 +109,7 @@ struct FailureCase {
   eng::FetchStatus status;
   const char* line;
 };
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
 
 class FetchFailureTest : public RemoteConfigTest, public ::testing::WithParamInterface<FailureCase> {};
 
