@@ -23,15 +23,8 @@ void UIPrefabEffectWrapper::ReleaseWrapper() {
 
 void UIPrefabEffectWrapper::Play(const std::string& strPrefabPath, std::function<void()> calleEnd, float durSec,
                                  eng::Vec2 standSize, bool autoRemove) {
-  ReleaseWrapper();
-  HideUnlessDisposed();
-  _strPath = strPrefabPath;
-  _objPrefab = nullptr;
-  _sizeStand = standSize;
-  _durSec = durSec;
-  _autoRemove = autoRemove;
-  calleeComplete = std::move(calleEnd);
-  BeginPlay();
+  _strPath = strPrefabPath;  // loaded when the play begins
+  Play(nullptr, std::move(calleEnd), durSec, standSize, autoRemove);
 }
 
 void UIPrefabEffectWrapper::Play(const eng::GameObject* objPrefab) { Play(objPrefab, nullptr, 0, {0, 0}, true); }
