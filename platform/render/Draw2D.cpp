@@ -45,6 +45,19 @@ Affine2 Affine2::operator*(const Affine2& o) const {
   return r;
 }
 
+Affine2 Affine2::Inverse() const {
+  const float det = a * d - b * c;
+  if (std::abs(det) < 1e-12f) return {0, 0, 0, 0, 0, 0};
+  Affine2 r;
+  r.a = d / det;
+  r.b = -b / det;
+  r.c = -c / det;
+  r.d = a / det;
+  r.tx = -(r.a * tx + r.c * ty);
+  r.ty = -(r.b * tx + r.d * ty);
+  return r;
+}
+
 namespace detail {
 
 ImageStore& ImageStore::Get() {

@@ -75,6 +75,8 @@ struct Affine2 {
   static Affine2 TRS(Vec2 translate, float rotationDegrees, Vec2 scale, Vec2 pivot = {0, 0});
   Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
   Affine2 operator*(const Affine2& o) const;  // (this * o).Apply(p) == Apply(o.Apply(p))
+  Affine2 Then(const Affine2& child) const { return *this * child; }
+  Affine2 Inverse() const;  // all zeros when the map is singular
   bool IsIdentity() const { return a == 1 && b == 0 && c == 0 && d == 1 && tx == 0 && ty == 0; }
 };
 

@@ -11,30 +11,6 @@
 
 namespace eng {
 
-UIAffine UIAffine::Then(const UIAffine& m) const {
-  UIAffine r;
-  r.a = a * m.a + c * m.b;
-  r.b = b * m.a + d * m.b;
-  r.c = a * m.c + c * m.d;
-  r.d = b * m.c + d * m.d;
-  r.tx = a * m.tx + c * m.ty + tx;
-  r.ty = b * m.tx + d * m.ty + ty;
-  return r;
-}
-
-UIAffine UIAffine::Inverse() const {
-  const float det = a * d - b * c;
-  if (std::abs(det) < 1e-12f) return {0, 0, 0, 0, 0, 0};
-  UIAffine r;
-  r.a = d / det;
-  r.b = -b / det;
-  r.c = -c / det;
-  r.d = a / det;
-  r.tx = -(r.a * tx + r.c * ty);
-  r.ty = -(r.b * tx + r.d * ty);
-  return r;
-}
-
 UIObject::UIObject() = default;
 
 UIObject::~UIObject() {

@@ -10,6 +10,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/core/Math.h"
+#include "platform/render/Draw2D.h"
 #include "platform/ui/UIDrawList.h"
 #include "platform/ui/UIEvents.h"
 
@@ -21,12 +22,8 @@ class UIGroup;
 class UIController;
 
 // The 2D transform from an object's own coordinates to global UI coordinates.
-struct UIAffine {
-  float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;  // x' = a x + c y + tx; y' = b x + d y + ty
-  Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
-  UIAffine Then(const UIAffine& child) const;
-  UIAffine Inverse() const;
-};
+// The UI places its objects with the 2D layer's affine map.
+using UIAffine = Affine2;
 
 class UIObject {
  public:
