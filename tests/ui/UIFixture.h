@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <unistd.h>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -37,9 +39,10 @@ class UIFixture : public ::testing::Test {
   static void Tap(eng::UIObject* o) { Tap(o->LocalToGlobal(o->size() * 0.5f)); }
 };
 
-// Writes a package file into a temporary content folder and points the resources there.
+// Writes a package file into a temporary content folder of this process (tests run in parallel
+// processes, which must not rewrite each other's files) and points the resources there.
 inline std::filesystem::path WriteTempPackage(const std::string& name, const std::string& json) {
-  auto dir = std::filesystem::temp_directory_path() / "ff_ui_test" / "Resources" / "UI";
+  auto dir = std::filesystem::temp_directory_path() / ("ff_ui_test_" + std::to_string(getpid())) / "Resources" / "UI";
   std::filesystem::create_directories(dir);
   std::ofstream(dir / (name + ".json")) << json;
   return dir.parent_path().parent_path();
