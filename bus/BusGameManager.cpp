@@ -83,6 +83,7 @@ void BusGameManager::InitGame() {
   InitLv();
   WindowManager::Open(WindowId::MAIN);
   isStart = false;
+  _hasSettled = false;
 }
 
 void BusGameManager::OnGameStart() {
@@ -127,6 +128,9 @@ void BusGameManager::OnBusFail() {
 }
 
 void BusGameManager::OnSettle() {
+  // The toll gate and the settle message may both report the same empty bus: a level passes once.
+  if (_hasSettled) return;
+  _hasSettled = true;
   WindowManager::Close(WindowId::MAIN);
   WindowManager::Open(WindowId::SETTLE);
   AnalysticsUtil::CollectMixGameEnd(gameLv, static_cast<float>(eng::Time::RealtimeNow() - _beginTime), true, false);

@@ -69,4 +69,5 @@ class BusGameManager : public SingletonMonoBase<BusGameManager> {
   eng::Ref<eng::GameObject> _objLv;
   int _cntLike = 0;
   double _beginTime = 0;
+  bool _hasSettled = false;  // the level built last has been passed
 };

@@ -171,6 +171,14 @@ TEST_F(BusLevel, PassingStoresTheNextLevel) {
   EXPECT_FALSE(BusGameManager::isStart);
   ASSERT_FALSE(events.empty());
   EXPECT_EQ(events.back().second["game_stage"], 5);
+  // A second report of the same empty bus passes nothing more; the next level built can pass.
+  const size_t reported = events.size();
+  BusGameManager::inst->OnSettle();
+  EXPECT_EQ(BusGameManager::gameLv, 6);
+  EXPECT_EQ(events.size(), reported);
+  BusGameManager::inst->InitGame();
+  BusGameManager::inst->OnSettle();
+  EXPECT_EQ(BusGameManager::gameLv, 7);
 }
 
 TEST_F(BusLevel, ThemeRecoloursTheSharedRoadMaterial) {
