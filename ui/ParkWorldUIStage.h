@@ -1,0 +1,11 @@
+#pragma once
+// The park's world UI stage: binds "ParkScene", then makes every slot gauge the generic unlock
+// gauge.
+#include "ui/ZellWorldUIStageBase.h"
+
+class ParkWorldUIStage : public ZellWorldUIStageBase {
+ public:
+
+ protected:
+  void ValidateBinder() override;
+};
