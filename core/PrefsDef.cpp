@@ -10,6 +10,7 @@ const std::vector<PrefsKey>& PrefsDef::Catalogue() {
       {BUS_BUY_INFO, PrefsKind::INT, true, "1"},
       {COIN_CNT, PrefsKind::INT, true, "0"},
       {MONEY_ROBOT, PrefsKind::INT, true, "0"},
+      {MONEY_FLYING, PrefsKind::INT, true, "0"},
       {RIDES_INST, PrefsKind::RECORD, false, ""},
       {TOURIST_DATA, PrefsKind::RECORD, false, ""},
       {COUNTER_OFFLINE, PrefsKind::RECORD, false, ""},

@@ -24,6 +24,7 @@ struct PrefsDef {
   static inline const std::string BUS_BUY_INFO = "bus_buy_info";
   static inline const std::string COIN_CNT = "coin_cnt";
   static inline const std::string MONEY_ROBOT = "money_robot";
+  static inline const std::string MONEY_FLYING = "money_flying";  // collected, still flying to the player
   static inline const std::string RIDES_INST = "rides_inst";
   static inline const std::string TOURIST_DATA = "tourist_data";
   static inline const std::string COUNTER_OFFLINE = "counter_offline";

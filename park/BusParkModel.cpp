@@ -17,6 +17,7 @@ namespace {
 const std::string& COIN_CNT = PrefsDef::COIN_CNT;
 const std::string& MONEY_ROBOT = PrefsDef::MONEY_ROBOT;
 const std::string& RIDES_INST = PrefsDef::RIDES_INST;
+const std::string& MONEY_FLYING = PrefsDef::MONEY_FLYING;
 
 int32_t ClampedSum(int32_t balance, int amount) {
   return int32_t(std::clamp<int64_t>(int64_t(balance) + amount, 0, INT32_MAX));
@@ -45,6 +46,12 @@ void BusParkModel::Init() {
   _moneyInRobot = std::max(0, StoredInt(MONEY_ROBOT));
   _allRidesInst = LoadRides();
   _touristDataSet = TouristDataSet::FetchCache();
+  // Notes that were flying to the player when the last run ended.
+  if (const int32_t flying = std::max(0, StoredInt(MONEY_FLYING)); flying > 0) {
+    eng::Log::Info("park: {} money was still flying to the player; booked", flying);
+    _money = ClampedSum(_money, flying);
+    StoreMoneyAndFlight();
+  }
 }
 
 void BusParkModel::ChangeMoney(int amount) {
@@ -63,7 +70,45 @@ void BusParkModel::HFT(int amount) {
   _isDirty = true;
 }
 
-void BusParkModel::SaveMoney() { eng::Prefs::SetInt(COIN_CNT, _money); }
+void BusParkModel::SaveMoney() { StoreMoneyAndFlight(); }
+
+// The balance and the money still flying into it are only ever stored together, so a note that
+// arrived is counted in exactly one of them.
+void BusParkModel::StoreMoneyAndFlight() {
+  eng::Prefs::Batch batch;
+  eng::Prefs::SetInt(COIN_CNT, _money);
+  eng::Prefs::SetInt(MONEY_FLYING, _moneyInFlight);
+}
+
+void BusParkModel::FlyMoneyFromHub(int numHub, int money) {
+  eng::Prefs::Batch batch;
+  _moneyInFlight = ClampedSum(_moneyInFlight, std::max(0, money));
+  ClearMoneyInHub(numHub);
+  StoreMoneyAndFlight();
+}
+
+int BusParkModel::FlyMoneyFromRobot() {
+  const int old = _moneyInRobot;
+  {
+    eng::Prefs::Batch batch;
+    _moneyInFlight = ClampedSum(_moneyInFlight, old);
+    _moneyInRobot = 0;
+    eng::Prefs::SetInt(MONEY_ROBOT, 0);
+    StoreMoneyAndFlight();
+  }
+  if (MsgType::ROBOT_MONEY_CHANGE) MsgType::ROBOT_MONEY_CHANGE(-old);
+  return old;
+}
+
+void BusParkModel::LandFlyingMoney(int share, bool announce) {
+  _moneyInFlight = ClampedSum(_moneyInFlight, -share);
+  if (announce) {
+    HFT(share);
+    return;
+  }
+  _money = ClampedSum(_money, share);
+  _isDirty = true;
+}
 
 void BusParkModel::AddMoney2Robot(int delta) {
   _moneyInRobot = ClampedSum(_moneyInRobot, delta);
@@ -148,6 +193,7 @@ void BusParkModel::SaveTouristData() {
 
 void BusParkModel::AutoSave() {
   if (_isDirty) {
+    eng::Prefs::Batch batch;
     SaveRides();
     SaveMoney();
   }

@@ -53,6 +53,17 @@ class BusParkModel : public SingletonBase<BusParkModel> {
   void RemoveTouristData(const std::shared_ptr<TouristData>& data);
   void SaveTouristData();
 
+  // Money collected from a hub or the robot and still flying to the player as notes. It leaves
+  // its source and joins the flight in one write, each arriving note moves its share into the
+  // balance, and the flight is always stored together with the balance; Init books whatever
+  // flight a killed run left behind. Returns the money sent.
+  int moneyInFlight() const { return _moneyInFlight; }
+  void FlyMoneyFromHub(int numHub, int money);
+  int FlyMoneyFromRobot();
+  // A flying note arrives: its share is booked like HFT. A note destroyed on the way books it
+  // without `announce` (no visit count, no MONEY_CHANGE), since the scene is going.
+  void LandFlyingMoney(int share, bool announce = true);
+
   void AutoSave();
   // For callers that change a slot record in place.
   void InvalidateData() { _isDirty = true; }
@@ -62,6 +73,7 @@ class BusParkModel : public SingletonBase<BusParkModel> {
   friend struct ModelTestAccess;  // tests start a fresh run
   BusParkModel() = default;
   void ChangeMoney(int amount);
+  void StoreMoneyAndFlight();
 
   int32_t _money = 0;
   bool _hasInit = false;
@@ -69,5 +81,6 @@ class BusParkModel : public SingletonBase<BusParkModel> {
   TouristDataSet _touristDataSet;
   int32_t _moneyInRobot = 0;
   bool _isDirty = false;
+  int32_t _moneyInFlight = 0;
   int32_t _lastTouristSaveFrame = -1;  // frame of the last visitor write; none yet
 };

@@ -66,4 +66,22 @@ float SignedAngle(const Vec3& a, const Vec3& b, const Vec3& axis) {
   return s < 0 ? -angle : angle;
 }
 
+Vec3 SmoothDamp(const Vec3& current, const Vec3& target, Vec3& velocity, float smoothTime, float dt) {
+  if (dt <= 0) return current;
+  // The critically damped spring's exact step, with its exponential decay approximated by a
+  // polynomial that is accurate for the small steps of a frame.
+  const float omega = 2.0f / std::max(1e-4f, smoothTime);
+  const float x = omega * dt;
+  const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+  const Vec3 change = current - target;
+  const Vec3 temp = (velocity + omega * change) * dt;
+  velocity = (velocity - omega * temp) * decay;
+  Vec3 output = target + (change + temp) * decay;
+  if (glm::dot(target - current, output - target) > 0) {  // passed the target: stop on it
+    output = target;
+    velocity = Vec3(0);
+  }
+  return output;
+}
+
 }  // namespace eng

@@ -43,5 +43,8 @@ float Repeat360(float degrees);
 Vec3 MoveTowards(const Vec3& from, const Vec3& to, float maxDelta);
 float SignedAngle(const Vec3& from, const Vec3& to, const Vec3& axis);
 float Angle(const Vec3& from, const Vec3& to);
+// Critically damped approach of `target`, reaching it in about `smoothTime` seconds; `velocity`
+// carries the motion from one call to the next. No speed limit; never overshoots the target.
+Vec3 SmoothDamp(const Vec3& current, const Vec3& target, Vec3& velocity, float smoothTime, float dt);
 
 }  // namespace eng

@@ -20,6 +20,8 @@ struct Store {
   sqlite3_stmt* del = nullptr;
   std::map<int, WriteObserver> observers;
   int nextObserver = 1;
+  int batchDepth = 0;
+  bool batchOpen = false;  // the outermost batch began a transaction
 };
 
 Store& S() {
@@ -115,6 +117,8 @@ void Close() {
   sqlite3_finalize(s.get);
   sqlite3_finalize(s.del);
   s.put = s.get = s.del = nullptr;
+  if (s.batchOpen) Exec(s.db, "COMMIT");
+  s.batchOpen = false;
   sqlite3_close(s.db);
   s.db = nullptr;
 }
@@ -175,6 +179,18 @@ void DeleteKey(const std::string& key) {
 void DeleteAll() {
   Store& s = Ready();
   if (s.db) Exec(s.db, "DELETE FROM prefs");
+}
+
+Batch::Batch() {
+  Store& s = Ready();
+  if (s.batchDepth++ == 0 && s.db) s.batchOpen = Exec(s.db, "BEGIN IMMEDIATE");
+}
+
+Batch::~Batch() {
+  Store& s = S();
+  if (--s.batchDepth > 0 || !s.batchOpen) return;
+  s.batchOpen = false;
+  if (s.db) Exec(s.db, "COMMIT");
 }
 
 int AddWriteObserver(WriteObserver observer) {

@@ -24,6 +24,16 @@ bool HasKey(const std::string& key);
 void DeleteKey(const std::string& key);
 void DeleteAll();
 
+// Writes made while a Batch lives form one transaction: a killed process keeps all of them or
+// none. Batches nest; the outermost one commits.
+class Batch {
+ public:
+  Batch();
+  ~Batch();
+  Batch(const Batch&) = delete;
+  Batch& operator=(const Batch&) = delete;
+};
+
 // Called after every write with the key written (tests count writes with it).
 using WriteObserver = std::function<void(const std::string& key)>;
 int AddWriteObserver(WriteObserver observer);

@@ -9,6 +9,7 @@
 //   ENG_REGISTER_COMPONENT(ExpressCar)   // in the .cpp
 //
 // Supported field types: bool, integers, float, double, enums (as integers), std::string, Vec2/3/4,
+// integer vectors (glm::ivec2/3/4),
 // Quat (Euler degrees), Color, Ref<GameObject>, Ref<any component> (a path inside the file,
 // "Door/GetIn", or "." for the file's root), PrefabRef (a resource path), std::vector of any of
 // these, and plain structs with their own Reflect.
@@ -143,6 +144,17 @@ void LoadFloats(float* out, int n, const Json& j, LoadContext& c);
 template <int N>
 struct FieldTraits<glm::vec<N, float, glm::defaultp>> : PlainCopy<glm::vec<N, float, glm::defaultp>> {
   static void Load(glm::vec<N, float, glm::defaultp>& v, const Json& j, LoadContext& c) { LoadFloats(&v[0], N, j, c); }
+};
+
+template <int N>
+struct FieldTraits<glm::vec<N, int, glm::defaultp>> : PlainCopy<glm::vec<N, int, glm::defaultp>> {
+  static void Load(glm::vec<N, int, glm::defaultp>& v, const Json& j, LoadContext& c) {
+    if (!j.is_array() || j.size() != size_t(N)) c.Fail("expected " + std::to_string(N) + " whole numbers");
+    for (int i = 0; i < N; ++i) {
+      if (!j[size_t(i)].is_number_integer()) c.Fail("expected " + std::to_string(N) + " whole numbers");
+      v[i] = j[size_t(i)].get<int>();
+    }
+  }
 };
 
 template <>

@@ -162,6 +162,7 @@ TEST(PrefsDef, CatalogueHoldsEveryKeyWithItsDefault) {
       {"game_type", PrefsKind::INT, "1"},   {"cur_lv", PrefsKind::INT, "1"},
       {"bus_using", PrefsKind::INT, "0"},   {"bus_buy_info", PrefsKind::INT, "1"},
       {"coin_cnt", PrefsKind::INT, "0"},    {"money_robot", PrefsKind::INT, "0"},
+      {"money_flying", PrefsKind::INT, "0"},
       {"rides_inst", PrefsKind::RECORD, nullptr}, {"tourist_data", PrefsKind::RECORD, nullptr},
       {"counter_offline", PrefsKind::RECORD, nullptr}, {"daily_reset", PrefsKind::RECORD, nullptr},
       {"installation_utc", PrefsKind::TEXT, nullptr}, {"guide_mark", PrefsKind::TEXT, "1"},
