@@ -47,9 +47,10 @@ void BusParkModel::Init() {
   _allRidesInst = LoadRides();
   _touristDataSet = TouristDataSet::FetchCache();
   // Notes that were flying to the player when the last run ended.
-  if (const int32_t flying = std::max(0, StoredInt(MONEY_FLYING)); flying > 0) {
-    eng::Log::Info("park: {} money was still flying to the player; booked", flying);
-    _money = ClampedSum(_money, flying);
+  _storedMoneyInFlight = std::max(0, StoredInt(MONEY_FLYING));
+  if (_storedMoneyInFlight > 0) {
+    eng::Log::Info("park: {} money was still flying to the player; booked", _storedMoneyInFlight);
+    _money = ClampedSum(_money, _storedMoneyInFlight);
     StoreMoneyAndFlight();
   }
 }
@@ -77,7 +78,9 @@ void BusParkModel::SaveMoney() { StoreMoneyAndFlight(); }
 void BusParkModel::StoreMoneyAndFlight() {
   eng::Prefs::Batch batch;
   eng::Prefs::SetInt(COIN_CNT, _money);
+  if (_moneyInFlight == _storedMoneyInFlight) return;
   eng::Prefs::SetInt(MONEY_FLYING, _moneyInFlight);
+  _storedMoneyInFlight = _moneyInFlight;
 }
 
 void BusParkModel::FlyMoneyFromHub(int numHub, int money) {
