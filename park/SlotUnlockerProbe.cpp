@@ -1,0 +1,41 @@
+#include "park/SlotUnlockerProbe.h"
+
+#include "park/BusParkModel.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Reflect.h"
+#include "ui/IInvestUI.h"
+#include "ui/ZellWorldUIProbe.h"
+
+void SlotUnlockerProbe::Awake() {
+  ZellTagger::Awake();
+  _uiProbe = gameObject()->GetComponent<ZellWorldUIProbe>();
+}
+
+void SlotUnlockerProbe::InitProbe(const RidesSlotInfo& info, calleeVoid OnUnlocked) {
+  _info = info;
+  _hasInfo = true;
+  _calleeUnlock = std::move(OnUnlocked);
+  _inst = BusParkModel::inst()->FetchRidesInst(info.numSlot);
+  UpdateUI();
+}
+
+int32_t SlotUnlockerProbe::gap() const { return _hasInfo && _inst ? _info.cost - _inst->payed : -1; }
+
+void SlotUnlockerProbe::BeInvested(int cnt) {
+  if (!_inst) return;
+  _inst->payed += cnt;
+  BusParkModel* model = BusParkModel::inst();
+  model->InvalidateData();
+  UpdateUI();
+  if (_inst->payed < _info.cost || _inst->isUnlocked()) return;
+  model->UnlockRidesSlot(_inst);
+  if (_calleeUnlock) _calleeUnlock();
+}
+
+void SlotUnlockerProbe::UpdateUI() {
+  ZellWorldUIProbe* probe = _uiProbe.get();
+  if (!probe || !_inst) return;
+  if (auto* ui = dynamic_cast<IInvestUI*>(probe->ui())) ui->UpdateProgress(_inst->payed, _info.cost);
+}
+
+ENG_REGISTER_COMPONENT(SlotUnlockerProbe);
