@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bus/CamFollower.h"
+#include "park/ParkPlayer.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -11,16 +12,24 @@
 
 bool GuideCamProbe::IsTargetInScreen(const eng::Vec3& position) {
   const eng::Camera* cam = eng::Camera::main();
-  if (!cam) return false;
-  const eng::Vec3 screen = cam->WorldToScreenPoint(position);
+  return cam && IsScreenPointInLimit(cam->WorldToScreenPoint(position));
+}
+
+bool GuideCamProbe::IsScreenPointInLimit(const eng::Vec3& screen) {
   if (screen.z <= 0) return false;  // behind the camera the projection mirrors onto the screen
-  const float fx = screen.x / static_cast<float>(std::max(eng::Screen::width, 1));
-  const float fy = 1.f - screen.y / static_cast<float>(std::max(eng::Screen::height, 1));
+  const double w = std::max(eng::Screen::width, 1), h = std::max(eng::Screen::height, 1);
+  // 1 − y / h, written so that a point on an edge pixel row lands on the edge exactly.
+  const double fx = screen.x / w, fy = (h - screen.y) / h;
   return RATIO_4_SCREEN_LIMIT.Contains(fx, fy);
 }
 
+// A trip still running is cut short and gives the joystick and the camera back first, so the next
+// trip cannot remember the probe itself as the camera's target.
 void GuideCamProbe::DoGuide(const eng::Vec3& position) {
-  _tlMover.Kill();
+  if (_tlMover.IsActive()) {
+    _tlMover.Kill();
+    GiveBack();
+  }
   hasGuided = false;
   _posTarget = position;
   CancelDelay();
@@ -35,22 +44,56 @@ void GuideCamProbe::CancelDelay() {
   _delayTimer = 0;
 }
 
+// There and back: the camera follows the probe from the avatar to the target and home again.
 void GuideCamProbe::StartTrip() {
   hasGuided = IsTargetInScreen(_posTarget);
   if (hasGuided) return;
+  eng::Transform* self = transform();
+  CamFollower* cam = CamFollower::inst.get();
+  if (ParkPlayer* player = ParkPlayer::inst.get()) {
+    self->SetPositionAndRotation(player->transform()->position(), player->transform()->rotation());
+    player->LockJoystick(BreakJoyStickType::GUIDE);
+    _lockingJoystick = true;
+  } else if (cam && cam->player) {
+    self->SetPosition(cam->player->transform()->position());
+  }
+  if (cam) {
+    _tfLastPlayerInCam = cam->player;
+    cam->player = gameObject();
+  }
+  const float oneWay = std::min(glm::distance(self->position(), _posTarget) / std::max(_speed, 1e-3f), _maxDur);
+  _tlMover = eng::Tween::Move(self, _posTarget, oneWay)
+                 ->SetEase(_easeMover)
+                 ->SetLoops(2, eng::LoopType::Yoyo)
+                 ->OnComplete([this] { EndTrip(); });
 }
 
 void GuideCamProbe::EndTrip() {
   hasGuided = true;
   _tlMover.Kill();
+  GiveBack();
+}
+
+void GuideCamProbe::GiveBack() {
+  UnlockJoystick();
   CamFollower* cam = CamFollower::inst.get();
   if (cam && cam->player.get() == gameObject()) cam->player = _tfLastPlayerInCam;
   _tfLastPlayerInCam.Reset();
 }
 
+void GuideCamProbe::UnlockJoystick() {
+  if (!_lockingJoystick) return;
+  _lockingJoystick = false;
+  if (ParkPlayer* player = ParkPlayer::inst.get()) player->UnlockJoystick(BreakJoyStickType::GUIDE);
+}
+
+// A trip cut short gives the joystick and the camera back.
 void GuideCamProbe::OnDestroy() {
   CancelDelay();
-  _tlMover.Kill();
+  if (_tlMover.IsActive()) {
+    _tlMover.Kill();
+    GiveBack();
+  }
 }
 
 ENG_REGISTER_COMPONENT(GuideCamProbe);

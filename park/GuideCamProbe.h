@@ -18,18 +18,22 @@ class GuideCamProbe : public eng::Component {
         .Add("_delay", &GuideCamProbe::_delay);
   }
 
-  // A rectangle in screen fractions: x to the right, y downwards from the top edge.
+  // A rectangle in screen fractions: x to the right, y downwards from the top edge. Doubles keep
+  // 0.1 + 0.8 equal to 0.9, so the edges fall where they are written.
   struct Rect {
-    float x, y, width, height;
+    double x, y, width, height;
     // Lower edges inside, upper edges outside.
-    bool Contains(float px, float py) const { return px >= x && px < x + width && py >= y && py < y + height; }
+    bool Contains(double px, double py) const { return px >= x && px < x + width && py >= y && py < y + height; }
   };
   // The part of the screen that counts as visible.
-  static constexpr Rect RATIO_4_SCREEN_LIMIT{0.1f, 0.1f, 0.8f, 0.8f};
+  static constexpr Rect RATIO_4_SCREEN_LIMIT{0.1, 0.1, 0.8, 0.8};
 
   // Whether `position` shows inside RATIO_4_SCREEN_LIMIT of the main camera; false without one
   // and for points behind it.
   static bool IsTargetInScreen(const eng::Vec3& position);
+  // The same for a point of the screen in pixels from the bottom-left corner (z: its distance in
+  // front of the camera).
+  static bool IsScreenPointInLimit(const eng::Vec3& screen);
 
   // Starts showing `position` after `_delay` seconds; a trip or a start still pending is dropped.
   void DoGuide(const eng::Vec3& position);
@@ -47,7 +51,9 @@ class GuideCamProbe : public eng::Component {
  private:
   void StartTrip();
   void EndTrip();
+  void GiveBack();
   void CancelDelay();
+  void UnlockJoystick();
 
   eng::Vec3 _posTarget{0};
   eng::Tween _tlMover;
