@@ -6,6 +6,7 @@
 #include "core/MsgType.h"
 #include "core/PrefsDef.h"
 #include "park/GuideCamProbe.h"
+#include "park/MoneyMatrix.h"
 #include "park/PlayerGuidePointer.h"
 #include "park/RidesInst.h"
 #include "platform/core/Prefs.h"

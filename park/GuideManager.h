@@ -26,7 +26,8 @@ class GuideManager : public SingletonMonoBase<GuideManager> {
   static void Reflect(F& f) {
     f.Add("_objGuideArrow", &GuideManager::_objGuideArrow)
         .Add("_pointer", &GuideManager::_pointer)
-        .Add("probeCamGuide", &GuideManager::probeCamGuide);
+        .Add("probeCamGuide", &GuideManager::probeCamGuide)
+        .Add("_matrix4Guide", &GuideManager::_matrix4Guide);
   }
 
   void Awake() override;
