@@ -1,9 +1,9 @@
 #include "bus/EmojiPlayer.h"
 
+#include "park/GuideCamProbe.h"
 #include "platform/anim/Tween.h"
 #include "platform/core/Random.h"
 #include "platform/core/Reflect.h"
-#include "platform/render/Camera.h"
 
 eng::GameObject* EmojiPlayer::Take(const std::string& tag) {
   ObjectPooler* pool = _poolEmoji.get();
@@ -14,15 +14,7 @@ eng::GameObject* EmojiPlayer::Take(const std::string& tag) {
   return fx;
 }
 
-bool EmojiPlayer::IsInScreen(const eng::Vec3& pos) {
-  const eng::Camera* cam = eng::Camera::main();
-  if (!cam) return false;
-  const eng::Vec3 v = cam->WorldToViewportPoint(pos);
-  if (v.z <= 0) return false;
-  const float x = v.x, y = 1 - v.y;
-  const float lo = SCREEN_MARGIN, hi = SCREEN_MARGIN + SCREEN_SPAN;
-  return x >= lo && x < hi && y >= lo && y < hi;
-}
+bool EmojiPlayer::IsInScreen(const eng::Vec3& pos) { return GuideCamProbe::IsTargetInScreen(pos); }
 
 eng::GameObject* EmojiPlayer::PlayAt(const std::string& tag, const eng::Vec3& pos, float scale) {
   eng::GameObject* fx = Take(tag);

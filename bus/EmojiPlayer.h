@@ -16,10 +16,6 @@ class EmojiPlayer : public SingletonMonoBase<EmojiPlayer> {
     f.Add("_poolEmoji", &EmojiPlayer::_poolEmoji);
   }
 
-  // The part of the screen that counts as visible, in fractions from the top-left corner.
-  static constexpr float SCREEN_MARGIN = 0.1f;
-  static constexpr float SCREEN_SPAN = 0.8f;
-
   void PlaySad(eng::Transform* tlHolder, const eng::Vec3& pos);
   void PlayGood(eng::Transform* tlHolder, const eng::Vec3& pos);
   void PlayEmojiInBus(const eng::Vec3& pos, eng::Transform* holder);
@@ -32,8 +28,7 @@ class EmojiPlayer : public SingletonMonoBase<EmojiPlayer> {
   void OnBusDestory();
   void Reset();
 
-  // Whether `pos` shows inside the visible part of the main camera's screen (lower edges count,
-  // upper edges do not); a point behind the camera is not on screen.
+  // Whether `pos` shows inside the visible part of the main camera's screen: the guide's test.
   static bool IsInScreen(const eng::Vec3& pos);
 
   int idxUnlikeLoop() const { return _idxUnlikeLoop; }
