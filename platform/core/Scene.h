@@ -29,7 +29,10 @@ bool LoadScene(const std::string& scenePath);
 void LoadSceneAsync(const std::string& scenePath, std::function<void(bool)> done);
 const std::string& ActiveSceneName();
 
-// Loads every scene and template under the content folder; one message per broken file.
+// Loads every scene and template under the content folder, then runs the checks other content
+// kinds added (behaviour trees, ...); one message per broken file.
 std::vector<std::string> CheckContent();
+using ContentCheck = std::vector<std::string> (*)();
+void AddContentCheck(ContentCheck check);
 
 }  // namespace eng

@@ -414,6 +414,13 @@ void LoadSceneAsync(const std::string& scenePath, std::function<void(bool)> done
   Engine::AddSystem(&SceneLoader(), 1000);
 }
 
+static std::vector<ContentCheck>& ContentChecks() {
+  static std::vector<ContentCheck> checks;
+  return checks;
+}
+
+void AddContentCheck(ContentCheck check) { ContentChecks().push_back(check); }
+
 std::vector<std::string> CheckContent() {
   namespace fs = std::filesystem;
   std::vector<std::string> errors;
@@ -439,6 +446,8 @@ std::vector<std::string> CheckContent() {
       errors.push_back(e.what());
     }
   }
+  for (ContentCheck check : ContentChecks())
+    for (std::string& e : check()) errors.push_back(std::move(e));
   return errors;
 }
 

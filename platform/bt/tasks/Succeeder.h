@@ -1,0 +1,13 @@
+#pragma once
+#include "platform/bt/Decorator.h"
+
+namespace eng::bt {
+
+// Success: at once on its own, or when its child ends, however it ended.
+class Succeeder : public Decorator {
+ public:
+  static constexpr bool kChildOptional = true;
+  Status OnUpdate() override;
+};
+
+}  // namespace eng::bt
