@@ -9,6 +9,7 @@
 #include "park/MoneyMatrix.h"
 #include "park/PlayerGuidePointer.h"
 #include "park/RidesInst.h"
+#include "platform/bt/BehaviorTree.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/Reflect.h"
 #include "services/AnalysticsUtil.h"
@@ -34,6 +35,12 @@ void GuideManager::Awake() {
                     {401, GUIDE_ID::UNLOCK_R3},   {501, GUIDE_ID::UNLOCK_R4}, {601, GUIDE_ID::UNLOCK_R5},
                     {701, GUIDE_ID::UNLOCK_R6}};
   InitControl();
+  _btGuide = gameObject()->GetComponent<eng::BehaviorTree>();
+}
+
+// Every tree has made its variables by now.
+void GuideManager::Start() {
+  if (eng::BehaviorTree* tree = _btGuide.get()) _idxMoneyInBusEnd = tree->FindVariable(VAR_MONEY_IN_BUS_END);
 }
 
 void GuideManager::OnDestroy() {
@@ -54,14 +61,20 @@ void GuideManager::ReleaseControl() {
   MsgType::RIDES_UNLOCKED -= calleeObject2Void::Of(this, &GuideManager::OnRidesUnlocked);
 }
 
-void GuideManager::Update() {}
+void GuideManager::Update() {
+  eng::BehaviorTree* tree = _btGuide.get();
+  if (tree && _idxMoneyInBusEnd >= 0) tree->SetVariable(_idxMoneyInBusEnd, _matrix4Guide ? _matrix4Guide->cntCurMoney() : 0);
+}
 
 void GuideManager::Init() {
   if (_hasInited) return;
   _hasInited = true;
+  if (eng::BehaviorTree* tree = _btGuide.get()) tree->EnableBehavior();
 }
 
-void GuideManager::ApplyGuide2Bus(bool value) {}
+void GuideManager::ApplyGuide2Bus(bool value) {
+  if (eng::BehaviorTree* tree = _btGuide.get()) tree->SetVariable(VAR_NEED_2_BUS, value);
+}
 
 void GuideManager::ShowGuideArrowAt(const eng::Vec3& position) {
   if (eng::GameObject* arrow = _objGuideArrow.get()) {

@@ -31,6 +31,7 @@ class GuideManager : public SingletonMonoBase<GuideManager> {
   }
 
   void Awake() override;
+  void Start() override;
   void OnDestroy() override;
   void Update() override;
 
@@ -83,4 +84,5 @@ class GuideManager : public SingletonMonoBase<GuideManager> {
   bool _hasInited = false;
   GUIDE_ID _lastCheckId = GUIDE_ID::NONE;
   std::map<int, GUIDE_ID> _mapRidesGuide;
+  int _idxMoneyInBusEnd = -1;  // found once, written every frame
 };
