@@ -8,7 +8,8 @@
 
 void SlotUnlockerProbe::Awake() {
   ZellTagger::Awake();
-  _uiProbe = gameObject()->GetComponent<ZellWorldUIProbe>();
+  // The gauge hangs above the spot, on the spot's object or a child of it.
+  _uiProbe = gameObject()->GetComponentInChildren<ZellWorldUIProbe>(true);
 }
 
 void SlotUnlockerProbe::InitProbe(const RidesSlotInfo& info, calleeVoid OnUnlocked) {
