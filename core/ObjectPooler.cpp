@@ -32,8 +32,8 @@ void ObjectPooler::Rebirth() {
     queue.clear();
     eng::GameObject* tmpl = pool.Template();
     if (!tmpl) eng::Log::Warning("ObjectPooler: pool '{}' has no template", pool.tag);
-    for (auto& copy : old) {
-      if (copy) queue.push_back(copy);
+    for (size_t i = 0; i < old.size(); ++i) {
+      if (const eng::Ref<eng::GameObject>& copy = old[i]) queue.push_back(copy);
       else if (eng::GameObject* fresh = MakeCopy(tmpl, false)) queue.push_back(fresh);
     }
     while (static_cast<int>(queue.size()) < pool.size && tmpl) queue.push_back(MakeCopy(tmpl, false));

@@ -3,12 +3,12 @@
 // destroyed each time. Two ways of use: a ring (SpawnFromPool: the oldest copy is taken again,
 // for effects that play and vanish by themselves) and a store (PopFromPool/PutBack2Pool: the copy
 // is out until handed back, and the store grows when empty).
-#include <deque>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "core/Pool.h"
+#include "core/RingQueue.h"
 #include "core/SingletonMonoBase.h"
 
 class ObjectPooler : public SingletonMonoBase<ObjectPooler> {
@@ -35,7 +35,7 @@ class ObjectPooler : public SingletonMonoBase<ObjectPooler> {
   void OnEnable() override;
 
  private:
-  using Queue = std::deque<eng::Ref<eng::GameObject>>;
+  using Queue = RingQueue<eng::Ref<eng::GameObject>>;  // cycling notes allocate nothing
   static eng::GameObject* MakeCopy(eng::GameObject* tmpl, bool active);
   const Pool* FindPool(const std::string& tag) const;
   eng::GameObject* TakeLiveHead(Queue& queue);

@@ -46,9 +46,16 @@ void GameObject::RefreshActive() {
     for (size_t i = 0; i < _components.size(); ++i)
       if (_components[i]->_enabledCalled) w.Disable(_components[i].get());
   }
-  std::vector<Ref<Transform>> kids(_transform->children().begin(), _transform->children().end());
-  for (auto& k : kids)
-    if (k) k->gameObject()->RefreshActive();
+  // The children are snapshotted onto one shared stack (hooks may change the hierarchy, and
+  // nested refreshes push above this one), so switching an object on or off allocates nothing
+  // once the stack has grown.
+  static std::vector<Ref<Transform>> snapshot;
+  const size_t from = snapshot.size();
+  snapshot.insert(snapshot.end(), _transform->children().begin(), _transform->children().end());
+  const size_t to = snapshot.size();
+  for (size_t i = from; i < to; ++i)
+    if (Transform* k = snapshot[i].get()) k->gameObject()->RefreshActive();
+  snapshot.resize(from);
 }
 
 void GameObject::Attach(std::unique_ptr<Component> c, const TypeInfo* type) {
