@@ -5,8 +5,8 @@
 //   OnStart    when the task is entered
 //   OnUpdate   every tick while it runs; its answer; Success or Failure ends the task
 //   OnEnd      when the task is left: after its last update, or when a parent aborts it
-//   OnReset    before the task is entered again after it ended, and for every task when the tree
-//              restarts; it clears the task's run state (caches, timers), never its shared fields
+//   OnReset    before the task is entered again after it ended, and for every task that ran when the
+//              tree restarts; it clears the task's run state (caches, timers), never its shared fields
 //   OnComplete when the tree's run ends for good (finished without restarting, or disabled)
 // A task reaches its agent through gameObject() / GetComponent<T>(): the tree's own object.
 #include <string>
