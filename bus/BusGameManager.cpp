@@ -10,6 +10,7 @@
 #include "bus/PathRoute.h"
 #include "bus/RoadUtils.h"
 #include "bus/VehicleBase.h"
+#include "core/EmbeddedAssetHub.h"
 #include "core/MsgType.h"
 #include "services/AnalysticsUtil.h"
 #include "ui/UIRestartBtn.h"
@@ -69,10 +70,8 @@ PathRoute* BusGameManager::levelRoute() const {
 }
 
 const eng::GameObject* BusGameManager::PlayerCarTemplate() const {
-  const int idx = BusModel::inst()->curBusIdx();
-  // PENDING(core): the scene's template holder (EmbeddedAssetHub.arrPlayerCar)
-  if (idx < 0 || idx >= static_cast<int>(arrPlayerCar.size())) return nullptr;
-  return arrPlayerCar[static_cast<size_t>(idx)].Get();
+  const EmbeddedAssetHub* hub = EmbeddedAssetHub::inst.get();
+  return hub ? hub->PlayerCar(BusModel::inst()->curBusIdx()) : nullptr;
 }
 
 void BusGameManager::InitGame() {

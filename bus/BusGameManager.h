@@ -16,8 +16,7 @@ class BusGameManager : public SingletonMonoBase<BusGameManager> {
   static void Reflect(F& f) {
     f.Add("rookieLevel", &BusGameManager::rookieLevel)
         .Add("arrAllLvs", &BusGameManager::arrAllLvs)
-        .Add("_tlEnd", &BusGameManager::_tlEnd)
-        .Add("arrPlayerCar", &BusGameManager::arrPlayerCar);
+        .Add("_tlEnd", &BusGameManager::_tlEnd);
   }
 
   void Awake() override;
@@ -52,8 +51,6 @@ class BusGameManager : public SingletonMonoBase<BusGameManager> {
   eng::PrefabRef rookieLevel;
   std::vector<eng::PrefabRef> arrAllLvs;
   eng::Ref<eng::GameObject> _tlEnd;
-  // The five player buses, by fleet index.
-  std::vector<eng::PrefabRef> arrPlayerCar;
 
  private:
   void RecreatePlayer();

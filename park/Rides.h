@@ -19,7 +19,7 @@ class Rides : public eng::Component {
         .Add("dur4Enjoy", &Rides::dur4Enjoy)
         .Add("tfEnter", &Rides::tfEnter)
         .Add("tfExit", &Rides::tfExit)
-        .Add("type", &Rides::type)
+        .Add("ridesType", &Rides::ridesType)
         .Add("_arrTicketGates", &Rides::_arrTicketGates)
         .Add("_seator", &Rides::_seator)
         .Add("_ticketPrice", &Rides::_ticketPrice);
@@ -40,7 +40,7 @@ class Rides : public eng::Component {
   float dur4Enjoy = 0;
   eng::Ref<eng::Transform> tfEnter;
   eng::Ref<eng::Transform> tfExit;
-  RidesType type = RidesType::NONE;
+  RidesType ridesType = RidesType::NONE;  // for content and tools only
 
  private:
   std::vector<eng::Ref<TicketGate>> _arrTicketGates;

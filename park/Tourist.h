@@ -49,6 +49,8 @@ class Tourist : public TouristBase {
   void CutTicket(int price);
   void EnjoyIn();
   void KickOut();
+  // A seat carries the visitor now: its agent rests until it stands up again.
+  void TakeSeat();
   void Toured();
   // Hands the leftover money to the robot; the record is left as it is.
   void Squeezed();
@@ -67,6 +69,7 @@ class Tourist : public TouristBase {
 
  private:
   void LeavePark();
+  void StandUp();
   void LeaveQueue();
 
   static inline std::vector<eng::Ref<Tourist>> _lstAllTourists;
