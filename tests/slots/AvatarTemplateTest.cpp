@@ -3,6 +3,7 @@
 #include "tests/slots/ParkFixture.h"
 
 #include "core/MsgType.h"
+#include "park/ConductorSit.h"
 #include "park/MoneyMatrix.h"
 #include "park/PlayerConductor.h"
 #include "platform/core/Scene.h"
@@ -76,4 +77,27 @@ TEST_F(AvatarTemplate, CollectsAHubCarriesTheMoneyAndPaysItIntoAnUnlocker) {
 
 TEST_F(AvatarTemplate, TheTemplateChecksClean) {
   for (const std::string& problem : eng::CheckContent()) EXPECT_EQ(problem.find("ParkPlayer"), std::string::npos) << problem;
+}
+
+TEST_F(AvatarTemplate, WalkingIntoTheGateSeatSitsDownEveryTime) {
+  eng::GameObject* seat = Box("Sit", {0, 0, 6}, {1.2f, 2, 1.2f}, true);
+  seat->transform()->SetEulerAngles({0, 90, 0});
+  auto* sit = seat->AddComponent<ConductorSit>();
+  int joins = 0;
+  const calleeVoid onJoin([&] { ++joins; });
+  MsgType::PLAYER_JOIN_CONDUCTOR += onJoin;
+  for (int round = 1; round <= 2; ++round) {
+    ASSERT_TRUE(WalkUntil({0, 1}, [&] { return joins == round; })) << "round " << round;
+    EXPECT_NE(dynamic_cast<PlayerConductor*>(sit->conductor()), nullptr);
+    Play(1);
+    EXPECT_LT(glm::length(player->transform()->position() - eng::Vec3(0, 0, 6)), 0.1f) << "it glides into the seat";
+    EXPECT_NEAR(player->transform()->eulerAngles().y, 90, 2);
+    ASSERT_TRUE(WalkUntil({0, -1}, [&] { return !sit->hasConductor(); })) << "walking away leaves the seat";
+    EXPECT_EQ(player->followTarget(), nullptr);
+    Push({0, -1}, 1);
+    Play(0.5f);
+    Lift();
+  }
+  MsgType::PLAYER_JOIN_CONDUCTOR -= onJoin;
+  EXPECT_EQ(joins, 2);
 }

@@ -2,8 +2,6 @@
 // push, the investing object shown only after standing still, and gliding into a followed seat.
 #include "tests/slots/ParkFixture.h"
 
-#include "core/MsgType.h"
-#include "park/PlayerConductor.h"
 
 #include "platform/core/Log.h"
 
@@ -92,29 +90,4 @@ TEST_F(ParkFixture, StandingLongerShowsTheInvestingObjectOnceUntilTheNextStep) {
   EXPECT_TRUE(cfoObj->activeSelf());
   Push({0, 1}, 0.3f);
   EXPECT_FALSE(cfoObj->activeSelf()) << "any step hides it";
-}
-
-TEST_F(ParkFixture, SittingAtTheGateGlidesIntoTheSeatAndRaisesTheJoinEveryTime) {
-  MakePlayer({0, 0, 0});
-  eng::GameObject* child = eng::GameObject::Create("Conductor", player->transform());
-  child->tag = ZellTags::Conductor;
-  auto* seated = child->AddComponent<PlayerConductor>();
-  eng::GameObject* seat = eng::GameObject::Create("Seat");
-  seat->transform()->SetPositionAndRotation({3, 0, 4}, eng::Euler(0, 90, 0));
-  int joins = 0;
-  const calleeVoid onJoin([&] { ++joins; });
-  MsgType::PLAYER_JOIN_CONDUCTOR += onJoin;
-  for (int round = 1; round <= 2; ++round) {
-    seated->Move2Sit(seat->transform());
-    EXPECT_EQ(joins, round);
-    Play(1);
-    EXPECT_LT(glm::length(player->transform()->position() - eng::Vec3(3, 0, 4)), 0.05f);
-    EXPECT_NEAR(player->transform()->eulerAngles().y, 90, 1);
-    seated->LeaveSit(seat->transform());
-    EXPECT_EQ(player->followTarget(), nullptr);
-    Push({0, -1}, 1);
-    Play(0.5f);
-    Lift();
-  }
-  MsgType::PLAYER_JOIN_CONDUCTOR -= onJoin;
 }
