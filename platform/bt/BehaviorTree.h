@@ -8,8 +8,9 @@
 // first). A run starts when the component is enabled and the behaviour is wanted (startWhenEnabled,
 // or EnableBehavior()); the tree then ticks once per frame in LateUpdate, after every component's
 // Update, so variables that game code sets in Update are read the same frame. When the root answers
-// Success or Failure the tree restarts at the next tick (every task reset) or, without
-// restartWhenComplete, stops. Disabling the behaviour or the component ends the running tasks.
+// Success or Failure the tree restarts at the next tick (every task that ran is reset first) or,
+// without restartWhenComplete, stops. Disabling the behaviour or the component (or deactivating the
+// object) ends the running tasks and the run; variables keep their values through all of this.
 // A tick allocates nothing.
 #include <memory>
 #include <string>
