@@ -1,11 +1,12 @@
 #include "platform/nav/NavObstacle.h"
 
 #include "platform/core/Reflect.h"
+#include "platform/nav/NavWorld.h"
 
 namespace eng {
 
-void NavObstacle::OnEnable() {}
-void NavObstacle::OnDisable() {}
+void NavObstacle::OnEnable() { NavWorld::Get().AddObstacle(*this); }
+void NavObstacle::OnDisable() { NavWorld::Get().RemoveObstacle(*this); }
 
 ENG_REGISTER_COMPONENT(NavObstacle);
 

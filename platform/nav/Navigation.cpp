@@ -1,24 +1,38 @@
 #include "platform/nav/Navigation.h"
 
+#include "platform/nav/NavWorld.h"
+
 namespace eng {
 
-namespace {
-NavBuildSettings& Settings() {
-  static NavBuildSettings s;
-  return s;
-}
-}  // namespace
+void Navigation::Rescan() { NavWorld::Get().Rescan(); }
+bool Navigation::EnsureMesh() { return NavWorld::Get().EnsureMesh(); }
+bool Navigation::hasMesh() { return NavWorld::Get().mesh() != nullptr; }
 
-void Navigation::Rescan() {}
-bool Navigation::EnsureMesh() { return false; }
-bool Navigation::hasMesh() { return false; }
-bool Navigation::SamplePosition(const Vec3&, float, Vec3&, int) { return false; }
-bool Navigation::IsOnMesh(const Vec3&, float, int) { return false; }
-bool Navigation::PathLength(const Vec3&, const Vec3&, float&, int) { return false; }
-const NavBuildSettings& Navigation::buildSettings() { return Settings(); }
-void Navigation::SetBuildSettings(const NavBuildSettings& settings) { Settings() = settings; }
-int Navigation::agentCount() { return 0; }
-int Navigation::polygonCount() { return 0; }
-double Navigation::lastBuildMilliseconds() { return 0; }
+bool Navigation::SamplePosition(const Vec3& position, float maxDistance, Vec3& hit, int areaMask) {
+  if (!EnsureMesh() || maxDistance < 0) return false;
+  Vec3 at;
+  if (!NavWorld::Get().mesh()->Nearest(position, Vec3(maxDistance), areaMask, at)) return false;
+  if (glm::distance(at, position) > maxDistance) return false;
+  hit = at;
+  return true;
+}
+
+bool Navigation::IsOnMesh(const Vec3& position, float tolerance, int areaMask) {
+  Vec3 hit;
+  return SamplePosition(position, tolerance, hit, areaMask);
+}
+
+bool Navigation::PathLength(const Vec3& from, const Vec3& to, float& length, int areaMask) {
+  return EnsureMesh() && NavWorld::Get().mesh()->PathLength(from, to, areaMask, length);
+}
+
+const NavBuildSettings& Navigation::buildSettings() { return NavWorld::Get().settings; }
+void Navigation::SetBuildSettings(const NavBuildSettings& settings) { NavWorld::Get().settings = settings; }
+int Navigation::agentCount() { return NavWorld::Get().agentCount(); }
+int Navigation::polygonCount() {
+  const NavMesh* m = NavWorld::Get().mesh();
+  return m ? m->polygonCount() : 0;
+}
+double Navigation::lastBuildMilliseconds() { return NavWorld::Get().lastBuildMs; }
 
 }  // namespace eng
