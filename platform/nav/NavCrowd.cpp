@@ -15,7 +15,7 @@ constexpr float kMaxAgentRadius = 1.0f;
 constexpr float kQueryRangePerRadius = 6;    // neighbours and walls within 6 radii are steered around
 constexpr float kOptimiseRangePerRadius = 30;
 constexpr float kSeparationWeight = 1.0f;     // gentle: a strong push keeps people out of their queue place
-constexpr float kAloneRange = 0.01f;          // a query range that finds nobody
+constexpr float kAloneRange = 0;              // a query range that finds nobody (but a twin on the very spot)
 
 dtObstacleAvoidanceParams AvoidanceParams() {
   dtObstacleAvoidanceParams p;
@@ -43,6 +43,7 @@ NavCrowd::NavCrowd(NavMesh& mesh, int capacity) : _mesh(mesh), _capacity(capacit
   const dtObstacleAvoidanceParams avoid = AvoidanceParams();
   if (_capacity) _crowd->setObstacleAvoidanceParams(0, &avoid);
   _shadow.resize(static_cast<size_t>(capacity));
+  _pinned.resize(static_cast<size_t>(capacity) * 3);
   _masks[0] = -1;
   _maskCount = 1;
   if (_capacity) FillFilter(*_crowd->getEditableFilter(0), -1);
@@ -139,8 +140,20 @@ void NavCrowd::Stop(int idx) {
   ag->desiredSpeed = 0;
 }
 
+// Standing agents are put back where they stood: nobody shoves a person out of a queue place.
 void NavCrowd::Update(float dt) {
-  if (_capacity) _crowd->update(dt, nullptr);
+  if (!_capacity) return;
+  for (int i = 0; i < _capacity; ++i)
+    if (const dtCrowdAgent* ag = _crowd->getAgent(i); ag->active && _shadow[i].mode == NavCrowdMode::Standing)
+      dtVcopy(&_pinned[i * 3], ag->npos);
+  _crowd->update(dt, nullptr);
+  for (int i = 0; i < _capacity; ++i) {
+    dtCrowdAgent* ag = _crowd->getEditableAgent(i);
+    if (!ag->active || _shadow[i].mode != NavCrowdMode::Standing || dtVequal(ag->npos, &_pinned[i * 3])) continue;
+    dtVcopy(ag->npos, &_pinned[i * 3]);
+    ag->corridor.reset(ag->corridor.getFirstPoly(), ag->npos);
+    dtVset(ag->vel, 0, 0, 0);
+  }
 }
 
 Vec3 NavCrowd::Position(int idx) const {
