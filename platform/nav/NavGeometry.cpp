@@ -84,7 +84,9 @@ int NavInput::AddVertex(const Vec3& v) {
 
 void NavInput::AddBox(const Mat4& toWorld, const Vec3& lo, const Vec3& hi, uint8_t area) {
   // Faces as corner quads; each triangle is turned to face away from the box's centre, so
-  // mirrored scales still give an upward top face.
+  // mirrored scales still give an upward top face. Faces looking down are left out: they are
+  // never ground, the sides already make the box solid, and under a wide floor they would double
+  // the heightfield.
   static constexpr int kFaces[6][4] = {{2, 3, 7, 6}, {0, 4, 5, 1}, {0, 2, 6, 4}, {1, 5, 7, 3}, {0, 1, 3, 2}, {4, 6, 7, 5}};
   Vec3 w[8];
   for (int i = 0; i < 8; ++i) w[i] = Vec3(toWorld * Vec4(Corner(lo, hi, i), 1));
@@ -95,7 +97,12 @@ void NavInput::AddBox(const Mat4& toWorld, const Vec3& lo, const Vec3& hi, uint8
     for (int t = 0; t < 2; ++t) {
       int a = f[0], b = f[1 + t], c = f[2 + t];
       const Vec3 n = glm::cross(w[b] - w[a], w[c] - w[a]);
-      if (glm::dot(n, (w[a] + w[b] + w[c]) / 3.0f - centre) < 0) std::swap(b, c);
+      Vec3 out = n;
+      if (glm::dot(n, (w[a] + w[b] + w[c]) / 3.0f - centre) < 0) {
+        std::swap(b, c);
+        out = -n;
+      }
+      if (out.y < -0.5f * glm::length(out)) continue;
       tris.insert(tris.end(), {base + a, base + b, base + c});
       areas.push_back(area);
     }

@@ -1,7 +1,12 @@
 #include "platform/nav/NavWorld.h"
 
+#include <DetourAlloc.h>
+#include <RecastAlloc.h>
+
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cstdlib>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -29,6 +34,18 @@ constexpr float kStuckBeforeSqueeze = 2.0f;
 constexpr float kSqueezeTime = 2.0f;
 constexpr float kFacingSpeed = 0.1f;
 
+// Detour and Recast take their memory through these, so the allocations of a frame can be counted.
+std::atomic<long> g_libraryAllocations{0};
+void* CountedDetourAlloc(size_t size, dtAllocHint) {
+  g_libraryAllocations.fetch_add(1, std::memory_order_relaxed);
+  return std::malloc(size);
+}
+void* CountedRecastAlloc(size_t size, rcAllocHint) {
+  g_libraryAllocations.fetch_add(1, std::memory_order_relaxed);
+  return std::malloc(size);
+}
+void Free(void* p) { std::free(p); }
+
 float Distance2D(const Vec3& a, const Vec3& b) { return glm::length(Vec2(a.x - b.x, a.z - b.z)); }
 
 }  // namespace
@@ -50,7 +67,12 @@ struct NavWorld::Slot {
   float watchTime = 0, stuckTime = 0, squeezeLeft = 0;
 };
 
-NavWorld::NavWorld() = default;
+NavWorld::NavWorld() {
+  dtAllocSetCustom(CountedDetourAlloc, Free);
+  rcAllocSetCustom(CountedRecastAlloc, Free);
+}
+
+long NavWorld::libraryAllocations() { return g_libraryAllocations.load(std::memory_order_relaxed); }
 NavWorld::~NavWorld() = default;
 
 NavWorld& NavWorld::Get() {

@@ -37,6 +37,7 @@ class NavWorld final : public System {
   NavBuildSettings settings;
   double lastBuildMs = 0;
   int agentCount() const { return _live; }
+  static long libraryAllocations();
 
   // Agents.
   NavAgentId AddAgent(NavAgent& agent);

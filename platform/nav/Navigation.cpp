@@ -34,5 +34,6 @@ int Navigation::polygonCount() {
   return m ? m->polygonCount() : 0;
 }
 double Navigation::lastBuildMilliseconds() { return NavWorld::Get().lastBuildMs; }
+long Navigation::libraryAllocations() { return NavWorld::libraryAllocations(); }
 
 }  // namespace eng

@@ -50,6 +50,8 @@ class Navigation {
   static int agentCount();
   static int polygonCount();
   static double lastBuildMilliseconds();
+  // Heap blocks Detour and Recast have taken since start-up (a crowd update takes none).
+  static long libraryAllocations();
 };
 
 }  // namespace eng
