@@ -7,13 +7,15 @@
 #include "ui/GameBinder.h"
 #include "ui/GamingWindow.h"
 #include "ui/GearsBinder.h"
+#include "ui/IdleMainWindow.h"
+#include "ui/JoinBusAskWindow.h"
 #include "ui/PreloadBinder.h"
 #include "ui/SettleWindow.h"
+#include "ui/StaffUnlockWindow.h"
 #include "ui/WindowManager.h"
 
-// The preload screen, the staff-unlock window, the join-bus question and the park's main window
-// are registered here once their classes exist; until then start-up goes on without the preload
-// screen and the park opens no window.
+// The preload screen is registered here once its class exists; until then start-up goes on
+// without it.
 void WinTool::RegisterWindows() {
   if (_isRegistered) return;
   _isRegistered = true;
@@ -25,6 +27,9 @@ void WinTool::RegisterWindows() {
                     {Window(WindowId::MAIN, SkinOf<UIGamingFrame>(), WindowOf<GamingWindow>(), false),
                      Window(WindowId::SETTLE, SkinOf<UISettleFrame>(), WindowOf<SettleWindow>(), false),
                      Window(WindowId::BUS_SELECT, SkinOf<UICarSelectFrame>(), WindowOf<CarSelectWindow>(), false),
+                     Window(WindowId::STAFF_UNLOCK, SkinOf<UIUnlockStaffFrame>(), WindowOf<StaffUnlockWindow>(), false),
+                     Window(WindowId::MORE_TOURIST_ASK, SkinOf<UIJoinBusAskFrame>(), WindowOf<JoinBusAskWindow>(), false),
+                     Window(WindowId::IDLE_MAIN, SkinOf<UIIdleMainFrame>(), WindowOf<IdleMainWindow>(), false),
                      Window(WindowId::FAIL, SkinOf<UIFailFrame>(), WindowOf<FailWindow>(), false)});
 }
 

@@ -65,10 +65,14 @@ void Joystick::OnDisable() {
 }
 
 void Joystick::Release() {
+  Lift();
+  if (AnyDirectionKey()) _keysLatched = true;
+}
+
+void Joystick::Lift() {
   _fingerId = -1;
   _axes = {0, 0};
   _knob = _base;
-  if (AnyDirectionKey()) _keysLatched = true;
 }
 
 void Joystick::Update() {
@@ -81,7 +85,7 @@ void Joystick::ReadTouches() {
     const Touch& t = Input::GetTouch(i);
     if (held() && t.fingerId != _fingerId) continue;
     if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) {
-      if (held()) Release();
+      if (held()) Lift();
       continue;
     }
     if (held()) Drag(t.position);
@@ -128,17 +132,39 @@ void Joystick::Drag(Vec2 screenPos) {
   _axes = glm::length(axes) < _deadZone ? Vec2{0, 0} : axes;
 }
 
+namespace {
+
+// A white annulus (inner radius 80 % of the outer), made once; drawn tinted as the stick's ring.
+const Image& RingImage() {
+  static Image ring;
+  if (ring) return ring;
+  constexpr int N = 128;
+  std::vector<uint8_t> px(N * N * 4, 255);
+  for (int y = 0; y < N; ++y)
+    for (int x = 0; x < N; ++x) {
+      int cover = 0;  // 4 × 4 samples per pixel keep the edges smooth
+      for (int s = 0; s < 16; ++s) {
+        const float dx = (x + (s % 4 + 0.5f) / 4) / (N / 2.f) - 1, dy = (y + (s / 4 + 0.5f) / 4) / (N / 2.f) - 1;
+        const float r = std::sqrt(dx * dx + dy * dy);
+        cover += r >= 0.8f && r <= 1.f;
+      }
+      px[static_cast<size_t>((y * N + x) * 4 + 3)] = static_cast<uint8_t>(cover * 255 / 16);
+    }
+  ring = Draw2D::CreateImage(N, N, px.data());
+  return ring;
+}
+
+}  // namespace
+
 void Joystick::DrawStick() const {
   if (!held() || !isActiveAndEnabled()) return;
   const float scale = UIRoot::exists() ? UIRoot::inst().contentScaleFactor() : 1.f;
   const float r = radiusPixels();
   const float k = _knobRadius * scale;
   const float h = static_cast<float>(Screen::height);
-  const float ring = std::max(2.f, 8 * scale);
-  // A ring (an outline drawn as a filled disc with a fainter inner disc) and the knob.
-  Draw2D::DrawRect({_base.x - r, h - _base.y - r, 2 * r, 2 * r}, _ringColor, r);
-  Draw2D::DrawRect({_base.x - r + ring, h - _base.y - r + ring, 2 * (r - ring), 2 * (r - ring)},
-                   {_ringColor.r, _ringColor.g, _ringColor.b, _ringColor.a * 0.35f}, r - ring);
+  const Rect area{_base.x - r, h - _base.y - r, 2 * r, 2 * r};
+  Draw2D::DrawRect(area, {0.17f, 0.18f, 0.26f, 0.18f}, r);  // a faint disc under the ring keeps it readable
+  Draw2D::DrawImage(RingImage(), area, {.color = _ringColor});
   Draw2D::DrawRect({_knob.x - k, h - _knob.y - k, 2 * k, 2 * k}, _knobColor, k);
 }
 

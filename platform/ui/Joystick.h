@@ -48,7 +48,7 @@ class Joystick : public Component {
   float _knobRadius = 46;   // design units
   float _deadZone = 0.02f;  // share of the radius below which the stick gives no direction
   bool _useKeys = true;
-  Color _ringColor{1, 1, 1, 0.55f};
+  Color _ringColor{1, 1, 1, 0.85f};
   Color _knobColor{1, 1, 1, 0.9f};
 
  private:
@@ -56,6 +56,7 @@ class Joystick : public Component {
   void ReadKeys();
   bool TouchStartsOnUI(Vec2 screenPos) const;
   void Grab(int fingerId, Vec2 screenPos);
+  void Lift();
   void Drag(Vec2 screenPos);
 
   int _fingerId = -1;

@@ -1,6 +1,7 @@
 #include "platform/ui/UIComponent.h"
 
 #include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "platform/ui/UIController.h"
@@ -98,7 +99,11 @@ UIObject* UIComponent::HitTest(Vec2 local) {
   for (auto it = _children.rbegin(); it != _children.rend(); ++it) {
     UIObject* c = *it;
     if (!c->visible || (c->group && !c->group->visible)) continue;
-    if (UIObject* hit = c->HitTest(c->LocalMatrix().Inverse().Apply(local))) return hit;
+    // A child scaled to nothing (a pop-in at its start) covers no point; its singular map would
+    // otherwise send every point to its origin.
+    const UIAffine m = c->LocalMatrix();
+    if (std::abs(m.a * m.d - m.b * m.c) < 1e-12f) continue;
+    if (UIObject* hit = c->HitTest(m.Inverse().Apply(local))) return hit;
   }
   return opaque && ContainsLocal(local) ? this : nullptr;
 }

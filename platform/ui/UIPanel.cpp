@@ -53,6 +53,17 @@ Vec2 CentreOf(const UIObject* child) { return child->LocalToGlobal({child->width
 }  // namespace
 
 void UIPanel::Awake() {
+  // Authored panels have their fields before creation; one added from code gets them after.
+  if (!packageName.empty()) CreateRoot();
+}
+
+UIComponent* UIPanel::ui() {
+  if (!_created) CreateRoot();
+  return _ui;
+}
+
+void UIPanel::CreateRoot() {
+  _created = true;
   if (!packageName.empty()) UIPackage::AddPackage("UI/" + packageName);
   if (componentName.empty()) {
     _ui = new UIComponent;
@@ -118,6 +129,7 @@ bool UIPanel::ScreenMatrix(const UIObject* child, const Camera& camera, UIAffine
 const UIDrawList& UIPanel::BuildDrawList() {
   _drawList.Clear();
   const Camera* camera = Camera::main();
+  ui();
   if (!_ui || !camera || !_ui->visible) return _drawList;
   std::erase_if(_depths, [this](const Depth& d) { return _ui->GetChildIndex(d.child) < 0; });
   _order.clear();

@@ -29,8 +29,9 @@ class UIPanel : public Component {
   std::string packageName;
   std::string componentName;
 
-  // The root component, created at the panel's creation (null while the item is missing).
-  UIComponent* ui() const { return _ui; }
+  // The root component, created on first use (after the panel's fields are set; null while the
+  // item is missing).
+  UIComponent* ui();
   // Depth of a top-level child off the layer's plane, in the display transform's units.
   void SetChildDepth(const UIObject* child, float z);
   float ChildDepth(const UIObject* child) const;
@@ -58,7 +59,9 @@ class UIPanel : public Component {
     UIObject* child;
     float distance;
   };
+  void CreateRoot();
   UIComponent* _ui = nullptr;
+  bool _created = false;
   std::vector<Depth> _depths;
   std::vector<Ordered> _order;  // reused every frame
   UIDrawList _drawList;

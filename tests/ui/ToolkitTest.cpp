@@ -75,6 +75,19 @@ TEST_F(ToolkitTest, TouchBubblesFromTheTopMostTouchableObjectUntilStopped) {
   EXPECT_EQ(seen, (std::vector<std::string>{"btn:btnGo"}));
 }
 
+TEST_F(ToolkitTest, AButtonScaledToNothingTakesNoTouches) {
+  auto* btn = panel->GetChild<UIButton>("btnGo");
+  int touches = 0;
+  btn->onTouchBegin.Add([&](UIEventContext&) { ++touches; });
+  btn->SetScale(0, 0);  // the first frame of a pop-in
+  Tap(Vec2{20, 20});
+  Tap(Vec2{200, 140});
+  EXPECT_EQ(touches, 0);
+  btn->SetScale(1, 1);
+  Tap(Vec2{200, 140});
+  EXPECT_EQ(touches, 1);
+}
+
 TEST_F(ToolkitTest, ClickNeedsTheLiftOverTheSameObject) {
   auto* btn = panel->GetChild<UIButton>("btnGo");
   int clicks = 0;
