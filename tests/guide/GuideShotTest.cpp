@@ -1,0 +1,79 @@
+// A picture of the guide pointing in the shipped game scene, rendered offscreen: the arrow bobs
+// over a target near the avatar, and the pointer at the avatar's feet turns towards one far off
+// screen. It goes to $FF_SHOTS_DIR as park_guide.png when set (docs/ keeps it), else to the
+// temporary folder.
+#include "bus/CamFollower.h"
+#include "park/GuideManager.h"
+#include "park/ParkPlayer.h"
+#include "park/PlayerGuidePointer.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
+#include "shell/GamingCenter.h"
+#include "tests/scenarios/GameSceneTest.h"
+
+namespace {
+
+struct GuideShot : GameSceneTest {
+  void SetUp() override { OpenSave("guideshot", 5); }
+  void TearDown() override {
+    eng::Display::Close();
+    GameSceneTest::TearDown();
+  }
+
+  // The scene's avatar, or one from its template where the scene has none yet.
+  static ParkPlayer* Avatar() {
+    if (!ParkPlayer::inst) eng::Instantiate(eng::Templates::Load("Prefabs/ParkPlayer"));
+    return ParkPlayer::inst.get();
+  }
+
+  // Pixels of the guide's yellow #ffd21f (lit or shaded: the colour's direction, not its brightness)
+  // within `radius` pixels of the screen point `at` (rows top to bottom in `px`).
+  static int YellowNear(const std::vector<uint8_t>& px, int w, int h, eng::Vec3 at, int radius) {
+    int n = 0;
+    const int cx = static_cast<int>(at.x), cy = h - 1 - static_cast<int>(at.y);
+    for (int y = std::max(0, cy - radius); y < std::min(h, cy + radius); ++y)
+      for (int x = std::max(0, cx - radius); x < std::min(w, cx + radius); ++x) {
+        const uint8_t* p = &px[(static_cast<size_t>(y) * w + x) * 4];
+        const float r = p[0], g = p[1], b = p[2], sum = r + g + b;
+        if (sum < 120) continue;
+        if (std::abs(r / sum - 0.514f) < 0.05f && std::abs(g / sum - 0.423f) < 0.05f && b / sum < 0.15f) ++n;
+      }
+    return n;
+  }
+};
+
+}  // namespace
+
+TEST_F(GuideShot, TheArrowOverATargetAndThePointerTowardsAFarOne) {
+  if (eng::Display::Open({.headless = true}) != eng::DisplayKind::Offscreen) GTEST_SKIP() << "no offscreen renderer";
+  ASSERT_TRUE(eng::LoadScene("Scenes/Gaming.json"));
+  eng::Engine::Tick();
+  ParkPlayer* avatar = Avatar();
+  ASSERT_TRUE(avatar && GuideManager::inst && CamFollower::inst);
+  CamFollower* cam = CamFollower::inst.get();
+  cam->player = avatar->gameObject();
+  cam->useHandleFollow = false;
+  cam->Zooming(GamingCenter::inst->_arrZoomer[GamingCenter::ZOOM_PARK].get());
+  Play(1);
+
+  const eng::Vec3 at = avatar->transform()->position();
+  const eng::Vec3 near = at + eng::Vec3(3, 0, 6), far = at + eng::Vec3(-60, 0, 20);
+  GuideManager::inst->ShowGuideArrowAt(near);
+  GuideManager::inst->GuidePlayer2(far);
+  Play(0.5f);
+  std::vector<uint8_t> px;
+  int w = 0, h = 0;
+  ASSERT_TRUE(eng::Display::ReadPixels(px, w, h));
+  EXPECT_TRUE(eng::Display::SaveScreenshot(Shot("park_guide")));
+
+  const eng::Camera* view = eng::Camera::main();
+  ASSERT_TRUE(view);
+  EXPECT_GT(YellowNear(px, w, h, view->WorldToScreenPoint(near + eng::Vec3(0, 1.6f, 0)), 60), 300)
+      << "the arrow shows over its target";
+  const eng::Vec3 pointerTip = at + glm::normalize(far - at) * 2.6f;
+  EXPECT_GT(YellowNear(px, w, h, view->WorldToScreenPoint(pointerTip), 40), 40)
+      << "the pointer at the avatar turns towards the far target";
+  EXPECT_LT(YellowNear(px, w, h, view->WorldToScreenPoint(at - glm::normalize(far - at) * 2.6f), 25), 10)
+      << "and not the other way";
+}
