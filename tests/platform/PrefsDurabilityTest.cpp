@@ -106,3 +106,53 @@ TEST_F(PrefsFile, KeysAreExactTextsAndDeleteForgets) {
 }
 
 }  // namespace
+
+// The child stores "alone", then writes "a" and "b" in one batch and, with `commit`, ends the
+// batch; it reports and waits to be killed.
+[[noreturn]] void BatchProcess(const fs::path& file, int ackFd, bool commit) {
+  if (!eng::Prefs::Open(file)) _exit(3);
+  eng::Prefs::SetInt("alone", 1);
+  {
+    eng::Prefs::Batch outer;
+    eng::Prefs::SetInt("a", 1);
+    {
+      eng::Prefs::Batch inner;  // nested: only the outer one commits
+      eng::Prefs::SetInt("b", 2);
+    }
+    if (!commit) {
+      const int done = 1;
+      if (write(ackFd, &done, sizeof done) != sizeof done) _exit(4);
+      for (;;) pause();
+    }
+  }
+  const int done = 1;
+  if (write(ackFd, &done, sizeof done) != sizeof done) _exit(4);
+  for (;;) pause();
+}
+
+TEST_F(PrefsFile, ABatchKilledBeforeItEndsLeavesNoneOfItsWritesAndAnEndedOneAll) {
+  for (const bool commit : {false, true}) {
+    SCOPED_TRACE(commit ? "ended batch" : "batch cut short");
+    eng::Prefs::Close();
+    for (const char* ext : {"", "-wal", "-shm"}) fs::remove(file.string() + ext);
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      close(fds[0]);
+      BatchProcess(file, fds[1], commit);
+    }
+    close(fds[1]);
+    int got = 0;
+    ASSERT_EQ(read(fds[0], &got, sizeof got), static_cast<ssize_t>(sizeof got));
+    kill(pid, SIGKILL);
+    close(fds[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(eng::Prefs::Open(file));
+    EXPECT_EQ(eng::Prefs::GetInt("alone"), 1);
+    EXPECT_EQ(eng::Prefs::HasKey("a"), commit);
+    EXPECT_EQ(eng::Prefs::HasKey("b"), commit);
+  }
+}
