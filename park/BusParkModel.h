@@ -56,9 +56,12 @@ class BusParkModel : public SingletonBase<BusParkModel> {
   // Money collected from a hub or the robot and still flying to the player as notes. It leaves
   // its source and joins the flight in one write, each arriving note moves its share into the
   // balance, and the flight is always stored together with the balance; Init books whatever
-  // flight a killed run left behind. Returns the money sent.
+  // flight a killed run left behind.
   int moneyInFlight() const { return _moneyInFlight; }
+  // The hub's entry becomes 0 ("rides_inst" stored) and `money` joins the flight.
   void FlyMoneyFromHub(int numHub, int money);
+  // All the robot's money joins the flight ("money_robot" stored as 0, ROBOT_MONEY_CHANGE(-old));
+  // returns it.
   int FlyMoneyFromRobot();
   // A flying note arrives: its share is booked like HFT. A note destroyed on the way books it
   // without `announce` (no visit count, no MONEY_CHANGE), since the scene is going.
