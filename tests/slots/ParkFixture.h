@@ -1,7 +1,8 @@
 #pragma once
-// A small park on the virtual clock: flat ground, a fresh park model in its own save, the UI
-// root (its timers show the investing object), and helpers that build the avatar with its
-// joystick, carried stack and investing object, slots with their unlockers, and the stop.
+// A small park: helpers that build the avatar with its joystick, carried stack and investing
+// object, slots with their unlockers and the notes' pool in whatever engine a test has started;
+// and a fixture on the virtual clock with flat ground, a fresh park model in its own save and
+// the UI root (its timers show the investing object).
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -41,32 +42,16 @@ struct ModelTestAccess {
   }
 };
 
-struct ParkFixture : ::testing::Test {
+// Builds the park's pieces in whatever engine the test has started.
+struct ParkScene {
   static constexpr float DT = 1.0f / 60.0f;
   static constexpr eng::Vec2 STICK_AT{270, 300};
 
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    _dir = std::filesystem::temp_directory_path() /
-           ("ff_slots_" + std::to_string(getpid()) + "_" + info->test_suite_name() + "_" + info->name());
-    std::filesystem::remove_all(_dir);
-    std::filesystem::create_directories(_dir);
-    eng::Engine::Init(std::make_unique<eng::VirtualClock>(DT));
-    eng::Paths::SetContentDir(FF_CONTENT_DIR);
-    eng::Paths::SetPersistentDir(_dir);
-    ASSERT_TRUE(eng::Prefs::Open(_dir / "prefs.db"));
-    eng::Random::Seed(3);
+  // A fresh park model and the notes' pool.
+  static void FreshPark() {
     ModelTestAccess::Fresh<BusParkModel>();
     BusParkModel::inst()->Init();
-    eng::UIRoot::inst();
-    Box("Ground", {0, -0.5f, 0}, {200, 1, 200}, false);
     MakeMoneyPool();
-  }
-  void TearDown() override {
-    eng::Input::Clear();
-    eng::Engine::Shutdown();
-    eng::Prefs::Close();
-    std::filesystem::remove_all(_dir);
   }
 
   static eng::GameObject* Box(const std::string& name, const eng::Vec3& pos, const eng::Vec3& size, bool trigger,
@@ -172,8 +157,33 @@ struct ParkFixture : ::testing::Test {
 
   static void Play(float seconds) { eng::Engine::TickFrames(static_cast<int>(seconds * 60 + 0.5f)); }
 
-  std::filesystem::path _dir;
   eng::Joystick* stick = nullptr;
   ParkPlayer* player = nullptr;
   ParkCFO* cfo = nullptr;
+};
+
+struct ParkFixture : ::testing::Test, ParkScene {
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    _dir = std::filesystem::temp_directory_path() /
+           ("ff_slots_" + std::to_string(getpid()) + "_" + info->test_suite_name() + "_" + info->name());
+    std::filesystem::remove_all(_dir);
+    std::filesystem::create_directories(_dir);
+    eng::Engine::Init(std::make_unique<eng::VirtualClock>(DT));
+    eng::Paths::SetContentDir(FF_CONTENT_DIR);
+    eng::Paths::SetPersistentDir(_dir);
+    ASSERT_TRUE(eng::Prefs::Open(_dir / "prefs.db"));
+    eng::Random::Seed(3);
+    eng::UIRoot::inst();
+    Box("Ground", {0, -0.5f, 0}, {200, 1, 200}, false);
+    FreshPark();
+  }
+  void TearDown() override {
+    eng::Input::Clear();
+    eng::Engine::Shutdown();
+    eng::Prefs::Close();
+    std::filesystem::remove_all(_dir);
+  }
+
+  std::filesystem::path _dir;
 };

@@ -1,5 +1,5 @@
 // The avatar on the virtual clock: the joystick's lock reasons, walking at full speed for any
-// push, the investing object shown only after standing still, and gliding into a followed seat.
+// push, and the investing object shown only after standing still.
 #include "tests/slots/ParkFixture.h"
 
 

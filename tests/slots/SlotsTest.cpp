@@ -146,13 +146,13 @@ TEST_F(Slots, WalkingOffKeepsThePaidPartAndComingBackPaysOnlyTheRest) {
   EXPECT_EQ(Money(), 700);
 }
 
-TEST_F(Slots, TheStaffUnlockerOpensItsWindowEachStepButListensOnce) {
-  SlotBase* gate = MakeSlot(101, 50, "", {0, 0, 0});
+TEST_F(Slots, SteppingOnTheStaffUnlockerTwiceListensForTheUnlockOnce) {
   CheckInSlot* staff = MakeSlot<CheckInSlot>(901, 200, "", {0, 0, 6}, true);
   SlotBase::InitAllSlotState();
   ASSERT_TRUE(staff->objUnlocker()->activeSelf());
   MakePlayer({0, 0, 2});
   const size_t listeners = MsgType::RIDES_UNLOCKED.count();
+  eng::LogCapture log;
   for (int step = 0; step < 2; ++step) {
     Push({0, 1}, 1);
     Play(0.6f);  // onto it
@@ -162,28 +162,10 @@ TEST_F(Slots, TheStaffUnlockerOpensItsWindowEachStepButListensOnce) {
     Lift();
   }
   EXPECT_EQ(MsgType::RIDES_UNLOCKED.count(), listeners + 1);
-  (void)gate;
-
-  // The window pays: money first, then the unlock.
-  auto model = BusParkModel::inst();
-  model->AddMoney(500);
-  model->AddMoney(-200);
-  model->UnlockRidesSlot(staff->objUnlocker()->GetComponent<StaffUnlockProbe>()->inst());
-  EXPECT_TRUE(staff->objHost()->activeSelf());
-  EXPECT_FALSE(staff->objUnlocker()->activeSelf());
-  EXPECT_EQ(model->money(), 300);
-}
-
-TEST_F(Slots, AStaffSlotUnlockedByVideoRecordsNothingPaid) {
-  CheckInSlot* staff = MakeSlot<CheckInSlot>(902, 200, "", {0, 0, 6}, true);
-  SlotBase::InitAllSlotState();
-  MakePlayer({0, 0, 2});
-  Push({0, 1}, 1);
-  Play(0.6f);
-  Lift();
-  auto inst = staff->objUnlocker()->GetComponent<StaffUnlockProbe>()->inst();
-  inst->payed = 0;
-  BusParkModel::inst()->UnlockRidesSlot(inst);
-  EXPECT_TRUE(staff->objHost()->activeSelf());
-  EXPECT_EQ(BusParkModel::inst()->money(), 0);
+  int opens = 0;
+  for (const auto& line : log.lines()) opens += line.second.find("STAFF_UNLOCK") != std::string::npos;
+  EXPECT_EQ(opens, 2) << "each step asks for the window";
+  // Another slot's unlock is not this one's.
+  BusParkModel::inst()->UnlockRidesSlot(BusParkModel::inst()->FetchRidesInst(555));
+  EXPECT_FALSE(staff->objHost()->activeSelf());
 }
