@@ -1,8 +1,9 @@
 #pragma once
 // A person walking on the navigation mesh. The crowd moves every agent once per frame after
-// LateUpdate: it follows a path to its destination, steers around the other agents and writes the
-// transform (position on the mesh, facing its velocity while it moves). Moving the transform from
-// outside (a seat, a teleport) is noticed and the agent carries on from there.
+// LateUpdate: it follows a path to its destination, steers around the other agents and, while it
+// walks, writes the transform (position on the mesh, facing its velocity). A standing agent (no
+// destination, arrived, or `canMove` false) leaves its transform alone, so a seat or a script may
+// carry it; the agent notices the move and walks on from there.
 //
 // A destination off the mesh is replaced by the nearest point on it. With `canMove` false the agent
 // stands still with zero velocity but keeps its destination. The agent holds only a handle into the

@@ -226,7 +226,8 @@ bool NavWorld::Snap(const Vec3& p, int areaMask, Vec3& out, uint32_t& ref) const
   return false;
 }
 
-// Joins the crowd at the mesh point nearest to the agent; it stands there from now on.
+// Joins the crowd at the mesh point nearest to the agent. The transform stays where it is until
+// the agent walks: a standing agent belongs to whoever placed it (a seat, a spawn point).
 void NavWorld::Place(Slot& s) {
   Vec3 at;
   uint32_t ref = 0;
@@ -236,7 +237,6 @@ void NavWorld::Place(Slot& s) {
     MakeCrowd(_crowd->capacity() * 2);  // places everybody, this one included
     return;
   }
-  if (s.agent->_canMove) s.agent->transform()->SetPosition(at);
   s.written = s.agent->transform()->position();
   Restart(s);
 }
@@ -395,7 +395,7 @@ void NavWorld::Finish(Slot& s, float dt) {
   NavAgent& a = *s.agent;
   const NavTargetState state = _crowd->TargetState(s.crowd);
   if (s.sent && (state == NavTargetState::Valid || state == NavTargetState::Failed)) s.pending = false;
-  if (a._canMove) {
+  if (a._canMove && s.sent) {
     const Vec3 pos = _crowd->Position(s.crowd);
     a.transform()->SetPosition(pos);
     s.written = a.transform()->position();

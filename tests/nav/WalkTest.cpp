@@ -92,6 +92,31 @@ TEST_F(WalkTest, MovedByAnotherHandItWalksOnFromWhereItWasPut) {
   EXPECT_TRUE(PlayUntil(20, [&] { return a->reachedDestination(); }));
 }
 
+// Carries its object along a ride's seat, high above the ground, after the per-frame steps.
+class Seat : public Component {
+ public:
+  Vec3 at{0, 3, 0};
+  void LateUpdate() override {
+    at.x += 0.02f;
+    transform()->SetPosition(at);
+  }
+};
+
+TEST_F(WalkTest, AStandingWalkerRidesWhereASeatPutsItAndWalksOffFromBelowIt) {
+  NavAgent* a = Walker({-10, 0, -10});
+  Seat* seat = a->gameObject()->AddComponent<Seat>();
+  seat->at = {-10, 3, 10};
+  Play(1);
+  EXPECT_NEAR(Pos(a).y, 3, 1e-4f) << "the crowd does not pull a standing rider down to the ground";
+  EXPECT_NEAR(Pos(a).x, seat->at.x, 1e-4f);
+  DestroyImmediate(seat);
+  ASSERT_TRUE(a->SetDestination({10, 0, 10}));
+  Play(0.5f);
+  EXPECT_NEAR(Pos(a).y, 0, 0.15f);
+  EXPECT_LT(Flat(Pos(a), {-9, 0, 10}), 2.5f) << "it walks off from under the seat";
+  EXPECT_TRUE(PlayUntil(20, [&] { return a->reachedDestination(); }));
+}
+
 TEST_F(WalkTest, ADestinationOffTheMeshLeadsToTheNearestPointOnIt) {
   struct Case { const char* name; Vec3 target; Vec3 expect; };
   // Beyond the ground's edge (x = 15, less the walker radius) and inside the fence, nearer its
