@@ -22,6 +22,8 @@ void UILikeCom::Dispose() {
 }
 
 void UILikeCom::Release() {
+  // Cleared when it goes, so nobody reaches a freed counter through it.
+  if (inst == this) inst = nullptr;
   if (_tlLike) _tlLike->Kill();
   _tlLike.reset();
   if (!_listening) return;

@@ -11,7 +11,7 @@ class UILikeCom : public UILabelText {
   static constexpr const char* URL = "ui://Game/LikeCom";
   static UILikeCom* CreateInstance() { return CreateItem<UILikeCom>("Game", "LikeCom"); }
   static constexpr float ROLL_TIME = 0.25f;
-  // Left set when the counter goes.
+  // The live like counter, or null.
   static inline UILikeCom* inst = nullptr;
 
   eng::UIShape* posFlyIn = nullptr;

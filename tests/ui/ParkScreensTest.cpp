@@ -17,6 +17,8 @@
 #include "tests/ui/BusScreensFixture.h"
 #include "ui/IdleMainWindow.h"
 #include "ui/JoinBusAskWindow.h"
+#include "ui/UILikeCom.h"
+#include "ui/UITool.h"
 #include "ui/StaffUnlockWindow.h"
 #include "ui/WindowManager.h"
 
@@ -119,6 +121,19 @@ TEST_F(ParkScreensTest, TheMoneyCounterRollsToEveryNewTotal) {
   EXPECT_GT(std::stoi(dollar->text()), 80);
   Seconds(0.15f);
   EXPECT_EQ(dollar->text(), "80");
+}
+
+TEST_F(ParkScreensTest, TheLikeCounterListensAndIsReachableOnlyWhileItLives) {
+  UITool::LoadUIPackage("Game", true);
+  UILikeCom* like = UILikeCom::CreateInstance();
+  ASSERT_NE(like, nullptr);
+  EXPECT_EQ(UILikeCom::inst, like);
+  EXPECT_FALSE(MsgType::LIKE_CHANGE.empty());
+  Seconds(0.3f);
+  EXPECT_EQ(like->text(), "0");
+  like->Dispose();
+  EXPECT_EQ(UILikeCom::inst, nullptr);
+  EXPECT_TRUE(MsgType::LIKE_CHANGE.empty());
 }
 
 TEST_F(ParkScreensTest, TheVibrationSwitchMutesAndUnmutes) {
