@@ -10,6 +10,28 @@ constexpr float kTau = 6.2831853f;
 
 BoneOffset& At(Pose& p, Bone b) { return p[static_cast<size_t>(b)]; }
 
+float Or(float v, float fallback) { return v != 0 ? v : fallback; }
+
+// Where a path clip has its prop at phase t, relative to the rest position.
+Vec3 PathAt(ClipKind clip, const ClipShape& s, float t) {
+  const float a = t * kTau;
+  if (clip == ClipKind::Orbit) return {s.size.x * std::sin(a), s.amplitude * 0.5f * (1 - std::cos(a)), s.size.y * std::cos(a)};
+  return {s.size.x * std::sin(a), 0, s.size.y * std::sin(2 * a)};
+}
+
+// Moves the prop along its path, heading where the path goes and pitching with its slope.
+void FollowPath(Pose& p, ClipKind clip, const ClipShape& s, float t) {
+  constexpr float kStep = 1e-3f;
+  const Vec3 at = PathAt(clip, s, t);
+  const Vec3 d = PathAt(clip, s, t + kStep) - PathAt(clip, s, t - kStep);
+  BoneOffset& prop = At(p, Bone::Prop);
+  prop.position = at;
+  const float flat = std::sqrt(d.x * d.x + d.z * d.z);
+  if (flat < 1e-6f) return;
+  prop.euler.y = glm::degrees(std::atan2(d.x, d.z));
+  prop.euler.x = -glm::degrees(std::atan2(d.y, flat));
+}
+
 // Legs and arms swing in opposite pairs; the body bobs twice per stride.
 void Stride(Pose& p, float t, float swing, float bob) {
   const float s = std::sin(t * kTau);
@@ -33,6 +55,7 @@ bool ClipFromName(const std::string& name, ClipKind& out) {
       {"run", ClipKind::Run},           {"sit", ClipKind::Sit},             {"sad", ClipKind::Sad},
       {"peep", ClipKind::Peep},         {"emote", ClipKind::Emote},         {"door_open", ClipKind::DoorOpen},
       {"door_close", ClipKind::DoorClose}, {"cut_ticket", ClipKind::CutTicket}, {"spin", ClipKind::Spin},
+      {"swing", ClipKind::Swing},       {"orbit", ClipKind::Orbit},         {"figure8", ClipKind::Figure8},
   };
   for (auto& [n, k] : table)
     if (name == n) {
@@ -42,8 +65,10 @@ bool ClipFromName(const std::string& name, ClipKind& out) {
   return false;
 }
 
-void SampleClip(ClipKind clip, float t, Pose& p) {
+void SampleClip(ClipKind clip, float t, Pose& p, const ClipShape& shape) {
   p = Pose{};
+  t += shape.phase;
+  const int axis = shape.axis < 0 || shape.axis > 2 ? 1 : shape.axis;
   switch (clip) {
     case ClipKind::Still: break;
     case ClipKind::Idle: At(p, Bone::Body).position.y = 0.01f * std::sin(t * kTau); break;
@@ -78,7 +103,14 @@ void SampleClip(ClipKind clip, float t, Pose& p) {
     case ClipKind::DoorOpen: At(p, Bone::Prop).euler.y = 90 * t; break;
     case ClipKind::DoorClose: At(p, Bone::Prop).euler.y = 90 * (1 - t); break;
     case ClipKind::CutTicket: At(p, Bone::RightArm).euler.x = -70 * std::sin(t * kTau * 0.5f); break;
-    case ClipKind::Spin: At(p, Bone::Prop).euler.y = 360 * t; break;
+    case ClipKind::Spin: {
+      const float turns = t - std::floor(t);  // a whole turn wraps to none, so the loop has no seam
+      At(p, Bone::Prop).euler[axis] = Or(shape.amplitude, 360) * turns;
+      break;
+    }
+    case ClipKind::Swing: At(p, Bone::Prop).euler[axis] = Or(shape.amplitude, 30) * std::sin(t * kTau); break;
+    case ClipKind::Orbit:
+    case ClipKind::Figure8: FollowPath(p, clip, shape, t); break;
   }
 }
 

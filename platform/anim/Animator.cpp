@@ -200,8 +200,15 @@ Animator::BoneSlot* Animator::Slot(Bone bone, const std::string& prop) {
 }
 
 static const std::string kNoProp;
+static const std::vector<std::string> kDefaultProps{"Prop"};
 
 static float Phase(float time, bool loop) { return loop ? time - std::floor(time) : std::min(time, 1.0f); }
+
+void Animator::PoseSlot(BoneSlot* slot, const BoneOffset& o) {
+  if (!slot || !slot->transform) return;
+  slot->transform->SetLocalPosition(slot->restPosition + o.position);
+  slot->transform->SetLocalRotation(slot->restRotation * Euler(o.euler));
+}
 
 void Animator::Pose() {
   for (size_t li = 0; li < _layers.size(); ++li) {
@@ -209,9 +216,9 @@ void Animator::Pose() {
     const LayerState& ls = _layers[li];
     const auto& st = layer.states[static_cast<size_t>(ls.state)];
     eng::Pose now, before;
-    SampleClip(st.clip, Phase(ls.time, st.loop), now);
+    SampleClip(st.clip, Phase(ls.time, st.loop), now, st.shape);
     const AnimatorController::State* prev = ls.previous >= 0 ? &layer.states[static_cast<size_t>(ls.previous)] : nullptr;
-    if (prev) SampleClip(prev->clip, Phase(ls.previousTime, prev->loop), before);
+    if (prev) SampleClip(prev->clip, Phase(ls.previousTime, prev->loop), before, prev->shape);
     for (int b = 0; b < kBoneCount; ++b) {
       const Bone bone = static_cast<Bone>(b);
       BoneOffset o = now[static_cast<size_t>(b)];
@@ -223,11 +230,17 @@ void Animator::Pose() {
       const bool used = o.position != Vec3(0) || o.euler != Vec3(0);
       // Upper layers only move what their clip moves; the base layer also returns bones to rest.
       if (li > 0 && !used) continue;
-      if (bone == Bone::Prop && !used && st.prop.empty() && !(prev && !prev->prop.empty())) continue;
-      BoneSlot* slot = Slot(bone, bone != Bone::Prop ? kNoProp : st.prop.empty() && prev ? prev->prop : st.prop);
-      if (!slot || !slot->transform) continue;
-      slot->transform->SetLocalPosition(slot->restPosition + o.position);
-      slot->transform->SetLocalRotation(slot->restRotation * Euler(o.euler));
+      if (bone != Bone::Prop) {
+        PoseSlot(Slot(bone, kNoProp), o);
+        continue;
+      }
+      // A state without props of its own keeps posing what the state it blends from moved.
+      const std::vector<std::string>* names = !st.props.empty() || !prev ? &st.props : &prev->props;
+      if (names->empty()) {
+        if (!used) continue;
+        names = &kDefaultProps;
+      }
+      for (const std::string& name : *names) PoseSlot(Slot(bone, name), o);
     }
   }
 }

@@ -81,6 +81,7 @@ class Animator : public Component {
   void Advance(const AnimatorController::Layer& layer, LayerState& ls, float dt);
   void Pose();
   BoneSlot* Slot(Bone bone, const std::string& prop);
+  static void PoseSlot(BoneSlot* slot, const BoneOffset& o);
   static Transform* FindDeep(Transform* root, const std::string& name);
 
   std::shared_ptr<const AnimatorController> _ctrl;

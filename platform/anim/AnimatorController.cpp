@@ -31,6 +31,21 @@ ConditionMode ModeOf(const std::string& s) {
   return it->second;
 }
 
+ClipShape ParseShape(const json& s, const std::string& state) {
+  ClipShape shape;
+  const std::string axis = s.value("axis", "y");
+  if (axis.size() != 1 || axis[0] < 'x' || axis[0] > 'z') Fail("state '" + state + "' needs an axis of x, y or z");
+  shape.axis = axis[0] - 'x';
+  shape.amplitude = s.value("amplitude", 0.0f);
+  shape.phase = s.value("phase", 0.0f);
+  if (s.contains("size")) {
+    const json& size = s["size"];
+    if (!size.is_array() || size.size() != 2) Fail("state '" + state + "' needs a size of [x, z]");
+    shape.size = {size[0].get<float>(), size[1].get<float>()};
+  }
+  return shape;
+}
+
 AnimatorController::Layer ParseLayer(const json& j, const AnimatorController& c) {
   AnimatorController::Layer layer;
   layer.name = j.value("name", "Base");
@@ -42,7 +57,9 @@ AnimatorController::Layer ParseLayer(const json& j, const AnimatorController& c)
     if (st.length <= 0) Fail("state '" + st.name + "' needs a length above 0");
     st.loop = s.value("loop", true);
     st.speed = s.value("speed", 1.0f);
-    st.prop = s.value("prop", "");
+    if (s.contains("prop")) st.props.push_back(s["prop"].get<std::string>());
+    for (const json& n : s.value("props", json::array())) st.props.push_back(n.get<std::string>());
+    st.shape = ParseShape(s, st.name);
     if (s.contains("speedParameter")) {
       st.speedParameter = c.FindParameter(s["speedParameter"].get<std::string>());
       if (st.speedParameter < 0) Fail("state '" + st.name + "' names an unknown speed parameter");

@@ -11,6 +11,8 @@
 //
 // A file with "states" and "transitions" at the top has one layer. Condition modes: "if",
 // "ifnot" (bools and triggers), "greater", "less", "equals", "notequal" (numbers).
+// A prop state may move several children alike ("props": ["Cup0", "Cup1"]) and shape its clip:
+// "axis" ("x", "y", "z"), "amplitude", "size" ([x, z] of a path), "phase" (part of a cycle).
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,7 +37,8 @@ struct AnimatorController {
     bool loop = true;
     float speed = 1;
     int speedParameter = -1;  // index of a float parameter that multiplies the speed
-    std::string prop;         // the child a prop clip moves (door, spinner)
+    std::vector<std::string> props;  // the children a prop clip moves (door, spinner, cabins)
+    ClipShape shape;
   };
   struct Condition {
     int parameter = 0;

@@ -1,0 +1,178 @@
+// What stands around the live park and shows in bus mode too: the walkable ground, lawn and
+// paths, the fence and entrance arch, the toll gate at the road's end, scenery.
+#include "app/parkgen/ParkGeometry.h"
+#include "app/parkgen/ParkLayout.h"
+#include "app/parkgen/ParkPalette.h"
+#include "app/parkgen/ParkProps.h"
+
+namespace parkgen {
+
+using namespace geo;
+
+namespace {
+
+std::string N(const char* base, int i) { return base + std::to_string(i); }
+
+// One walkable slab, its top at ground level.
+ParkNode Slab(std::string name, double x0, double z0, double x1, double z1) {
+  ParkNode s(std::move(name));
+  s.At({(x0 + x1) / 2, 0, (z0 + z1) / 2}).Solid({x1 - x0, 1, z1 - z0}, {0, -0.5, 0}).Walkable();
+  return s;
+}
+
+ParkNode Ground() {
+  ParkNode g("Ground");
+  g.Add(Slab("WalkPark", -30, 3, 45, 80));
+  g.Add(Slab("WalkToll", 5.2, -10, 18, 4));
+  g.Add(Patch("Lawn", "ParkGrass", -30, 3, 45, 80, 0.006));
+  g.Add(Patch("Terminus", "Road", -5, 0, 5, 3.6, 0.0));
+  g.Add(Piece("Buffer", "box", "ParkKerb", {0, 0.1, 3.7}, {10, 0.2, 0.3}));
+  g.Add(Patch("ForeCourt", "ParkPlaza", -6, 3.85, 24, kFrontZ, 0.014));
+  g.Add(Patch("TollPlaza", "ParkPlaza", 5.2, -10, 18, 3.85, 0.014));
+  g.Add(Patch("Parking", "Road", -28, 2, -6.5, kFrontZ, 0.012));
+  for (int i = 0; i < 6; ++i)
+    g.Add(Patch(N("ParkingLine", i), "ParkKerb", -27 + 3.4 * i, 9.5, -26.8 + 3.4 * i, 13.8, 0.016));
+  g.Add(Patch("Promenade", "ParkPath", kPromenadeX0, kFrontZ, kPromenadeX1, kBackZ, 0.02));
+  // Walks across the park between the rows of ride lots.
+  const double gap = 0.2;
+  g.Add(Patch("FrontWalk", "ParkPath", kLeftX, kFrontZ, kRightX, kRows[0] - kLotHalf - gap, 0.018));
+  g.Add(Patch("CrossWalkA", "ParkPath", kLeftX, kRows[0] + kLotHalf + gap, kRightX, kRows[1] - kLotHalf - gap, 0.018));
+  g.Add(Patch("CrossWalkB", "ParkPath", kLeftX, kRows[1] + kLotHalf + gap, kRightX, kRows[2] - kLotHalf - gap, 0.018));
+  g.Add(Patch("BackWalk", "ParkPath", kLeftX, kRows[2] + kLotHalf + gap, kRightX, kBackZ, 0.018));
+  return g;
+}
+
+ParkNode Fence() {
+  ParkNode f("Fence");
+  f.Add(FenceRun("FrontLeft", {kLeftX, 0, kFrontZ}, {kExitX0, 0, kFrontZ}));
+  f.Add(FenceRun("FrontMid", {kExitX1, 0, kFrontZ}, {kMidX - kArchHalf - 0.45, 0, kFrontZ}));
+  f.Add(FenceRun("FrontRight", {kMidX + kArchHalf + 0.45, 0, kFrontZ}, {kRightX, 0, kFrontZ}));
+  f.Add(FenceRun("Left", {kLeftX, 0, kFrontZ}, {kLeftX, 0, kBackZ}));
+  f.Add(FenceRun("Right", {kRightX, 0, kFrontZ}, {kRightX, 0, kBackZ}));
+  f.Add(FenceRun("Back", {kLeftX, 0, kBackZ}, {kRightX, 0, kBackZ}));
+  ParkNode& exit = f.Add("ExitArch");
+  exit.At({(kExitX0 + kExitX1) / 2, 0, kFrontZ});
+  for (int side = 0; side < 2; ++side) {
+    const double x = side ? 1.7 : -1.7;
+    exit.Add(Piece(side ? "PostR" : "PostL", "box", "RideGreen", {x, 1.4, 0}, {0.3, 2.8, 0.3})).Obstacle().Solid({1, 1, 1});
+  }
+  exit.Add(Piece("Header", "box", "RideGreen", {0, 2.9, 0}, {3.8, 0.45, 0.35}));
+  return f;
+}
+
+ParkNode EntranceArch() {
+  ParkNode a("EntranceArch");
+  a.At({kMidX, 0, kFrontZ});
+  for (int side = 0; side < 2; ++side) {
+    const double x = side ? kArchHalf : -kArchHalf;
+    ParkNode& pillar = a.Add(side ? "PillarR" : "PillarL");
+    pillar.At({x, 0, 0}).Solid({0.9, 6.4, 0.9}, {0, 3.2, 0}).Obstacle();
+    pillar.Add(Piece("Column", "box", "RideRed", {0, 3.1, 0}, {0.9, 6.2, 0.9}));
+    for (int b = 0; b < 3; ++b) pillar.Add(Piece(N("Band", b), "box", "RideWhite", {0, 1.2 + 1.8 * b, 0}, {0.95, 0.3, 0.95}));
+    pillar.Add(Piece("Cap", "cone", "RideYellow", {0, 6.7, 0}, {1.2, 1.0, 1.2}));
+    pillar.Add(Piece("Flag", "box", "RideBlue", {0.35, 7.5, 0}, {0.7, 0.45, 0.05}));
+    pillar.Add(Piece("Mast", "cylinder", "LampPole", {0, 7.4, 0}, {0.08, 1.2, 0.08}));
+  }
+  a.Add(Piece("Beam", "box", "RideYellow", {0, 5.9, 0}, {2 * kArchHalf + 1.2, 0.7, 0.8}));
+  ParkNode& panel = a.Add("NamePanel");
+  panel.At({0, 7.3, 0});
+  panel.Add(Piece("Board", "box", "SignPanel", {0, 0, 0}, {10.2, 1.9, 0.3}));
+  panel.Add(Piece("Trim", "box", "RideRed", {0, 0, 0.05}, {10.6, 2.2, 0.25}));
+  panel.Add(Letters("FARE & FAIR", 0.21, "RideRed")).At({0, 0, -0.2});
+  for (int i = 0; i < 11; ++i)
+    a.Add(Piece(N("Bulb", i), "sphere", "Bulb", {-kArchHalf - 0.4 + (2 * kArchHalf + 0.8) * i / 10, 5.9, -0.45}, {0.22, 0.22, 0.22}));
+  return a;
+}
+
+// The toll gate beside the road's end: a striped booth, a canopy over the walkway and a barrier.
+ParkNode TollBooth() {
+  ParkNode t("TollBooth");
+  t.At({9, 0, 0});
+  for (int i = 0; i < 4; ++i)
+    t.Add(Piece(N("Post", i), "box", "RideWhite", {i % 2 ? 2.7 : -2.7, 1.8, i < 2 ? 1.7 : -1.7}, {0.2, 3.6, 0.2}));
+  t.Add(Piece("Canopy", "box", "RideRed", {0, 3.75, 0}, {6.2, 0.35, 4.2}));
+  t.Add(Piece("CanopyStripe", "box", "RideWhite", {0, 3.75, 0}, {6.3, 0.12, 4.3}));
+  ParkNode& booth = t.Add("Booth");
+  booth.At({3.9, 0, 0.2}).Obstacle({1.8, 2.6, 2.2}, {0, 1.3, 0}).Solid({1.6, 2.6, 2.0}, {0, 1.3, 0});
+  booth.Add(Piece("Body", "box", "RideWhite", {0, 1.1, 0}, {1.5, 2.2, 1.9}));
+  for (int b = 0; b < 3; ++b) booth.Add(Piece(N("Stripe", b), "box", "RideRed", {0, 0.35 + 0.7 * b, 0}, {1.55, 0.22, 1.95}));
+  booth.Add(Piece("Window", "box", "RideBlue", {-0.76, 1.6, 0}, {0.04, 0.7, 1.3}));
+  booth.Add(Piece("Roof", "box", "RideRed", {0, 2.35, 0}, {1.9, 0.2, 2.3}));
+  ParkNode& barrier = t.Add("Barrier");
+  barrier.At({3.0, 0, -1.9});
+  barrier.Add(Piece("Stand", "box", "RideDark", {0, 0.55, 0}, {0.35, 1.1, 0.35}));
+  ParkNode& arm = barrier.Add("Arm");
+  arm.At({0, 1.05, 0});
+  for (int i = 0; i < 5; ++i) arm.Add(Piece(N("Stripe", i), "box", i % 2 ? "RideWhite" : "RideRed", {-0.5 - 1.0 * i, 0, 0}, {1.0, 0.16, 0.16}));
+  return t;
+}
+
+ParkNode Scenery() {
+  ParkNode s("Scenery");
+  int n = 0;
+  auto tree = [&](V3 at, double height) {
+    const bool pine = n % 3 == 1;  // every third a pine, for a varied skyline
+    s.Add(Tree(N("Tree", n), at, height, pine));
+    ++n;
+  };
+  for (double z = 17; z < kBackZ - 1; z += 6) {
+    tree({kLeftX + 1.2, 0, z}, 3.6);
+    tree({kRightX - 1.2, 0, z + 3}, 3.4);
+  }
+  for (double x = kLeftX + 2; x < kRightX; x += 5.5) tree({x, 0, kBackZ + 2.5}, 4.2);
+  for (double z = kFrontZ + 4; z < kBackZ; z += 7) {
+    tree({kLeftX - 2.5, 0, z}, 4.0);
+    tree({kRightX + 2.5, 0, z + 2}, 4.2);
+  }
+  const V3 outside[] = {{-5, 0, 12.8}, {26, 0, 11}, {20, 0, -6}, {22, 0, 2}, {-30, 0, 6}, {-8, 0, -4}, {33, 0, 8}};
+  for (const V3& p : outside) tree(p, 3.8);
+  int lamp = 0;
+  for (double z : {17.0, 34.5, 51.5, 68.0}) {
+    s.Add(Lamp(N("Lamp", lamp++), {kPromenadeX0 + 0.3, 0, z}));
+    s.Add(Lamp(N("Lamp", lamp++), {kPromenadeX1 - 0.3, 0, z}));
+  }
+  s.Add(Lamp(N("Lamp", lamp++), {2.5, 0, 5.5}));
+  s.Add(Lamp(N("Lamp", lamp++), {17.5, 0, 6.5}));
+  int bench = 0;
+  for (double x : {-6.0, 0.0, 18.0, 24.0}) {
+    s.Add(Bench(N("Bench", bench++), {x, 0, kRows[0] + kLotHalf + 0.8}, 180));
+    s.Add(Bench(N("Bench", bench++), {x, 0, kRows[2] - kLotHalf - 0.8}, 0));
+  }
+  s.Add(Bench(N("Bench", bench++), {20, 0, 7}, 180));
+  s.Add(Fountain("Fountain", {kMidX, 0, 34.5}));
+  int bed = 0;
+  for (double z : {37.2, 48.8}) {
+    s.Add(FlowerBed(N("FlowerBed", bed), {kMidX, 0, z}, 3.0, 1.4, bed));
+    ++bed;
+  }
+  s.Add(FlowerBed(N("FlowerBed", bed), {2.2, 0, 12.2}, 2.4, 1.2, bed));
+  ++bed;
+  s.Add(FlowerBed(N("FlowerBed", bed), {22, 0, 12.4}, 3.2, 1.2, bed));
+  ++bed;
+  s.Add(FlowerBed(N("FlowerBed", bed), {kMidX, 0, 68.2}, 4.0, 1.2, bed));
+  static const char* kCars[] = {"CarParked1", "RideRed", "CarParked2", "RideWhite"};
+  for (int i = 0; i < 4; ++i) s.Add(ParkedCar(N("Car", i), {-25.3 + 3.4 * (i + (i > 1 ? 2 : 0)), 0, 11.6}, 0, kCars[i]));
+  return s;
+}
+
+// The toll money hub beside the booth and the trigger the passengers walk through.
+void Toll(ParkNode& root) {
+  root.Add("TollGate").At({9, 0, 0}).Trigger({5.4, 2.5, 3.6}, {0, 1.25, 0});
+  root.Add("TollHub").At({14.8, 0, -3.4}).Add(HubMat(2.2, 2.6));
+}
+
+}  // namespace
+
+ParkNode ParkGrounds() {
+  ParkNode g("ParkGrounds");
+  g.Component(ParkMaterials());
+  g.Add(Ground());
+  g.Add(Fence());
+  g.Add(EntranceArch());
+  g.Add(TollBooth());
+  Toll(g);
+  g.Add(Scenery());
+  return g;
+}
+
+}  // namespace parkgen

@@ -1,0 +1,89 @@
+// Pictures of the park as the park camera sees it, rendered offscreen from the shipped game
+// scene: at the avatar's start point by the entrance, in the middle of the park and at its far
+// end, and the toll gate from the bus camera at the road's end. They go to $FF_SHOTS_DIR when it
+// is set (docs/ keeps a set), else to the temporary folder.
+#include "tests/scenarios/GameSceneTest.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "bus/CamFollower.h"
+#include "bus/CamZoomer.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/core/World.h"
+
+namespace {
+
+struct ParkShots : GameSceneTest {
+  void SetUp() override { OpenSave("parkshots", 7); }
+  void TearDown() override {
+    eng::Display::Close();
+    GameSceneTest::TearDown();
+  }
+
+  static eng::Transform* Find(const std::string& path) {
+    const size_t slash = path.find('/');
+    const std::string first = path.substr(0, slash);
+    for (eng::GameObject* g : eng::World::Get().objects) {
+      if (g->isTemplate() || g->transform()->parent() || g->name != first) continue;
+      return slash == std::string::npos ? g->transform() : g->transform()->Find(path.substr(slash + 1));
+    }
+    return nullptr;
+  }
+
+  // The camera where the follower puts it over `target` with the preset `zoomer` fully blended in.
+  static void LookFrom(const char* zoomer, eng::Vec3 target) {
+    CamFollower* cam = CamFollower::inst.get();
+    ASSERT_TRUE(cam);
+    eng::Transform* z = Find(std::string("CamZoomers/") + zoomer);
+    ASSERT_TRUE(z);
+    const CamZoomer* preset = z->gameObject()->GetComponent<CamZoomer>();
+    cam->isFollower = false;  // held still for the picture
+    cam->transform()->SetPosition(target + cam->offsetStandPos + preset->pos);
+    cam->transform()->SetRotation(eng::Euler(cam->offsetStandRotate + preset->rot));
+  }
+
+  // Saves the frame under `name`; returns how many of the rides' six accent colours show in it.
+  static int Shoot(const std::string& name) {
+    eng::Engine::Tick();
+    std::vector<uint8_t> px;
+    int w = 0, h = 0;
+    EXPECT_TRUE(eng::Display::ReadPixels(px, w, h));
+    EXPECT_TRUE(eng::Display::SaveScreenshot(Shot(name))) << name;
+    static const std::array<std::array<int, 3>, 6> kAccents = {
+        {{0xff, 0x6b, 0x6b}, {0xff, 0xd2, 0x3f}, {0x4f, 0xc3, 0xf7}, {0x7e, 0x57, 0xc2}, {0x66, 0xbb, 0x6a}, {0xff, 0x9f, 0x43}}};
+    std::array<size_t, 6> hits{};
+    for (size_t i = 0; i + 3 < px.size(); i += 4)
+      for (size_t a = 0; a < kAccents.size(); ++a) {
+        // lit or shaded, the hue stays: compare the colour's direction, not its brightness
+        const float r = px[i], g = px[i + 1], b = px[i + 2], n = r + g + b;
+        const float ar = kAccents[a][0], ag = kAccents[a][1], ab = kAccents[a][2], an = ar + ag + ab;
+        if (n < 90) continue;
+        if (std::abs(r / n - ar / an) < 0.03f && std::abs(g / n - ag / an) < 0.03f && std::abs(b / n - ab / an) < 0.03f) ++hits[a];
+      }
+    int shown = 0;
+    for (size_t c : hits) shown += c > static_cast<size_t>(w * h / 400) ? 1 : 0;
+    return shown;
+  }
+};
+
+}  // namespace
+
+TEST_F(ParkShots, TheParkReadsAsAThemeParkFromTheParkCamera) {
+  if (eng::Display::Open({.headless = true}) != eng::DisplayKind::Offscreen) GTEST_SKIP() << "no offscreen renderer";
+  ASSERT_TRUE(eng::LoadScene("Scenes/Gaming.json"));
+  eng::Engine::TickFrames(30);  // the rides turn a little
+
+  eng::Transform* start = Find("ParkWild/Centres/Centre5");
+  ASSERT_TRUE(start);
+  LookFrom("ZoomPark", start->position());
+  EXPECT_GE(Shoot("park_overview"), 4) << "the first rides in their colours are not in view";
+  LookFrom("ZoomPark", Find("ParkWild/Centres/Centre1")->position());
+  EXPECT_GE(Shoot("park_middle"), 4);
+  LookFrom("ZoomPark", start->position() + eng::Vec3(0, 0, 40));
+  EXPECT_GE(Shoot("park_far"), 3);
+  LookFrom("ZoomBus", Find("EndAnchor")->position() + eng::Vec3(0, 0, -6));
+  EXPECT_GE(Shoot("park_from_the_road"), 2) << "the toll gate and the arch are not in view";
+}
