@@ -10,6 +10,7 @@
 
 #include "bus/CamFollower.h"
 #include "bus/CamZoomer.h"
+#include "bus/PathRoute.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
@@ -84,6 +85,15 @@ TEST_F(ParkShots, TheParkReadsAsAThemeParkFromTheParkCamera) {
   EXPECT_GE(Shoot("park_middle"), 4);
   LookFrom("ZoomPark", start->position() + eng::Vec3(0, 0, 40));
   EXPECT_GE(Shoot("park_far"), 3);
-  LookFrom("ZoomBus", Find("EndAnchor")->position() + eng::Vec3(0, 0, -6));
+}
+
+TEST_F(ParkShots, TheBusAtTheRoadsEndSeesTheTollGateAndTheEntrance) {
+  if (eng::Display::Open({.headless = true}) != eng::DisplayKind::Offscreen) GTEST_SKIP() << "no offscreen renderer";
+  ASSERT_TRUE(eng::LoadScene("Scenes/Gaming.json"));
+  Start(1);
+  ASSERT_TRUE(car());
+  car()->Teleport(BusGameManager::inst->levelRoute()->distance() - 14);
+  Play(0.5f);
+  Take("park_from_the_road");
   EXPECT_GE(Shoot("park_from_the_road"), 2) << "the toll gate and the arch are not in view";
 }
