@@ -104,7 +104,8 @@ TEST_F(ParkLayout, SeatsMoveWithTheirRidesAndFerrisCabinsStayUpright) {
 }
 
 TEST_F(ParkLayout, VisitorsPlacesLieOnTheWalkableGroundAndAreReachable) {
-  if (!eng::Navigation::EnsureMesh()) GTEST_SKIP() << "the navigation mesh is not built yet";
+  ASSERT_TRUE(eng::Navigation::EnsureMesh());
+  EXPECT_GT(eng::Navigation::polygonCount(), 50);
   const parkgen::Json layout = parkgen::LayoutPaths();
   std::vector<parkgen::Json> places = {layout["spawn"], layout["camp"], layout["busStop"]};
   for (const auto& c : layout["waitingCentres"]) places.push_back(c);
