@@ -1,13 +1,15 @@
-// A picture of the guide pointing in the shipped game scene, rendered offscreen: the arrow bobs
-// over a target near the avatar, and the pointer at the avatar's feet turns towards one far off
-// screen. It goes to $FF_SHOTS_DIR as park_guide.png when set (docs/ keeps it), else to the
+// A picture of the guide pointing in the shipped park, rendered offscreen: the arrow bobs over the
+// entrance's unlocker near the avatar, and the pointer at the avatar's feet turns towards the bus
+// stop far off screen. It goes to $FF_SHOTS_DIR as park_guide.png when set (docs/ keeps it), else to the
 // temporary folder.
 #include "bus/CamFollower.h"
+#include "park/GuideCamProbe.h"
 #include "park/GuideManager.h"
 #include "park/ParkPlayer.h"
 #include "park/PlayerGuidePointer.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
+#include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "shell/GamingCenter.h"
 #include "tests/scenarios/GameSceneTest.h"
@@ -19,6 +21,15 @@ struct GuideShot : GameSceneTest {
   void TearDown() override {
     eng::Display::Close();
     GameSceneTest::TearDown();
+  }
+
+  static eng::Transform* Find(const std::string& path) {
+    const size_t slash = path.find('/');
+    for (eng::GameObject* g : eng::World::Get().objects) {
+      if (g->isTemplate() || g->transform()->parent() || g->name != path.substr(0, slash)) continue;
+      return slash == std::string::npos ? g->transform() : g->transform()->Find(path.substr(slash + 1));
+    }
+    return nullptr;
   }
 
   // The scene's avatar, or one from its template where the scene has none yet.
@@ -51,6 +62,10 @@ TEST_F(GuideShot, TheArrowOverATargetAndThePointerTowardsAFarOne) {
   eng::Engine::Tick();
   ParkPlayer* avatar = Avatar();
   ASSERT_TRUE(avatar && GuideManager::inst && CamFollower::inst);
+  eng::Transform* unlocker = Find("ParkWild/Slots/Slot101/Unlocker");
+  eng::Transform* busStop = Find("ParkWild/BusStop");
+  ASSERT_TRUE(unlocker && busStop);
+  avatar->transform()->SetPosition(unlocker->position() + eng::Vec3(-3, 0, -6));
   CamFollower* cam = CamFollower::inst.get();
   cam->player = avatar->gameObject();
   cam->useHandleFollow = false;
@@ -58,7 +73,8 @@ TEST_F(GuideShot, TheArrowOverATargetAndThePointerTowardsAFarOne) {
   Play(1);
 
   const eng::Vec3 at = avatar->transform()->position();
-  const eng::Vec3 near = at + eng::Vec3(3, 0, 6), far = at + eng::Vec3(-60, 0, 20);
+  const eng::Vec3 near = unlocker->position(), far = busStop->position();
+  ASSERT_FALSE(GuideCamProbe::IsTargetInScreen(far));
   GuideManager::inst->ShowGuideArrowAt(near);
   GuideManager::inst->GuidePlayer2(far);
   Play(0.5f);
@@ -69,11 +85,12 @@ TEST_F(GuideShot, TheArrowOverATargetAndThePointerTowardsAFarOne) {
 
   const eng::Camera* view = eng::Camera::main();
   ASSERT_TRUE(view);
-  EXPECT_GT(YellowNear(px, w, h, view->WorldToScreenPoint(near + eng::Vec3(0, 1.6f, 0)), 60), 300)
+  EXPECT_GT(YellowNear(px, w, h, view->WorldToScreenPoint(near + eng::Vec3(0, 2.4f, 0)), 60), 300)
       << "the arrow shows over its target";
-  const eng::Vec3 pointerTip = at + glm::normalize(far - at) * 2.6f;
+  const eng::Vec3 toFar = glm::normalize(eng::Vec3(far.x - at.x, 0, far.z - at.z));
+  const eng::Vec3 pointerTip = at + toFar * 2.6f;
   EXPECT_GT(YellowNear(px, w, h, view->WorldToScreenPoint(pointerTip), 40), 40)
       << "the pointer at the avatar turns towards the far target";
-  EXPECT_LT(YellowNear(px, w, h, view->WorldToScreenPoint(at - glm::normalize(far - at) * 2.6f), 25), 10)
+  EXPECT_LT(YellowNear(px, w, h, view->WorldToScreenPoint(at - toFar * 2.6f), 25), 10)
       << "and not the other way";
 }
