@@ -65,7 +65,7 @@ ParkNode Fountain(std::string name, V3 at) {
   ParkNode f(std::move(name));
   f.At(at).Obstacle({4.4, 1, 4.4}, {0, 0.5, 0}).Solid({3.6, 1, 3.6}, {0, 0.5, 0});
   f.Add(Piece("Basin", "cylinder", "Stone", {0, 0.3, 0}, {4.4, 0.6, 4.4}));
-  f.Add(Piece("Water", "cylinder", "Water", {0, 0.55, 0}, {3.9, 0.1, 3.9}));
+  f.Add(Piece("Water", "cylinder", "Water", {0, 0.6, 0}, {3.9, 0.1, 3.9}));
   f.Add(Piece("Column", "cylinder", "Stone", {0, 1.1, 0}, {0.5, 1.4, 0.5}));
   f.Add(Piece("Bowl", "cylinder", "Stone", {0, 1.8, 0}, {1.6, 0.2, 1.6}));
   f.Add(Piece("Spout", "sphere", "Water", {0, 2.2, 0}, {0.7, 0.9, 0.7}));

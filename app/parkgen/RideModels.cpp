@@ -53,14 +53,17 @@ RideModel Carousel() {
   base.Add(Piece("Skirt", "cylinder", "RideYellow", {0, 0.1, 0}, {9.5, 0.2, 9.5}));
   ParkNode& rotor = m.ride.Add("Rotor");
   rotor.At({0, 0.45, 0});
-  rotor.Add(Piece("Deck", "cylinder", "RideRed", {0, 0.1, 0}, {8.6, 0.2, 8.6}));
+  rotor.Add(Piece("Deck", "cylinder", "RideRed", {0, 0.22, 0}, {8.6, 0.2, 8.6}));
   rotor.Add(Piece("Pole", "cylinder", "RideYellow", {0, 2.4, 0}, {1.0, 4.6, 1.0}));
   rotor.Add(Piece("Drum", "cylinder", "RideWhite", {0, 2.0, 0}, {1.6, 1.6, 1.6}));
-  rotor.Add(Piece("Rim", "cylinder", "RideYellow", {0, 4.45, 0}, {10, 0.5, 10}));
-  rotor.Add(Piece("Roof", "cone", "RideRed", {0, 5.9, 0}, {10, 2.4, 10}));
-  rotor.Add(Piece("RoofBand", "cone", "RideWhite", {0, 6.6, 0}, {4.2, 1.0, 4.2}));
-  rotor.Add(Piece("Knob", "sphere", "RideYellow", {0, 7.2, 0}, {0.8, 0.8, 0.8}));
-  Bulbs(rotor, "Bulb", 16, 5.05, 4.45, 0.22);
+  // A canopy narrower than the deck, so the horses show round it from above.
+  rotor.Add(Piece("Rim", "cylinder", "RideYellow", {0, 4.45, 0}, {6.9, 0.5, 6.9}));
+  rotor.Add(Piece("Roof", "cone", "RideRed", {0, 5.6, 0}, {6.9, 1.8, 6.9}));
+  rotor.Add(Piece("RoofBand", "cone", "RideWhite", {0, 6.1, 0}, {3.2, 0.9, 3.2}));
+  rotor.Add(Piece("Knob", "sphere", "RideYellow", {0, 6.7, 0}, {0.7, 0.7, 0.7}));
+  rotor.Add(Piece("DeckRim", "cylinder", "RideYellow", {0, 0.12, 0}, {8.9, 0.16, 8.9}));
+  Bulbs(rotor, "Bulb", 14, 3.5, 4.45, 0.22);
+  Bulbs(rotor, "DeckBulb", 16, 4.4, 0.22, 0.18);
   static const char* kHorse[] = {"RideWhite", "RidePink", "RideBlue", "RideYellow"};
   for (int i = 0; i < 8; ++i) {
     const double a = Rad(45.0 * i), r = 3.3;
@@ -89,8 +92,9 @@ RideModel Teacups() {
   base.Add(Piece("Plinth", "cylinder", "RidePurple", {0, 0.15, 0}, {9.8, 0.3, 9.8}));
   ParkNode& plate = m.ride.Add("Plate");
   plate.At({0, 0.3, 0});
-  plate.Add(Piece("Disc", "cylinder", "RideWhite", {0, 0.07, 0}, {9.2, 0.15, 9.2}));
-  plate.Add(Piece("Ring", "torus", "RidePink", {0, 0.16, 0}, {8.0, 1.0, 8.0}));
+  plate.Add(Piece("Disc", "cylinder", "RidePink", {0, 0.07, 0}, {9.2, 0.15, 9.2}));
+  plate.Add(Piece("Inlay", "cylinder", "RideWhite", {0, 0.16, 0}, {7.6, 0.04, 7.6}));
+  Bulbs(plate, "Bulb", 16, 4.45, 0.2, 0.2);
   plate.Add(Piece("Hub", "cylinder", "RideYellow", {0, 0.5, 0}, {1.6, 0.8, 1.6}));
   plate.Add(Piece("Teapot", "sphere", "RidePink", {0, 1.3, 0}, {1.3, 1.1, 1.3}));
   plate.Add(Piece("Lid", "cone", "RideYellow", {0, 2.0, 0}, {0.7, 0.5, 0.7}));
@@ -103,10 +107,11 @@ RideModel Teacups() {
     cup.At({r * std::sin(a), 0.15, r * std::cos(a)});
     cup.Add(Piece("Foot", "cylinder", "RideWhite", {0, 0.1, 0}, {1.3, 0.2, 1.3}));
     cup.Add(Piece("Bowl", "cylinder", kCup[i], {0, 0.65, 0}, {2.3, 0.9, 2.3}));
-    cup.Add(Piece("Lip", "torus", "RideWhite", {0, 1.1, 0}, {2.3, 1.4, 2.3}));
-    cup.Add(Piece("Inside", "cylinder", "RideDark", {0, 1.08, 0}, {1.95, 0.05, 1.95}));
+    cup.Add(Piece("Lip", "cylinder", kCup[i], {0, 1.12, 0}, {2.45, 0.14, 2.45}));
+    cup.Add(Piece("Inside", "cylinder", "RideWhite", {0, 1.16, 0}, {1.95, 0.05, 1.95}));
+    cup.Add(Piece("Dots", "cylinder", "RideWhite", {0, 0.65, 0}, {2.32, 0.12, 2.32}));
     cup.Add(Piece("Handle", "torus", kCup[i], {1.25, 0.7, 0}, {0.9, 1.6, 0.9}, {0, 0, 90}));
-    cup.Add(Piece("Wheel", "cylinder", "RideMetal", {0, 1.25, 0}, {0.5, 0.1, 0.5}));
+    cup.Add(Piece("Wheel", "cylinder", "RideDark", {0, 1.3, 0}, {0.55, 0.1, 0.55}));
     cup.Add(Seat(2 * i, {0.5, 0.75, 0}, -90));
     cup.Add(Seat(2 * i + 1, {-0.5, 0.75, 0}, 90));
   }
@@ -214,11 +219,18 @@ RideModel FerrisWheel() {
   base.Add(Piece("Axle", "cylinder", "RideMetal", {0, kHub, 0}, {0.6, 2.8, 0.6}, {0, 0, 90}));
   ParkNode& wheel = m.ride.Add("Wheel");
   wheel.At({0, kHub, 0});
+  // Each rim is a ring of straight struts, thin however large the wheel.
+  constexpr int kStruts = 16;
+  const double strut = 2 * kRadius * std::sin(kPi / kStruts) + 0.05;
   for (int side = 0; side < 2; ++side)
-    wheel.Add(Piece(side ? "RimR" : "RimL", "torus", "RideWhite", {side ? 0.5 : -0.5, 0, 0}, {2 * kRadius, 1.5, 2 * kRadius}, {0, 0, 90}));
+    for (int i = 0; i < kStruts; ++i) {
+      const double a = 2 * kPi * (i + 0.5) / kStruts;
+      wheel.Add(Piece(N(side ? "RimR" : "RimL", i), "box", "RidePurple", {side ? 0.5 : -0.5, kRadius * std::cos(a), kRadius * std::sin(a)},
+                      {0.24, 0.24, strut}, {a * 180 / kPi, 0, 0}));
+    }
   wheel.Add(Piece("Hub", "cylinder", "RideYellow", {0, 0, 0}, {1.3, 1.4, 1.3}, {0, 0, 90}));
   for (int i = 0; i < 8; ++i)
-    wheel.Add(Piece(N("Spoke", i), "box", "RidePurple", {0, 0, 0}, {0.14, 2 * kRadius, 0.14}, {22.5 * i, 0, 0}));
+    wheel.Add(Piece(N("Spoke", i), "box", "RideWhite", {0, 0, 0}, {0.08, 2 * kRadius, 0.08}, {22.5 * i, 0, 0}));
   for (int i = 0; i < 16; ++i) {
     const double a = 2 * kPi * i / 16;
     wheel.Add(Piece(N("Bulb", i), "sphere", "Bulb", {0, kRadius * std::cos(a), kRadius * std::sin(a)}, {0.28, 0.28, 0.28}));
@@ -231,11 +243,13 @@ RideModel FerrisWheel() {
     cabin.At({0, kRadius * std::cos(a), kRadius * std::sin(a)});
     const char* colour = kCycle[i % 7];
     cabin.Add(Piece("Hanger", "box", "RideMetal", {0, -0.3, 0}, {0.1, 0.6, 0.1}));
-    cabin.Add(Piece("Roof", "box", colour, {0, -0.6, 0}, {1.5, 0.2, 1.3}));
-    cabin.Add(Piece("PostA", "box", "RideWhite", {0, -1.0, 0.55}, {0.1, 0.8, 0.1}));
-    cabin.Add(Piece("PostB", "box", "RideWhite", {0, -1.0, -0.55}, {0.1, 0.8, 0.1}));
-    cabin.Add(Piece("Tub", "box", colour, {0, -1.65, 0}, {1.3, 0.55, 1.1}));
-    cabin.Add(Seat(i, {0, -1.8, 0}, -90));
+    cabin.Add(Piece("Roof", "box", colour, {0, -0.6, 0}, {1.7, 0.25, 1.6}));
+    cabin.Add(Piece("RoofTop", "box", "RideWhite", {0, -0.45, 0}, {1.1, 0.12, 1.0}));
+    cabin.Add(Piece("PostA", "box", "RideWhite", {0, -1.05, 0.65}, {0.1, 0.8, 0.1}));
+    cabin.Add(Piece("PostB", "box", "RideWhite", {0, -1.05, -0.65}, {0.1, 0.8, 0.1}));
+    cabin.Add(Piece("Tub", "box", colour, {0, -1.7, 0}, {1.5, 0.6, 1.4}));
+    cabin.Add(Piece("Bulb", "sphere", "Bulb", {0, -0.3, 0}, {0.22, 0.22, 0.22}));
+    cabin.Add(Seat(i, {0, -1.85, 0}, -90));
   }
   m.seats = 8;
   m.controller["layers"].push_back(Layer("Wheel", "spin", 16, {"Wheel"}, {{"axis", "x"}}));

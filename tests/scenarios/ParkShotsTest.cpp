@@ -46,6 +46,13 @@ struct ParkShots : GameSceneTest {
     cam->transform()->SetRotation(eng::Euler(cam->offsetStandRotate + preset->rot));
   }
 
+  // The park with every slot unlocked: no unlock spots on the ground.
+  static void HideUnlockers() {
+    for (const char* group : {"ParkWild/Slots", "ParkWild/Staff"})
+      for (eng::Transform* slot : Find(group)->children())
+        if (eng::Transform* u = slot->Find("Unlocker")) u->gameObject()->SetActive(false);
+  }
+
   // Saves the frame under `name`; returns how many of the rides' six accent colours show in it.
   static int Shoot(const std::string& name) {
     eng::Engine::Tick();
@@ -75,6 +82,7 @@ struct ParkShots : GameSceneTest {
 TEST_F(ParkShots, TheParkReadsAsAThemeParkFromTheParkCamera) {
   if (eng::Display::Open({.headless = true}) != eng::DisplayKind::Offscreen) GTEST_SKIP() << "no offscreen renderer";
   ASSERT_TRUE(eng::LoadScene("Scenes/Gaming.json"));
+  HideUnlockers();
   eng::Engine::TickFrames(30);  // the rides turn a little
 
   eng::Transform* start = Find("ParkWild/Centres/Centre5");
@@ -85,6 +93,24 @@ TEST_F(ParkShots, TheParkReadsAsAThemeParkFromTheParkCamera) {
   EXPECT_GE(Shoot("park_middle"), 4);
   LookFrom("ZoomPark", start->position() + eng::Vec3(0, 0, 40));
   EXPECT_GE(Shoot("park_far"), 3);
+}
+
+TEST_F(ParkShots, EveryRideUpClose) {
+  if (eng::Display::Open({.headless = true}) != eng::DisplayKind::Offscreen) GTEST_SKIP() << "no offscreen renderer";
+  ASSERT_TRUE(eng::LoadScene("Scenes/Gaming.json"));
+  HideUnlockers();
+  eng::Engine::TickFrames(90);
+  CamFollower* cam = CamFollower::inst.get();
+  cam->isFollower = false;
+  for (const char* ride : {"Slot201/Carousel", "Slot301/Teacups", "Slot401/Swings", "Slot501/BumperCars", "Slot601/FerrisWheel",
+                           "Slot701/Coaster"}) {
+    eng::Transform* t = Find(std::string("ParkWild/Slots/") + ride);
+    ASSERT_TRUE(t) << ride;
+    cam->transform()->SetPosition(t->position() + eng::Vec3(0, 15, -11));
+    cam->transform()->SetRotation(eng::Euler(eng::Vec3(50, 0, 0)));
+    const std::string name(ride);
+    EXPECT_GE(Shoot("park_ride_" + name.substr(name.find('/') + 1)), 2) << ride;
+  }
 }
 
 TEST_F(ParkShots, TheBusAtTheRoadsEndSeesTheTollGateAndTheEntrance) {
