@@ -13,11 +13,12 @@
 #ifdef FF_HAS_ENG_RENDER
 #include "platform/render/Display.h"
 #endif
-#include "bus/AutoPlayer.h"
+#include "app/bot/GameBot.h"
 #include "bus/BusGameManager.h"
 #include "bus/LevelPlaythrough.h"
 #include "core/PrefsDef.h"
 #include "park/BusParkModel.h"
+#include "park/Tourist.h"
 #include "services/AdServiceSetup.h"
 #include "shell/BootTrace.h"
 
@@ -32,13 +33,22 @@ static void ReportStartUp() {
   if (!missing.empty()) eng::Log::Warning("start-up went on without: {}", missing);
 }
 
-// What the player has after this run: levels passed, park money and unlocked park slots.
+// What the player has after this run: levels passed, park money, unlocked park slots, and the
+// visitors alive (how many, their money, how many are inside), which the next run brings back.
 static void PrintSummary() {
   const RidesInstSet& slots = BusParkModel::inst()->allRidesInst();
   const auto unlocked = std::count_if(slots.allRides.begin(), slots.allRides.end(),
                                       [](const std::shared_ptr<RidesInst>& r) { return r && r->isUnlocked(); });
+  int visitors = 0, visitorMoney = 0, inside = 0;
+  for (const auto& t : Tourist::lstAllTourists()) {
+    if (!t) continue;
+    ++visitors;
+    visitorMoney += t->money();
+    inside += t->hasJoinPark() ? 1 : 0;
+  }
   std::printf("farefair: levels passed %d, money %d, unlocked slots %ld\n", BusGameManager::gameLv - 1,
               BusParkModel::inst()->money(), static_cast<long>(unlocked));
+  std::printf("farefair: visitors %d, their money %d, inside the park %d\n", visitors, visitorMoney, inside);
 }
 
 int RunGame(const Options& o) {
@@ -63,20 +73,17 @@ int RunGame(const Options& o) {
   display.headless = o.headless;
   Display::Open(display);
 #endif
-  // The bot plays the asked bus levels straight from the game scene, one line per level.
+  // With --levels the bot starts at the first asked level and plays through the real endings
+  // until the last one has settled.
+  int first = 0, last = 0;
   if (o.autoplay && !o.levels.empty()) {
-    int first = 0, last = 0;
-    const bool ok = LevelPlaythrough::ParseRange(o.levels, first, last) && LoadScene("Scenes/Gaming.json");
-    int reached = 0;
-    for (int lv = first; ok && lv <= last; ++lv) {
-      const LevelPlaythroughResult r = LevelPlaythrough::Play(lv);
-      reached += r.reachedEnd ? 1 : 0;
-      std::printf("%s\n", r.Line().c_str());
+    if (!LevelPlaythrough::ParseRange(o.levels, first, last)) {
+      Log::Error("--levels needs a range such as 1-21, not '{}'", o.levels);
+      return 2;
     }
-    Engine::Shutdown();
-    Prefs::Close();
-    std::printf("farefair: %d of %d levels reached the end\n", reached, ok ? last - first + 1 : 0);
-    return ok && reached == last - first + 1 ? 0 : 1;
+    Prefs::Open(Paths::PersistentDir() / "prefs.db");
+    Prefs::SetInt(PrefsDef::CUR_LV, first);
+    Prefs::SetInt(PrefsDef::GAME_TYPE, 1);  // the bus first, whatever was played last
   }
   AdServiceSetup::Start(o.ads, o.seed ? *o.seed : 1);
   if (!LoadScene(o.scene)) {
@@ -84,9 +91,12 @@ int RunGame(const Options& o) {
     Engine::Shutdown();
     return 1;
   }
-  const int frames = o.frames >= 0 ? o.frames : (o.headless ? 600 : -1);
-  AutoPlayer bot;
-  for (int i = 0; (frames < 0 || i < frames) && !Application::quitRequested; ++i) {
+  // A level range plays until it is done (or ten game minutes a level); otherwise headless runs
+  // stop after ten seconds unless told how long.
+  const int rangeFrames = last > 0 ? (last - first + 1) * 36000 : -1;
+  const int frames = o.frames >= 0 ? o.frames : (rangeFrames > 0 ? rangeFrames : (o.headless ? 600 : -1));
+  GameBot bot({.parkStay = o.parkStay, .lastLevel = last});
+  for (int i = 0; (frames < 0 || i < frames) && !Application::quitRequested && !bot.done(); ++i) {
     if (o.autoplay) bot.Step();
     Engine::Tick();
   }
@@ -100,6 +110,10 @@ int RunGame(const Options& o) {
   Engine::Shutdown();
   Prefs::Close();
   std::printf("farefair: %d frames\n", Time::frameCount);
+  if (last > 0 && !bot.done()) {
+    std::printf("farefair: the bot did not get through level %d\n", last);
+    return 1;
+  }
   return shotFailed ? 1 : 0;
 }
 

@@ -8,9 +8,11 @@ std::string UsageText() {
   return "usage: farefair [options]\n"
          "  --headless           render offscreen (no window), on the virtual clock\n"
          "  --frames N           run N frames and exit\n"
-         "  --autoplay           a bot plays bus mode: taps to start, holds to drive, lets go before\n"
-         "                       traffic and at stations\n"
-         "  --levels A-B         with --autoplay: play levels A to B, one line per level\n"
+         "  --autoplay           a bot plays the whole game through its screens: drives each bus\n"
+         "                       level, declines the settle offer, walks the park avatar to the money,\n"
+         "                       the gate and the unlockers, and takes the bus stop to the next level\n"
+         "  --levels A-B         with --autoplay: play levels A to B (through their real endings), then exit\n"
+         "  --park-stay S        with --autoplay: leave the park for the bus after S seconds (default 90)\n"
          "  --level N            play bus level N next (it becomes the stored current level)\n"
          "  --seed S             seed the random service\n"
          "  --screenshot FILE    write the last frame as a PNG\n"
@@ -55,6 +57,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       if (!value(v)) return r;
       if (!ToInt(v, n) || n < 1 || n > 100000) return r.error = "--level needs a level number from 1, not '" + v + "'", r;
       o.level = static_cast<int>(n);
+    } else if (a == "--park-stay") {
+      if (!value(v)) return r;
+      if (!ToInt(v, n) || n < 0 || n > 86400) return r.error = "--park-stay needs seconds from 0, not '" + v + "'", r;
+      o.parkStay = static_cast<float>(n);
     } else if (a == "--seed") {
       if (!value(v)) return r;
       if (!ToInt(v, n)) return r.error = "--seed needs a whole number, not '" + v + "'", r;

@@ -18,6 +18,7 @@ struct Options {
   std::string scene = "Scenes/Boot.json";
   std::string levels;  // "1-21": the bot plays these levels
   int level = 0;       // > 0: the bus level to play next (stored as the current level)
+  float parkStay = 90;  // with --autoplay: seconds of game time in the park before the bus stop
   std::string ads = "always";
   std::string contentDir;
   bool help = false;

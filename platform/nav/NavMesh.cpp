@@ -67,6 +67,26 @@ bool NavMesh::PathLength(const Vec3& from, const Vec3& to, int areaMask, float& 
   return true;
 }
 
+bool NavMesh::FindPath(const Vec3& from, const Vec3& to, int areaMask, std::vector<Vec3>& corners) const {
+  const Vec3 extents(2, 4, 2);
+  Vec3 a, b;
+  uint32_t ra = 0, rb = 0;
+  if (!Nearest(from, extents, areaMask, a, &ra) || !Nearest(to, extents, areaMask, b, &rb)) return false;
+  dtQueryFilter filter;
+  FillFilter(filter, areaMask);
+  int count = 0;
+  const dtStatus st = _query->findPath(ra, rb, &a.x, &b.x, &filter, _path.data(), &count, kMaxPath);
+  if (dtStatusFailed(st) || count == 0 || _path[count - 1] != rb) return false;
+  int n = 0;
+  if (dtStatusFailed(_query->findStraightPath(&a.x, &b.x, _path.data(), count, _straight.data(), nullptr, nullptr, &n,
+                                               kMaxStraight)))
+    return false;
+  corners.clear();
+  for (int i = 0; i < n; ++i) corners.emplace_back(_straight[i * 3], _straight[i * 3 + 1], _straight[i * 3 + 2]);
+  if (corners.empty() || glm::distance(corners.back(), b) > 1e-3f) corners.push_back(b);
+  return true;
+}
+
 float NavMesh::CorridorLength(const Vec3& start, const Vec3& end, const uint32_t* path, int count) const {
   if (count <= 0) return glm::distance(start, end);
   int corners = 0;

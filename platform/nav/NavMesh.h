@@ -29,6 +29,9 @@ class NavMesh {
   bool Nearest(const Vec3& p, const Vec3& halfExtents, int areaMask, Vec3& out, uint32_t* ref = nullptr) const;
   // Walk length between two points, or false when the walk ends short of `to`.
   bool PathLength(const Vec3& from, const Vec3& to, int areaMask, float& length) const;
+  // The corners of the shortest walk between the mesh points nearest to `from` and `to`, the
+  // last one being `to`'s point; false when the walk ends short of it.
+  bool FindPath(const Vec3& from, const Vec3& to, int areaMask, std::vector<Vec3>& corners) const;
   // Length of the straight path from `start` along `path` (a polygon corridor) to `end`.
   float CorridorLength(const Vec3& start, const Vec3& end, const uint32_t* path, int count) const;
 

@@ -26,6 +26,10 @@ bool Navigation::PathLength(const Vec3& from, const Vec3& to, float& length, int
   return EnsureMesh() && NavWorld::Get().mesh()->PathLength(from, to, areaMask, length);
 }
 
+bool Navigation::FindPath(const Vec3& from, const Vec3& to, std::vector<Vec3>& corners, int areaMask) {
+  return EnsureMesh() && NavWorld::Get().mesh()->FindPath(from, to, areaMask, corners);
+}
+
 const NavBuildSettings& Navigation::buildSettings() { return NavWorld::Get().settings; }
 void Navigation::SetBuildSettings(const NavBuildSettings& settings) { NavWorld::Get().settings = settings; }
 int Navigation::agentCount() { return NavWorld::Get().agentCount(); }

@@ -7,6 +7,8 @@
 //
 // Areas: every polygon belongs to one area 0 … 15 (ground is area 0 unless its NavSurface says
 // otherwise); an agent's area mask says which areas it may walk on.
+#include <vector>
+
 #include "platform/core/Math.h"
 
 namespace eng {
@@ -41,6 +43,10 @@ class Navigation {
   // Length of the shortest walk between the mesh points nearest to `from` and `to`; false when the
   // walk does not reach `to`'s point (another island) or there is no mesh.
   static bool PathLength(const Vec3& from, const Vec3& to, float& length, int areaMask = kAllAreas);
+
+  // The corners of that walk, ending at `to`'s point on the mesh (for bots and tools: it fills a
+  // vector); false when the walk does not reach it or there is no mesh.
+  static bool FindPath(const Vec3& from, const Vec3& to, std::vector<Vec3>& corners, int areaMask = kAllAreas);
 
   static const NavBuildSettings& buildSettings();
   // Applies from the next build.

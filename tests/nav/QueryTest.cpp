@@ -32,6 +32,20 @@ TEST_F(NavFixture, QueriesAnswerFromTheMeshAroundTheFences) {
   float straight = 0;
   ASSERT_TRUE(Navigation::PathLength({-8, 0, -3}, {-8, 0, 3}, straight));
   EXPECT_NEAR(straight, 6, 0.1f);
+
+  // The corners of the walk round the fence: one past its end, then the goal; their sum is the length.
+  std::vector<Vec3> corners;
+  ASSERT_TRUE(Navigation::FindPath({0, 0, -3}, {0, 0, 3}, corners));
+  ASSERT_GE(corners.size(), 2u);
+  EXPECT_NEAR(corners.back().z, 3, 0.05f);
+  float sum = 0;
+  Vec3 prev{0, 0, -3};
+  for (const Vec3& c : corners) sum += glm::distance(prev, c), prev = c;
+  EXPECT_NEAR(sum, around, 0.2f);
+  bool passesTheEnd = false;
+  for (const Vec3& c : corners) passesTheEnd |= std::abs(c.x) > 5.0f && std::abs(c.z) < 1.0f;
+  EXPECT_TRUE(passesTheEnd) << "a corner lies past the fence's end";
+  EXPECT_FALSE(Navigation::FindPath({0, 0, -3}, {0, 0, 30}, corners)) << "a goal off the mesh is not reached";
 }
 
 TEST_F(NavFixture, AnAreaMaskKeepsWalkersOffAreasTheyMayNotEnter) {

@@ -1,0 +1,71 @@
+#pragma once
+// The park half of the bot: it walks the avatar with the on-screen joystick (a finger dragged as a
+// player drags it) along the navigation mesh to money hubs, to the robot, to the gate's seat while
+// no conductor works there, to the cheapest unlocker it can pay into, and to the bus stop when the
+// park has emptied or its stay is over. It answers the park's windows through their buttons.
+#include <string>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/core/Object.h"
+
+class UITapper;
+namespace eng {
+class GameObject;
+}
+
+class ParkBot {
+ public:
+  explicit ParkBot(float staySeconds) : _staySeconds(staySeconds) {}
+  ~ParkBot();
+  ParkBot(const ParkBot&) = delete;
+  ParkBot& operator=(const ParkBot&) = delete;
+  // One frame in the park.
+  void Step(UITapper& tap);
+  // The game went back to the bus: the stay's report line (empty when no stay was under way).
+  std::string LeftPark();
+
+  // Totals over every stay.
+  int collected() const { return _collected; }
+  int invested() const { return _invested; }
+  int unlocked() const { return _unlocked; }
+  int stays() const { return _stays; }
+
+  enum class Goal { NONE, HUB, ROBOT, GATE_SEAT, UNLOCKER, GUIDE, BUS_STOP };
+  Goal goal() const { return _goal; }
+
+ private:
+  void BeginStay();
+  std::string EndStay();
+  bool AnswerWindows(UITapper& tap);
+  void Choose();
+  bool ChooseHub();
+  bool ChooseRobot();
+  bool ChooseGateSeat();
+  bool ChooseUnlocker();
+  bool ChooseGuide();
+  void ChooseBusStop();
+  void SetGoal(Goal goal, eng::GameObject* target, const eng::Vec3& pos);
+  void Walk();
+  void Steer(const eng::Vec3& dir);
+  void LiftFinger();
+  void OnMoneyChange(int delta);
+
+  float _staySeconds;
+  bool _inStay = false;
+  float _stayTime = 0;
+  float _sinceChoice = 0;
+  float _atGoalTime = 0;
+  float _robotPaidAt = -1000;
+  Goal _goal = Goal::NONE;
+  eng::Ref<eng::GameObject> _target;
+  eng::Vec3 _goalPos{0};
+  std::vector<eng::Vec3> _path;
+  size_t _corner = 0;
+  bool _fingerDown = false;
+  eng::Vec2 _base{0};
+
+  int _collected = 0, _invested = 0, _unlocked = 0, _stays = 0;
+  int _stayCollected = 0, _stayInvested = 0, _stayUnlockedFrom = 0;
+  int _moneyAtStart = 0;
+};

@@ -1,0 +1,29 @@
+#include "park/BusToller.h"
+
+#include "bus/BusGameManager.h"
+#include "bus/PassengerMover.h"
+#include "core/ZellTags.h"
+#include "park/BusParkManager.h"
+#include "park/MoneyMatrix.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Reflect.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/Collider.h"
+
+void BusToller::ValidateMinCnt(int lv) { minPassengerCnt = lv == 1 ? 20 : lv == 2 ? 50 : 0; }
+
+void BusToller::OnTriggerEnter(eng::Collider& other) {
+  eng::GameObject* passenger = other.gameObject();
+  if (!passenger || !passenger->CompareTag(ZellTags::Passenger)) return;
+  MoneyMatrix* hub = _moneyHub.get();
+  if (hub) hub->AddMoney(passenger->transform()->position());
+  if (BusParkManager* park = BusParkManager::inst.get()) park->Passenger2Tourist(passenger);
+  minPassengerCnt -= 1;
+  if (PassengerMover::HasPassengerUnaboard()) return;
+  // The bus is empty: the level is passed, and the first levels pay what they guarantee.
+  if (BusGameManager* game = BusGameManager::inst.get()) game->OnSettle();
+  if (minPassengerCnt > 0 && hub) hub->AddBatchMoney(minPassengerCnt * TOLL, false);
+  minPassengerCnt = 0;  // the guarantee is paid once
+}
+
+ENG_REGISTER_COMPONENT(BusToller);
