@@ -51,6 +51,12 @@ NavCrowd::NavCrowd(NavMesh& mesh, int capacity) : _mesh(mesh), _capacity(capacit
 
 NavCrowd::~NavCrowd() { dtFreeCrowd(_crowd); }
 
+int NavCrowd::activeCount() const {
+  int n = 0;
+  for (int i = 0; i < _capacity; ++i) n += _crowd->getAgent(i)->active;
+  return n;
+}
+
 int NavCrowd::FilterFor(int areaMask) {
   const int flags = AreaFlags(areaMask);
   for (int i = 0; i < _maskCount; ++i)

@@ -34,6 +34,7 @@ class NavCrowd {
   NavCrowd(NavMesh& mesh, int capacity);
   ~NavCrowd();
   int capacity() const { return _capacity; }
+  int activeCount() const;
 
   // A new agent at `pos` (a point on the mesh); -1 when the crowd is full.
   int Add(const Vec3& pos, const NavCrowdParams& params, NavCrowdMode mode);

@@ -4,7 +4,7 @@
 // then regions, contours and polygons for Detour. One tile covers the whole park.
 #include <memory>
 
-#include "platform/nav/NavGeometry.h"
+#include "platform/nav/NavInput.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/Navigation.h"
 

@@ -140,18 +140,21 @@ void NavWorld::Rescan() {
   _input.Clear();
   for (NavSurface* s : _surfaces) _input.AddSurface(*s);
   for (NavObstacle* o : _obstacles) _input.AddObstacle(*o);
-  _crowd.reset();
+  const int capacity = _crowd ? _crowd->capacity() : kFirstCapacity;
+  _crowd.reset();  // before the mesh it walks on
   _mesh = BuildNavMesh(_input, settings);
   for (Slot& s : _slots) {
     s.crowd = -1;
     s.sent = s.goalKnown = s.arrived = false;
   }
-  if (_mesh) MakeCrowd(std::max(kFirstCapacity, _crowd ? _crowd->capacity() : 0));
+  if (_mesh) MakeCrowd(capacity);
   lastBuildMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
 }
 
-// Every agent joins the new crowd where it stands and walks on to its destination.
+// Every agent joins the new crowd where it stands and walks on to its destination. The crowd has
+// room for everyone, so no Place below needs to grow it again.
 void NavWorld::MakeCrowd(int capacity) {
+  while (capacity < _live) capacity *= 2;
   _crowd = std::make_unique<NavCrowd>(*_mesh, capacity);
   for (Slot& s : _slots) {
     s.crowd = -1;

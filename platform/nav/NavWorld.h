@@ -8,7 +8,7 @@
 #include "platform/core/Engine.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/nav/NavCrowd.h"
-#include "platform/nav/NavGeometry.h"
+#include "platform/nav/NavInput.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/Navigation.h"
 
@@ -36,7 +36,7 @@ class NavWorld final : public System {
   const NavMesh* mesh() const { return _mesh.get(); }
   NavBuildSettings settings;
   double lastBuildMs = 0;
-  int agentCount() const { return _live; }
+  const NavCrowd* crowd() const { return _crowd.get(); }
   static long libraryAllocations();
 
   // Agents.

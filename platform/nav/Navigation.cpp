@@ -32,7 +32,10 @@ bool Navigation::FindPath(const Vec3& from, const Vec3& to, std::vector<Vec3>& c
 
 const NavBuildSettings& Navigation::buildSettings() { return NavWorld::Get().settings; }
 void Navigation::SetBuildSettings(const NavBuildSettings& settings) { NavWorld::Get().settings = settings; }
-int Navigation::agentCount() { return NavWorld::Get().agentCount(); }
+int Navigation::agentCount() {
+  const NavCrowd* c = NavWorld::Get().crowd();
+  return c ? c->activeCount() : 0;
+}
 int Navigation::polygonCount() {
   const NavMesh* m = NavWorld::Get().mesh();
   return m ? m->polygonCount() : 0;

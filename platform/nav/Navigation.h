@@ -40,8 +40,8 @@ class Navigation {
   static bool SamplePosition(const Vec3& position, float maxDistance, Vec3& hit, int areaMask = kAllAreas);
   // A point on the mesh lies within `tolerance` of `position`.
   static bool IsOnMesh(const Vec3& position, float tolerance = 0.2f, int areaMask = kAllAreas);
-  // Length of the shortest walk between the mesh points nearest to `from` and `to`; false when the
-  // walk does not reach `to`'s point (another island) or there is no mesh.
+  // Length of the shortest walk between the mesh points nearest to `from` and `to` (within 2 units
+  // of them); false when the walk does not reach `to`'s point (another island) or there is no mesh.
   static bool PathLength(const Vec3& from, const Vec3& to, float& length, int areaMask = kAllAreas);
 
   // The corners of that walk, ending at `to`'s point on the mesh (for bots and tools: it fills a
@@ -52,7 +52,7 @@ class Navigation {
   // Applies from the next build.
   static void SetBuildSettings(const NavBuildSettings& settings);
 
-  // Diagnostics: live agents, polygons of the mesh, duration of the last build.
+  // Diagnostics: agents in the crowd (on the mesh), polygons of the mesh, duration of the last build.
   static int agentCount();
   static int polygonCount();
   static double lastBuildMilliseconds();

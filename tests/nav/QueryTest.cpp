@@ -1,4 +1,7 @@
 // Queries on the mesh: nearest point, on-mesh test, walk length; area masks.
+#include <algorithm>
+#include <vector>
+
 #include "tests/nav/NavFixture.h"
 
 using namespace eng;
@@ -82,6 +85,9 @@ TEST_F(NavFixture, AnAgentsHandleDiesWithItAndItsSlotServesTheNextWithANewGenera
   NavAgent* a = Walker({0, 0, 0});
   const NavAgentId first = a->id();
   ASSERT_TRUE(first);
+  EXPECT_FALSE(Navigation::hasMesh()) << "the mesh waits for the first frame with an agent";
+  Play(kFrame);
+  EXPECT_TRUE(Navigation::hasMesh());
   EXPECT_EQ(Navigation::agentCount(), 1);
   DestroyImmediate(a->gameObject());
   EXPECT_EQ(Navigation::agentCount(), 0);
@@ -93,6 +99,24 @@ TEST_F(NavFixture, AnAgentsHandleDiesWithItAndItsSlotServesTheNextWithANewGenera
   EXPECT_FALSE(b->SetDestination({3, 0, 3})) << "a hidden walker goes nowhere";
   b->gameObject()->SetActive(true);
   EXPECT_TRUE(PlayUntil(5, [&] { return b->reachedDestination(); })) << "and walks there once shown";
+}
+
+TEST_F(NavFixture, TheCrowdGrowsPastItsFirstSizeAndKeepsEveryoneAcrossARescan) {
+  Ground(60, 60);
+  std::vector<NavAgent*> all;
+  for (int i = 0; i < 300; ++i) {
+    NavAgent* a = Walker({(i % 20) * 2.5f - 25, 0, (i / 20) * 2.5f - 25});
+    a->SetDestination(Pos(a) + Vec3(1, 0, 1));
+    all.push_back(a);
+  }
+  Play(0.5f);
+  Navigation::Rescan();
+  EXPECT_EQ(Navigation::agentCount(), 300);
+  const bool done = PlayUntil(10, [&] {
+    return std::all_of(all.begin(), all.end(), [](NavAgent* a) { return a->reachedDestination(); });
+  });
+  EXPECT_TRUE(done);
+  for (NavAgent* a : all) ASSERT_TRUE(a->isOnNavMesh());
 }
 
 TEST_F(NavFixture, WithoutWalkableGroundAgentsStandAndSayNo) {

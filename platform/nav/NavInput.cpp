@@ -1,4 +1,4 @@
-#include "platform/nav/NavGeometry.h"
+#include "platform/nav/NavInput.h"
 
 #include <algorithm>
 
