@@ -58,7 +58,7 @@ rcConfig MakeConfig(const NavInput& in, const NavBuildSettings& s) {
   c.walkableClimb = static_cast<int>(std::floor(s.maxClimb / c.ch));
   c.walkableRadius = static_cast<int>(std::ceil(s.agentRadius / c.cs));
   c.maxEdgeLen = static_cast<int>(12 / c.cs);
-  c.maxSimplificationError = 1.3f;
+  c.maxSimplificationError = 0.9f;  // cells: edges keep close to the eroded border, so fences keep most of the radius
   c.minRegionArea = static_cast<int>(s.minRegionArea / (c.cs * c.cs));
   c.mergeRegionArea = static_cast<int>(20 / (c.cs * c.cs));
   c.maxVertsPerPoly = 6;

@@ -15,7 +15,7 @@ namespace eng {
 
 // How the mesh is cut from the scene: cells, the standard walker, the slopes and steps it takes.
 struct NavBuildSettings {
-  float cellSize = 0.25f;     // horizontal grid step
+  float cellSize = 0.3f;      // horizontal grid step
   float cellHeight = 0.1f;    // vertical grid step
   float agentRadius = 0.3f;   // walls and obstacles keep this far from the walking line
   float agentHeight = 1.8f;
