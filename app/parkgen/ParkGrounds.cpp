@@ -141,15 +141,29 @@ ParkNode Scenery() {
   s.Add(Bench(N("Bench", bench++), {20, 0, 7}, 180));
   s.Add(Fountain("Fountain", {kMidX, 0, 34.5}));
   int bed = 0;
-  for (double z : {37.2, 48.8}) {
-    s.Add(FlowerBed(N("FlowerBed", bed), {kMidX, 0, z}, 3.0, 1.4, bed));
+  auto flowers = [&](V3 at, double w, double d) {
+    s.Add(FlowerBed(N("FlowerBed", bed), at, w, d, bed));
     ++bed;
+  };
+  flowers({kMidX, 0, 37.2}, 3.0, 1.4);
+  flowers({kMidX, 0, 48.8}, 3.0, 1.4);
+  flowers({2.2, 0, 12.2}, 2.4, 1.2);
+  flowers({22, 0, 12.4}, 3.2, 1.2);
+  flowers({kMidX, 0, 68.2}, 4.0, 1.2);
+  flowers({-3.5, 0, 12.6}, 3.0, 1.2);
+  flowers({18.5, 0, 9.5}, 2.4, 2.4);
+  // Flags along the fore-court's edge, in the rides' colours.
+  static const char* kFlags[] = {"RideRed", "RideYellow", "RideBlue", "RidePurple", "RideGreen", "RideOrange"};
+  int flag = 0;
+  for (double x : {-5.0, -1.5, 16.0, 19.5, 23.0}) {
+    ParkNode& pole = s.Add(N("Flag", flag));
+    pole.At({x, 0, 4.4}).Obstacle({0.4, 3, 0.4}, {0, 1.5, 0});
+    pole.Add(Piece("Mast", "cylinder", "RideWhite", {0, 1.8, 0}, {0.12, 3.6, 0.12}));
+    pole.Add(Piece("Cloth", "box", kFlags[flag % 6], {0.45, 3.2, 0}, {0.9, 0.6, 0.05}));
+    pole.Add(Piece("Knob", "sphere", "RideYellow", {0, 3.65, 0}, {0.2, 0.2, 0.2}));
+    ++flag;
   }
-  s.Add(FlowerBed(N("FlowerBed", bed), {2.2, 0, 12.2}, 2.4, 1.2, bed));
-  ++bed;
-  s.Add(FlowerBed(N("FlowerBed", bed), {22, 0, 12.4}, 3.2, 1.2, bed));
-  ++bed;
-  s.Add(FlowerBed(N("FlowerBed", bed), {kMidX, 0, 68.2}, 4.0, 1.2, bed));
+  tree({24, 0, 6}, 3.6);
   static const char* kCars[] = {"CarParked1", "RideRed", "CarParked2", "RideWhite"};
   for (int i = 0; i < 4; ++i) s.Add(ParkedCar(N("Car", i), {-25.3 + 3.4 * (i + (i > 1 ? 2 : 0)), 0, 11.6}, 0, kCars[i]));
   return s;

@@ -82,6 +82,11 @@ RideModel Carousel() {
   }
   m.seats = 8;
   m.controller["layers"].push_back(Layer("Turn", "spin", 9, {"Rotor"}));
+  // Every other horse rises while its neighbours sink.
+  std::vector<std::string> even, odd;
+  for (int i = 0; i < 8; ++i) (i % 2 ? odd : even).push_back(N("Horse", i));
+  m.controller["layers"].push_back(Layer("BobEven", "bob", 2.25, even, {{"amplitude", 0.25}}));
+  m.controller["layers"].push_back(Layer("BobOdd", "bob", 2.25, odd, {{"amplitude", 0.25}, {"phase", 0.5}}));
   return m;
 }
 

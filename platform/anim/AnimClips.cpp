@@ -56,6 +56,7 @@ bool ClipFromName(const std::string& name, ClipKind& out) {
       {"peep", ClipKind::Peep},         {"emote", ClipKind::Emote},         {"door_open", ClipKind::DoorOpen},
       {"door_close", ClipKind::DoorClose}, {"cut_ticket", ClipKind::CutTicket}, {"spin", ClipKind::Spin},
       {"swing", ClipKind::Swing},       {"orbit", ClipKind::Orbit},         {"figure8", ClipKind::Figure8},
+      {"bob", ClipKind::Bob},
   };
   for (auto& [n, k] : table)
     if (name == n) {
@@ -109,6 +110,7 @@ void SampleClip(ClipKind clip, float t, Pose& p, const ClipShape& shape) {
       break;
     }
     case ClipKind::Swing: At(p, Bone::Prop).euler[axis] = Or(shape.amplitude, 30) * std::sin(t * kTau); break;
+    case ClipKind::Bob: At(p, Bone::Prop).position[axis] = Or(shape.amplitude, 0.2f) * std::sin(t * kTau); break;
     case ClipKind::Orbit:
     case ClipKind::Figure8: FollowPath(p, clip, shape, t); break;
   }

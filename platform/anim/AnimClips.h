@@ -24,6 +24,7 @@ enum class ClipKind {
   Still, Idle, WalkBob, Run, Sit, Sad, Peep, Emote, DoorOpen, DoorClose, CutTicket,
   Spin,     // a turn of `amplitude` degrees (default 360) about `axis` per cycle; negative turns back
   Swing,    // a pendulum of ±`amplitude` degrees (default 30) about `axis`
+  Bob,      // up and down (along `axis`) by ±`amplitude` units (default 0.2)
   Orbit,    // round an ellipse of half-axes `size` (x, z), facing along it, rising `amplitude` once a lap
   Figure8,  // along a figure of eight `size` (x, z) across, facing along it
 };

@@ -35,6 +35,8 @@ TEST(RideClips, TurnsAndSwingsAboutTheirAxis) {
   EXPECT_NEAR(PropAt(ClipKind::Swing, 0.25f, Shape(0, 7)).euler.x, 7, 1e-3);
   EXPECT_NEAR(PropAt(ClipKind::Swing, 0.75f, Shape(0, 7)).euler.x, -7, 1e-3);
   EXPECT_NEAR(PropAt(ClipKind::Swing, 0.25f, Shape(1, 0)).euler.y, 30, 1e-3);
+  EXPECT_NEAR(PropAt(ClipKind::Bob, 0.25f, Shape(1, 0.3f)).position.y, 0.3f, 1e-4);  // a carousel horse's lift
+  EXPECT_NEAR(PropAt(ClipKind::Bob, 0.25f, Shape(1, 0.3f, Vec2(0), 0.5f)).position.y, -0.3f, 1e-4);
 }
 
 TEST(RideClips, PathsLoopWithoutASeamAndFaceWhereTheyGo) {
