@@ -24,6 +24,7 @@
 #include "ui/UIRestartBtn.h"
 #include "ui/UIReviveCom.h"
 #include "ui/UISettleFrame.h"
+#include "ui/UITouristNumCom.h"
 #include "ui/UIUnlockHeadCom.h"
 #include "ui/UIUnlockStaffFrame.h"
 #include "ui/UIVibrateBtn.h"
@@ -47,6 +48,7 @@ void GameBinder::BindAll() {
   BindItem<UIJoinBusAskFrame>();
   BindItem<UIBtnJoinBus>();
   BindItem<UIIdleMainFrame>();
+  BindItem<UITouristNumCom>();
   BindItem<UIADTickerCom>();
   BindItem<UISettleFrame>();
   BindItem<UIPreviewBusCom>();

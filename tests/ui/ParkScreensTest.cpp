@@ -5,6 +5,7 @@
 #include "core/MsgType.h"
 #include "core/SoundTool.h"
 #include "core/VibrateUtil.h"
+#include "park/BusParkManager.h"
 #include "park/BusParkModel.h"
 #include "park/GuideManager.h"
 #include "park/ParkPlayer.h"
@@ -90,9 +91,11 @@ TEST_F(ParkScreensTest, TheMainWindowOpensWithItsCountersAndFadesOutWhenClosed) 
   UIIdleMainFrame* frame = IdleMainWindow::inst->panel();
   ASSERT_NE(frame, nullptr);
   ASSERT_NE(frame->comDollar, nullptr);
+  ASSERT_NE(frame->comTourist, nullptr);
   ASSERT_NE(frame->comTicker, nullptr);
   ASSERT_NE(frame->btnVibrate, nullptr);
   EXPECT_EQ(frame->comDollar->text(), "120");
+  EXPECT_EQ(frame->comTourist->text(), "0");
   Seconds(0.5f);
 
   WindowManager::Close(WindowId::IDLE_MAIN);
@@ -103,6 +106,21 @@ TEST_F(ParkScreensTest, TheMainWindowOpensWithItsCountersAndFadesOutWhenClosed) 
   EXPECT_TRUE(Gone(WindowId::IDLE_MAIN));
   EXPECT_EQ(IdleMainWindow::inst, nullptr);
   EXPECT_TRUE(UIDollarCom::lstDiamondCom.empty());
+}
+
+TEST_F(ParkScreensTest, TheVisitorCounterFollowsTheParkManager) {
+  eng::GameObject::Create("BusParkManager")->AddComponent<BusParkManager>();
+  WindowManager::Open(WindowId::IDLE_MAIN);
+  UITouristNumCom* count = IdleMainWindow::inst->panel()->comTourist;
+  EXPECT_EQ(count->text(), "0");
+  MsgType::TOURIST_JOIN_PARK();
+  MsgType::TOURIST_JOIN_PARK();
+  EXPECT_EQ(count->text(), "2");
+  MsgType::TOURIST_LEAVE_PARK();
+  EXPECT_EQ(count->text(), "1");
+  WindowManager::Close(WindowId::IDLE_MAIN);
+  Seconds(0.5f);
+  MsgType::TOURIST_JOIN_PARK();  // the closed counter no longer listens
 }
 
 TEST_F(ParkScreensTest, TheMoneyCounterRollsToEveryNewTotal) {
