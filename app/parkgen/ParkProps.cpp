@@ -80,7 +80,7 @@ ParkNode FenceRun(std::string name, V3 a, V3 b, double h) {
   f.Solid({0.3, h + 0.2, len}, {0, (h + 0.2) / 2, 0}).Obstacle();
   f.Add(Piece("RailLow", "box", "ParkFenceRail", {0, 0.3 * h, 0}, {0.08, 0.1, len}));
   f.Add(Piece("RailHigh", "box", "ParkFenceRail", {0, 0.75 * h, 0}, {0.08, 0.1, len}));
-  const int posts = std::max(2, static_cast<int>(len / 1.2) + 1);
+  const int posts = std::max(2, static_cast<int>(len / 1.8) + 1);
   for (int i = 0; i < posts; ++i) {
     const double z = -len / 2 + len * i / (posts - 1);
     f.Add(Piece("Post" + std::to_string(i), "box", "ParkFence", {0, h / 2, z}, {0.16, h, 0.16}));
