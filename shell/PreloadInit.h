@@ -5,7 +5,6 @@
 
 class PreloadInit : public eng::Component {
  public:
-  static constexpr const char* GAME_SCENE = "Scenes/Gaming.json";
   static constexpr const char* PRELOAD_PACKAGE = "Preload";
 
   void Awake() override;
@@ -14,6 +13,4 @@ class PreloadInit : public eng::Component {
  private:
   static void LoadUIPack();
   static void OnPreloadPackLoaded();
-  static void EnterWithoutPreloadScreen();
-  static void StartOutsideServices();
 };

@@ -10,17 +10,17 @@
 #include "ui/IdleMainWindow.h"
 #include "ui/JoinBusAskWindow.h"
 #include "ui/PreloadBinder.h"
+#include "ui/PreloadWindow.h"
 #include "ui/SettleWindow.h"
 #include "ui/StaffUnlockWindow.h"
 #include "ui/WindowManager.h"
 
-// The preload screen is registered here once its class exists; until then start-up goes on
-// without it.
 void WinTool::RegisterWindows() {
   if (_isRegistered) return;
   _isRegistered = true;
   InitWindowPackage(BinderOf<PreloadBinder>(), "Preload",
-                    {Window(WindowId::FULL_ROOT, SkinOf<UIFullBannerRootFrame>(), WindowOf<FullBannerRootWindow>(), false)});
+                    {Window(WindowId::FULL_ROOT, SkinOf<UIFullBannerRootFrame>(), WindowOf<FullBannerRootWindow>(), false),
+                     Window(WindowId::PRELOAD, SkinOf<UIPreloadFrame>(), WindowOf<PreloadWindow>(), false)});
   InitWindowPackage(BinderOf<GearsBinder>(), "Gears",
                     {Window(WindowId::FLASH_TIP, SkinOf<UIFlashTipFrame>(), WindowOf<FlashTipWindow>(), false)});
   InitWindowPackage(BinderOf<GameBinder>(), "Game",

@@ -5,6 +5,7 @@
 //    "prefab": "Prefabs/X" (start from a copy of that template)}
 // A template file holds one object; a scene file holds {"name", "objects": [...]}.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,24 @@ void ClearCache();
 // `scenePath` is relative to the content folder ("Scenes/Boot.json"). False (and an error in the
 // log) when the file is missing or broken; the old scene is gone either way.
 bool LoadScene(const std::string& scenePath);
-// Loads the scene at the end of the next frame and then calls `done`.
+// A scene loading over several frames. `progress` grows to 0.9 while the scene's objects are
+// built and is 1 once the scene runs; `completed` is called once, with false when the file is
+// missing or broken (or a newer load replaced this one).
+class SceneLoadOperation {
+ public:
+  float progress() const { return _progress; }
+  bool isDone() const { return _done; }
+  std::function<void(bool)> completed;
+
+ private:
+  friend class SceneLoadSystem;
+  float _progress = 0;
+  bool _done = false;
+};
+
+// Starts replacing the scene: the old scene goes at the end of this frame, the new one's objects
+// are built one per frame and the scene starts on the frame after the last.
+std::shared_ptr<SceneLoadOperation> LoadSceneAsync(const std::string& scenePath);
 void LoadSceneAsync(const std::string& scenePath, std::function<void(bool)> done);
 const std::string& ActiveSceneName();
 

@@ -348,16 +348,21 @@ static std::string& SceneName() {
 }
 const std::string& ActiveSceneName() { return SceneName(); }
 
-static std::vector<GameObject*> BuildScene(const std::string& text, const std::string& fileName, std::string& name) {
-  const Json j = ParseContent(text, fileName);
-  LoadContext c(fileName, nullptr);
+// The scene file's "objects" list, after checking its keys; `name` gets the scene's name.
+static const Json& SceneObjects(const Json& j, LoadContext& c, const std::string& fileName, std::string& name) {
   if (!j.is_object() || !j.contains("objects") || !j["objects"].is_array()) c.Fail("a scene needs an \"objects\" list");
   for (auto it = j.begin(); it != j.end(); ++it)
     if (it.key() != "name" && it.key() != "objects") c.Fail("unknown key '" + it.key() + "'");
   name = j.value("name", std::filesystem::path(fileName).stem().string());
+  return j["objects"];
+}
+
+static std::vector<GameObject*> BuildScene(const std::string& text, const std::string& fileName, std::string& name) {
+  const Json j = ParseContent(text, fileName);
+  LoadContext c(fileName, nullptr);
   std::vector<GameObject*> roots;
   try {
-    for (auto& o : j["objects"]) {
+    for (auto& o : SceneObjects(j, c, fileName, name)) {
       roots.push_back(Loader::Build(o, nullptr, c));
       c.AddRoot(roots.back());
     }
@@ -390,28 +395,112 @@ bool LoadScene(const std::string& scenePath) {
   }
 }
 
-namespace {
+// Builds a scene over several frames: the old scene goes and the file is read on the first
+// frame, one top-level object is built per frame after that (suspended, so nothing starts), and
+// once all stand the whole scene is started on the next frame. Progress is 0.9 when every
+// object is built and 1 once the scene runs.
 class SceneLoadSystem : public System {
  public:
-  std::string path;
-  std::function<void(bool)> done;
+  void Start(const std::string& path, const std::shared_ptr<SceneLoadOperation>& op) {
+    Abandon();
+    _path = path;
+    _op = op;
+    _stage = Stage::Read;
+    Engine::AddSystem(this, 1000);
+  }
+
   void AfterLateUpdate() override {
+    try {
+      if (_stage == Stage::Read) Read();
+      else if (_stage == Stage::Build) BuildNext();
+      else if (_stage == Stage::Activate) Activate();
+    } catch (const ContentError& e) {
+      Log::Error("{}", e.what());
+      Finish(false);
+    }
+  }
+
+ private:
+  enum class Stage { Idle, Read, Build, Activate };
+
+  void Read() {
+    World::Get().DestroyAllScene(true);
+    const auto text = ReadFileText(Paths::ContentDir() / _path);
+    if (!text) {
+      Log::Error("scene '{}' not found under {}", _path, Paths::ContentDir().string());
+      Finish(false);
+      return;
+    }
+    _json = ParseContent(*text, _path);
+    _context = std::make_unique<LoadContext>(_path, nullptr);
+    _objects = &SceneObjects(_json, *_context, _path, _name);
+    _stage = Stage::Build;
+    if (_objects->empty()) BuildNext();
+  }
+
+  void BuildNext() {
+    const size_t total = _objects->size();
+    if (_roots.size() < total) {
+      _roots.push_back(Loader::Build((*_objects)[_roots.size()], nullptr, *_context));
+      _context->AddRoot(_roots.back());
+    }
+    _op->_progress = total == 0 ? 0.9f : 0.9f * static_cast<float>(_roots.size()) / static_cast<float>(total);
+    if (_roots.size() < total) return;
+    _context->RunFixups();
+    _stage = Stage::Activate;
+  }
+
+  void Activate() {
+    SceneName() = _name;
+    auto roots = std::move(_roots);
+    _roots.clear();
+    for (GameObject* r : roots) Loader::Release(r);
+    Finish(true);
+  }
+
+  void Finish(bool ok) {
     Engine::RemoveSystem(this);
-    const bool ok = LoadScene(path);
-    auto cb = std::move(done);
+    for (GameObject* r : _roots) DestroyImmediate(r);
+    _roots.clear();
+    _context.reset();
+    _objects = nullptr;
+    _json = Json();
+    _stage = Stage::Idle;
+    auto op = std::move(_op);
+    _op.reset();
+    if (!op) return;
+    if (ok) op->_progress = 1;
+    op->_done = true;
+    auto cb = std::move(op->completed);
     if (cb) cb(ok);
   }
+
+  // A new request while one is under way: the earlier one fails and its objects go.
+  void Abandon() {
+    if (_stage != Stage::Idle) Finish(false);
+  }
+
+  Stage _stage = Stage::Idle;
+  std::string _path, _name;
+  std::shared_ptr<SceneLoadOperation> _op;
+  Json _json;
+  const Json* _objects = nullptr;
+  std::unique_ptr<LoadContext> _context;
+  std::vector<GameObject*> _roots;
 };
-SceneLoadSystem& SceneLoader() {
+static SceneLoadSystem& SceneLoader() {
   static SceneLoadSystem s;
   return s;
 }
-}  // namespace
+
+std::shared_ptr<SceneLoadOperation> LoadSceneAsync(const std::string& scenePath) {
+  auto op = std::make_shared<SceneLoadOperation>();
+  SceneLoader().Start(scenePath, op);
+  return op;
+}
 
 void LoadSceneAsync(const std::string& scenePath, std::function<void(bool)> done) {
-  SceneLoader().path = scenePath;
-  SceneLoader().done = std::move(done);
-  Engine::AddSystem(&SceneLoader(), 1000);
+  LoadSceneAsync(scenePath)->completed = std::move(done);
 }
 
 static std::vector<ContentCheck>& ContentChecks() {

@@ -366,7 +366,9 @@ int CountMissingGlyphs(std::string_view utf8) { return TextEngine::Get().CountMi
 
 void SetFonts(const std::vector<FontFile>& fonts) { TextEngine::Get().SetFonts(fonts); }
 
-std::vector<FontFile> DefaultFonts() {
+std::vector<FontFile> DefaultFonts() { return FontsFor("", Application::systemLanguage); }
+
+std::vector<FontFile> FontsFor(const std::string& fontName, const std::string& language) {
   namespace fs = std::filesystem;
   std::vector<FontFile> fonts;
   // The game's own fonts first (content/Resources/Fonts), in name order.
@@ -381,9 +383,12 @@ std::vector<FontFile> DefaultFonts() {
   }
   // The CJK collection holds Japanese, Korean, Simplified and Traditional Chinese faces; all of
   // them cover every CJK character, the one matching the language draws the local glyph forms.
-  const std::string& lang = Application::systemLanguage;
-  const int cjkFace = lang.rfind("ko", 0) == 0 ? 1 : lang == "zh-TW" || lang == "zh-HK" ? 3 : lang.rfind("zh", 0) == 0 ? 2 : 0;
+  const std::string& lang = language;
+  const bool traditional = lang == "zh-TW" || lang == "zh-HK" || lang == "zh_TW" || lang == "zh_HK";
+  const int cjkFace = lang.rfind("ko", 0) == 0 ? 1 : traditional ? 3 : lang.rfind("zh", 0) == 0 ? 2 : 0;
   const fs::path noto = "/usr/share/fonts/truetype/noto", notoOt = "/usr/share/fonts/opentype/noto";
+  // The Thai face leads for "th": its metrics and its forms of shared characters win.
+  if (fontName == "th") fonts.push_back({noto / "NotoSansThai-Regular.ttf", 0});
   fonts.push_back({noto / "NotoSans-Regular.ttf", 0});
   fonts.push_back({notoOt / "NotoSansCJK-Regular.ttc", cjkFace});
   fonts.push_back({noto / "NotoSansThai-Regular.ttf", 0});

@@ -131,6 +131,9 @@ struct FontFile {
 };
 void SetFonts(const std::vector<FontFile>& fonts);
 std::vector<FontFile> DefaultFonts();
+// The fallback list for a UI font name and a language ("zh_TW", "ko", ...): "th" puts the Thai
+// face first; the language picks the local forms of the CJK face.
+std::vector<FontFile> FontsFor(const std::string& fontName, const std::string& language);
 
 }  // namespace Draw2D
 }  // namespace eng

@@ -1,5 +1,6 @@
 #include "platform/ui/UIConfig.h"
 
+#include "platform/render/Draw2D.h"
 #include "platform/ui/UBBParser.h"
 
 namespace eng {
@@ -15,5 +16,14 @@ UBBParser& UIConfig::parser() {
 }
 
 void UIConfig::SetParser(UBBParser* parser) { Installed() = parser; }
+
+void UIConfig::SetDefaultFont(const std::string& name, const std::string& language) {
+  static std::string loadedFor;
+  defaultFont = name;
+  const std::string key = name + "/" + language;
+  if (key == loadedFor) return;  // reading the font files again would only cost time
+  loadedFor = key;
+  Draw2D::SetFonts(Draw2D::FontsFor(name, language));
+}
 
 }  // namespace eng

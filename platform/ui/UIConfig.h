@@ -9,6 +9,8 @@ class UBBParser;
 
 struct UIConfig {
   static inline std::string defaultFont = "Fonts/Default";
+  // Makes `name` the font of every text, with the local glyph forms of `language`.
+  static void SetDefaultFont(const std::string& name, const std::string& language);
   static inline std::function<void()> buttonSound;  // played on every button click
   static UBBParser& parser();                       // the bracket-markup parser rich texts use
   static void SetParser(UBBParser* parser);         // null restores the toolkit's own

@@ -1,5 +1,7 @@
 #include "platform/ui/UITextField.h"
 
+#include "platform/ui/UIStrings.h"
+
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
@@ -60,7 +62,7 @@ void UITextField::Setup(const nlohmann::json& d) {
   align = AlignOf(d.value("align", "left"));
   valign = VAlignOf(d.value("valign", "top"));
   touchable = d.value("touchable", false);
-  _text = d.value("text", "");
+  _text = UIStrings::Translate(d.value("text", ""));
   Layout();
 }
 

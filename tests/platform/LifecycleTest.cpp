@@ -206,21 +206,43 @@ TEST_F(Lifecycle, SceneLoadKeepsOnlyPersistentObjects) {
   EXPECT_TRUE(Ref<Hooks>(keeper));
 }
 
-TEST_F(Lifecycle, AsyncSceneLoadLandsAtTheEndOfTheNextFrame) {
-  Content("Scenes/A.json", R"({"name":"A","objects":[{"name":"fromA"}]})");
+TEST_F(Lifecycle, AsyncSceneLoadBuildsAnObjectPerFrameAndStartsTheSceneOnce) {
+  Content("Scenes/A.json", R"({"name":"A","objects":[{"name":"a0"},{"name":"a1"},{"name":"a2"},{"name":"a3"}]})");
   int calls = 0;
   bool ok = false;
-  LoadSceneAsync("Scenes/A.json", [&](bool result) {
+  auto op = LoadSceneAsync("Scenes/A.json");
+  op->completed = [&](bool result) {
+    ++calls;
+    ok = result;
+  };
+  EXPECT_FALSE(FindByName("a0"));
+  std::vector<float> seen;
+  for (int i = 0; i < 20 && !op->isDone(); ++i) {
+    Engine::Tick();
+    seen.push_back(op->progress());
+  }
+  ASSERT_TRUE(op->isDone());
+  // Read, four objects built (0.225 each), then the start.
+  const std::vector<float> want = {0, 0.225f, 0.45f, 0.675f, 0.9f, 1};
+  ASSERT_EQ(seen.size(), want.size());
+  for (size_t i = 0; i < want.size(); ++i) EXPECT_NEAR(seen[i], want[i], 1e-6f) << "frame " << i;
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(ok);
+  EXPECT_TRUE(FindByName("a3"));
+  EXPECT_EQ(ActiveSceneName(), "A");
+  Engine::Tick();
+  EXPECT_EQ(calls, 1);
+
+  // A missing file fails once, and the old scene is gone all the same.
+  LogCapture log;
+  LoadSceneAsync("Scenes/Missing.json", [&](bool result) {
     ++calls;
     ok = result;
   });
-  EXPECT_FALSE(FindByName("fromA"));
-  Engine::Tick();
-  EXPECT_EQ(calls, 1);
-  EXPECT_TRUE(ok);
-  EXPECT_TRUE(FindByName("fromA"));
-  Engine::Tick();
-  EXPECT_EQ(calls, 1);
+  Engine::TickFrames(3);
+  EXPECT_EQ(calls, 2);
+  EXPECT_FALSE(ok);
+  EXPECT_FALSE(FindByName("a0"));
 }
 
 TEST_F(Lifecycle, BrokenTemplateFileIsNamedWithThePlaceInside) {

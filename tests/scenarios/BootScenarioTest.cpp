@@ -64,13 +64,14 @@ TEST(BootScenario, AFreshSaveBootsThroughTheStartUpOrderIntoTheBus) {
   const fs::path dir = FreshDataDir("fresh");
   ff::Options o;
   o.headless = true;
-  o.frames = 30;
+  o.frames = 90;
   o.dataDir = dir.string();
   o.contentDir = FF_CONTENT_DIR;
   BootTrace::Reset();
   ASSERT_EQ(ff::RunGame(o), 0);
   ExpectInOrder(BootTrace::steps(), {
       "GameInit created",
+      "UI bundle proxy",
       "PreloadInit created: LoadUIPack queued",
       "device settings: 60 fps, portrait, no sleep, one touch",
       "daily-reset login",
@@ -78,11 +79,14 @@ TEST(BootScenario, AFreshSaveBootsThroughTheStartUpOrderIntoTheBus) {
       "GameModel.Init",
       "LoadUIPack",
       "UI package \"Preload\" loaded",
+      "preload screen",
+      "languages",
       "loading the game scene",
       "game scene loaded",
       "GamingCenter.EnterGame",
       "GamingCenter.JoinBus(0)",
   });
+  EXPECT_TRUE(BootTrace::missing().empty()) << "start-up went on without " << BootTrace::missing().front();
   eng::Prefs::Open(dir / "prefs.db");
   EXPECT_EQ(eng::Prefs::GetInt("game_type", -1), 1) << "the first run plays the bus";
   eng::Prefs::Close();

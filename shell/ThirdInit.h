@@ -1,0 +1,6 @@
+#pragma once
+// Starts the outside services (advertising, analytics) once the game scene stands.
+class ThirdInit {
+ public:
+  static void Init(bool firstRun);
+};

@@ -1,0 +1,95 @@
+// Start-up through the preload screen, headless on the virtual clock: the banner root below,
+// the preload screen on top, its loading bar growing with the game scene's load, then the game.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "bus/BusGameManager.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Prefs.h"
+#include "platform/core/Resources.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Display.h"
+#include "platform/ui/UIRoot.h"
+#include "shell/BootTrace.h"
+#include "ui/PreloadWindow.h"
+#include "ui/UIBannerPlaceHolder.h"
+#include "ui/WindowManager.h"
+
+namespace {
+
+struct PreloadScenario : ::testing::Test {
+  void SetUp() override {
+    eng::Engine::Init(std::make_unique<eng::VirtualClock>(1.0 / 60.0));
+    eng::DisplayOptions display;
+    display.headless = true;
+    eng::Display::Open(display);
+    eng::Paths::SetContentDir(FF_CONTENT_DIR);
+    dir = std::filesystem::temp_directory_path() / ("ff_preload_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    eng::Prefs::Open(dir / "prefs.db");
+    eng::Prefs::DeleteAll();
+    BootTrace::Reset();
+  }
+  void TearDown() override {
+    eng::Engine::Shutdown();
+    eng::Prefs::Close();
+    std::filesystem::remove_all(dir);
+  }
+  std::filesystem::path dir;
+};
+
+TEST(SceneLoadingBar, GrowsFromItsHeadToTheFullWidthAtNinetyPercent) {
+  EXPECT_FLOAT_EQ(UISceneLoadingCom::BarWidth(500, 0), 20);
+  EXPECT_FLOAT_EQ(UISceneLoadingCom::BarWidth(500, 0.45f), 20 + 480 * 0.5f);
+  EXPECT_FLOAT_EQ(UISceneLoadingCom::BarWidth(500, 0.9f), 500);
+  EXPECT_FLOAT_EQ(UISceneLoadingCom::BarWidth(500, 1), 500);
+}
+
+TEST_F(PreloadScenario, TheGameStartsThroughThePreloadScreenWithItsBarAndNothingMissing) {
+  ASSERT_TRUE(eng::LoadScene("Scenes/Boot.json"));
+  PreloadWindow* preload = nullptr;
+  std::vector<float> widths, expected;
+  bool bannerBelow = false;
+  for (int frame = 0; frame < 600 && !BusGameManager::inst; ++frame) {
+    eng::Engine::Tick();
+    if (!preload) {
+      preload = WindowManager::GetWindow<PreloadWindow>(WindowId::PRELOAD);
+      if (preload) bannerBelow = WindowManager::IsOpened(WindowId::FULL_ROOT) && UIBannerPlaceHolder::inst;
+    }
+    if (!preload || !preload->panel()) continue;
+    UISceneLoadingCom* bar = preload->panel()->comLoadScene;
+    if (!bar->asyncLoad()) continue;
+    widths.push_back(bar->imgProgress->width());
+    expected.push_back(UISceneLoadingCom::BarWidth(bar->fullWidth(), bar->asyncLoad()->progress()));
+  }
+  ASSERT_NE(preload, nullptr) << "the preload screen never opened";
+  EXPECT_TRUE(bannerBelow) << "the banner root opens before the preload screen";
+  ASSERT_GE(widths.size(), 3u) << "the game scene loads over several frames";
+  // The bar draws the progress the load had when the frame began; it starts at its head.
+  EXPECT_FLOAT_EQ(widths.front(), UISceneLoadingCom::HEAD_WIDTH);
+  for (size_t i = 1; i < widths.size(); ++i) EXPECT_FLOAT_EQ(widths[i], expected[i - 1]) << "frame " << i;
+  EXPECT_TRUE(std::is_sorted(widths.begin(), widths.end()));
+  EXPECT_FLOAT_EQ(widths.back(), 500) << "the bar ends at its full width";
+
+  // The game is entered 0.3 s after the scene stands, and the preload screen goes.
+  eng::Engine::TickFrames(30);
+  EXPECT_FALSE(WindowManager::IsOpened(WindowId::PRELOAD));
+  EXPECT_TRUE(WindowManager::IsOpened(WindowId::MAIN)) << "the bus play screen";
+  EXPECT_TRUE(BootTrace::missing().empty()) << BootTrace::missing().front();
+  const std::vector<std::string> order = {"UI bundle proxy", "UI package \"Preload\" loaded", "preload screen",
+                                          "languages", "UI package \"Gears\" loaded", "loading the game scene",
+                                          "game scene loaded", "outside services started", "GamingCenter.EnterGame",
+                                          "GamingCenter.JoinBus(0)"};
+  auto at = BootTrace::steps().begin();
+  for (const std::string& step : order) {
+    at = std::find(at, BootTrace::steps().end(), step);
+    ASSERT_NE(at, BootTrace::steps().end()) << "'" << step << "' missing or out of order";
+  }
+}
+
+}  // namespace

@@ -1,0 +1,97 @@
+#include "ui/PreloadWindow.h"
+
+#include "core/MsgType.h"
+#include "platform/core/Log.h"
+#include "platform/ui/UIRoot.h"
+#include "platform/ui/UITimers.h"
+#include "shell/BootTrace.h"
+#include "shell/CodePipeline.h"
+#include "shell/GameModel.h"
+#include "shell/GamingCenter.h"
+#include "shell/LangueModel.h"
+#include "shell/ThirdInit.h"
+#include "ui/GearsBinder.h"
+#include "ui/UIStacker.h"
+#include "ui/UITool.h"
+
+PreloadWindow::PreloadWindow(const WindowArgs&) : OcclusionFullWinExtend(typeid(PreloadWindow)) {
+  fitType = FitScreen::FullScreen;
+}
+
+PreloadWindow::~PreloadWindow() { Release(); }
+
+void PreloadWindow::OnInit() {
+  UIStacker::OcclusionFullWinUpdate(false);
+  OcclusionFullWinExtend::OnInit();
+  _uiPanel = dynamic_cast<UIPreloadFrame*>(contentPane());
+  if (_uiPanel && _uiPanel->comLoadScene)
+    _uiPanel->comLoadScene->OnSceneLoaded += calleeVoid::Of(this, &PreloadWindow::OnSceneLoaded);
+  MsgType::LOBBY_MAIN_OPEN += calleeVoid::Of(this, &PreloadWindow::OnMainOpen);
+  BootTrace::Step("preload screen");
+}
+
+// The window has no show animation: this runs right after it is shown.
+void PreloadWindow::OnShown() {
+  OcclusionFullWinExtend::OnShown();
+  _delayTimer = eng::UITimers::CallLater(DELAY_INIT, [this] { OnDelayInit(); }, this);
+}
+
+void PreloadWindow::OnDelayInit() {
+  _delayTimer = 0;
+  LangueModel::inst()->Init();
+  BootTrace::Step("languages");
+  PreLoadUIPackage();
+}
+
+void PreloadWindow::PreLoadUIPackage() {
+  _loadCnt = 0;
+  UITool::RemoveAllPackage();
+  GearsBinder::BindAll();
+  CodePipeline::Push4Invoke([this] {
+    UITool::LoadUIPackage("Gears", calleeVoid::Of(this, &PreloadWindow::OnLoadComplete), true);
+  });
+}
+
+// Only the first completion starts the scene, so the game scene loads exactly once.
+void PreloadWindow::OnLoadComplete() {
+  if (++_loadCnt != 1) return;
+  BootTrace::Step("UI package \"Gears\" loaded");
+  if (!_uiPanel || !_uiPanel->comLoadScene) {
+    eng::Log::Error("@PreloadWindow the preload skin has no scene-loading bar; start-up stops here");
+    return;
+  }
+  BootTrace::Step("loading the game scene");
+  _uiPanel->comLoadScene->AsyncJoinScene(GAME_SCENE);
+}
+
+void PreloadWindow::OnSceneLoaded() {
+  BootTrace::Step("game scene loaded");
+  _enterTimer = eng::UITimers::CallLater(DELAY_ENTER, [this] { OnEnterGame(); }, this);
+  ThirdInit::Init(GameModel::inst()->Is1stInitall());
+  BootTrace::Step("outside services started");
+}
+
+void PreloadWindow::OnEnterGame() {
+  _enterTimer = 0;
+  if (GamingCenter::inst) GamingCenter::inst->EnterGame();
+  else eng::Log::Error("@PreloadWindow the game scene holds no GamingCenter");
+  OcclusionFullWinExtend::Close();
+}
+
+void PreloadWindow::OnMainOpen() { eng::UIRoot::inst().ShowWindow(this); }
+
+void PreloadWindow::Release() {
+  if (_released) return;
+  _released = true;
+  eng::UITimers::Remove(_delayTimer);
+  eng::UITimers::Remove(_enterTimer);
+  MsgType::LOBBY_MAIN_OPEN -= calleeVoid::Of(this, &PreloadWindow::OnMainOpen);
+  if (_uiPanel && _uiPanel->comLoadScene)
+    _uiPanel->comLoadScene->OnSceneLoaded -= calleeVoid::Of(this, &PreloadWindow::OnSceneLoaded);
+}
+
+void PreloadWindow::Dispose() {
+  Release();
+  OcclusionFullWinExtend::Dispose();
+  UIStacker::OcclusionFullWinUpdate(false);
+}
