@@ -18,6 +18,7 @@ bool Generated(const Json& component) {
 
 // Whether an object tree holds anything the generator does not write.
 bool HoldsHandWiring(const Json& node) {
+  if (node.contains("prefab")) return true;  // the generator places no templates
   if (auto comps = node.find("components"); comps != node.end())
     for (const Json& c : *comps)
       if (!Generated(c)) return true;

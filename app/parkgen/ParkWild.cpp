@@ -137,7 +137,7 @@ const std::vector<RideSpec>& Rides() {
       {401, 3, "Swings", "RideBlue", {kLeftLotX, 0, kRows[1]}, -90},
       {501, 4, "BumperCars", "RideGreen", {kRightLotX, 0, kRows[1]}, 90},
       {601, 5, "FerrisWheel", "RidePurple", {kLeftLotX, 0, kRows[2]}, -90},
-      {701, 6, "Coaster", "RideOrange", {kRightLotX, 0, kRows[2]}, 90},
+      {701, 5, "Coaster", "RideOrange", {kRightLotX, 0, kRows[2]}, 90},  // visitors know five ride bits
   };
   return rides;
 }

@@ -35,7 +35,8 @@ TEST(ParkGen, HandWiringSurvivesAndShapesTheGeneratorDroppedGo) {
     "components": [{"type": "MeshFilter", "_mesh": "sphere"}, {"type": "Rides", "idx": 1}],
     "children": [{"name": "Gate0", "children": [
         {"name": "Checker", "components": [{"type": "TicketChecker"}, {"type": "BoxCollider", "isTrigger": true}]},
-        {"name": "UIProbe", "components": [{"type": "ZellWorldUIProbe"}]}]},
+        {"name": "UIProbe", "components": [{"type": "ZellWorldUIProbe"}]},
+        {"name": "Look", "prefab": "Prefabs/Passenger"}]},
       {"name": "OldPad", "components": [{"type": "MeshFilter"}, {"type": "MeshRenderer"}]}]})");
   const Json merged = parkgen::KeepHandWiring(fresh, old);
   EXPECT_EQ(merged["tag"], "Rides");
@@ -44,8 +45,9 @@ TEST(ParkGen, HandWiringSurvivesAndShapesTheGeneratorDroppedGo) {
   EXPECT_EQ(merged["components"][1]["type"], "Rides");
   ASSERT_EQ(merged["children"].size(), 1u);  // the pad the generator no longer makes is gone
   const Json& gate = merged["children"][0];
-  ASSERT_EQ(gate["children"].size(), 2u);
+  ASSERT_EQ(gate["children"].size(), 3u);
   EXPECT_EQ(gate["children"][0]["components"].size(), 1u);  // the checker's own collider is the generator's to write
   EXPECT_EQ(gate["children"][0]["components"][0]["type"], "TicketChecker");
-  EXPECT_EQ(gate["children"][1]["name"], "UIProbe");  // an object added by hand stays
+  EXPECT_EQ(gate["children"][1]["name"], "UIProbe");  // objects added by hand stay
+  EXPECT_EQ(gate["children"][2]["name"], "Look");
 }
