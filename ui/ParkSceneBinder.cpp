@@ -1,10 +1,15 @@
 #include "ui/ParkSceneBinder.h"
 
+#include "ui/UIBumperUnlockerCom.h"
 #include "ui/UIBusScheduleCom.h"
+#include "ui/UICarouselUnlockerCom.h"
 #include "ui/UIConductorSitCom.h"
+#include "ui/UIFerrisUnlockerCom.h"
 #include "ui/UINormalUnlockerCom.h"
-#include "ui/UIRideUnlockerComs.h"
+#include "ui/UIRollerUnlockerCom.h"
 #include "ui/UIStaffLookCom.h"
+#include "ui/UISwingUnlockerCom.h"
+#include "ui/UITeapotUnlcokerCom.h"
 #include "ui/UIWorldAnchorCom.h"
 
 void ParkSceneBinder::BindAll() {

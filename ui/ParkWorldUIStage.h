@@ -4,8 +4,6 @@
 #include "ui/ZellWorldUIStageBase.h"
 
 class ParkWorldUIStage : public ZellWorldUIStageBase {
- public:
-
  protected:
   void ValidateBinder() override;
 };
