@@ -15,6 +15,8 @@ void BusToller::ValidateMinCnt(int lv) { minPassengerCnt = lv == 1 ? 20 : lv == 
 void BusToller::OnTriggerEnter(eng::Collider& other) {
   eng::GameObject* passenger = other.gameObject();
   if (!passenger || !passenger->CompareTag(ZellTags::Passenger)) return;
+  // A passenger already used up (another of its colliders got here first) pays once.
+  if (auto* mover = passenger->GetComponent<PassengerMover>(); mover && mover->state() == PassengerState::DIE) return;
   MoneyMatrix* hub = _moneyHub.get();
   if (hub) hub->AddMoney(passenger->transform()->position());
   if (BusParkManager* park = BusParkManager::inst.get()) park->Passenger2Tourist(passenger);

@@ -12,6 +12,10 @@ void SlotUnlockerProbe::Awake() {
   _uiProbe = gameObject()->GetComponentInChildren<ZellWorldUIProbe>(true);
 }
 
+void SlotUnlockerProbe::Update() {
+  if (!_uiSynced) UpdateUI();
+}
+
 void SlotUnlockerProbe::InitProbe(const RidesSlotInfo& info, calleeVoid OnUnlocked) {
   _info = info;
   _hasInfo = true;
@@ -36,7 +40,10 @@ void SlotUnlockerProbe::BeInvested(int cnt) {
 void SlotUnlockerProbe::UpdateUI() {
   ZellWorldUIProbe* probe = _uiProbe.get();
   if (!probe || !_inst) return;
-  if (auto* ui = dynamic_cast<IInvestUI*>(probe->ui())) ui->UpdateProgress(_inst->payed, _info.cost);
+  auto* ui = dynamic_cast<IInvestUI*>(probe->ui());
+  if (!ui) return;
+  ui->UpdateProgress(_inst->payed, _info.cost);
+  _uiSynced = true;
 }
 
 ENG_REGISTER_COMPONENT(SlotUnlockerProbe);

@@ -22,6 +22,8 @@ class SlotUnlockerProbe : public ZellTagger, public IInvestment, public IUnlockP
   }
 
   void Awake() override;
+  // The gauge is made once the world UI stands, which may be after the slot was offered.
+  void Update() override;
 
   void InitProbe(const RidesSlotInfo& info, calleeVoid OnUnlocked) override;
   eng::Vec3 pos() const override { return eng::Vec3(0); }
@@ -36,6 +38,7 @@ class SlotUnlockerProbe : public ZellTagger, public IInvestment, public IUnlockP
   eng::Ref<ZellWorldUIProbe> _uiProbe;
   RidesSlotInfo _info;
   bool _hasInfo = false;
+  bool _uiSynced = false;  // the gauge shows the record
   calleeVoid _calleeUnlock;
   std::shared_ptr<RidesInst> _inst;
 };

@@ -24,12 +24,18 @@ struct ParkLayout : GameSceneTest {
     eng::Engine::Tick();
   }
 
+  // A path from a scene root; slots leave their group when they are made, so a path through one
+  // also resolves from the slot itself ("ParkWild/Slots/Slot201/Carousel" from "Slot201").
   static eng::Transform* Find(const std::string& path) {
-    const size_t slash = path.find('/');
-    const std::string first = path.substr(0, slash);
-    for (eng::GameObject* g : eng::World::Get().objects) {
-      if (g->isTemplate() || g->transform()->parent() || g->name != first) continue;
-      return slash == std::string::npos ? g->transform() : g->transform()->Find(path.substr(slash + 1));
+    for (size_t from = 0; from != std::string::npos;) {
+      const size_t slash = path.find('/', from);
+      const std::string first = path.substr(from, slash == std::string::npos ? std::string::npos : slash - from);
+      for (eng::GameObject* g : eng::World::Get().objects) {
+        if (g->isTemplate() || g->transform()->parent() || g->name != first) continue;
+        if (slash == std::string::npos) return g->transform();
+        if (eng::Transform* t = g->transform()->Find(path.substr(slash + 1))) return t;
+      }
+      from = slash == std::string::npos ? std::string::npos : slash + 1;
     }
     return nullptr;
   }

@@ -11,6 +11,7 @@
 #include "bus/CamFollower.h"
 #include "bus/CamZoomer.h"
 #include "bus/PathRoute.h"
+#include "park/SlotBase.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
@@ -24,12 +25,18 @@ struct ParkShots : GameSceneTest {
     GameSceneTest::TearDown();
   }
 
+  // A path from a scene root; slots leave their group when they are made, so a path through one
+  // also resolves from the slot itself ("ParkWild/Slots/Slot201/Carousel" from "Slot201").
   static eng::Transform* Find(const std::string& path) {
-    const size_t slash = path.find('/');
-    const std::string first = path.substr(0, slash);
-    for (eng::GameObject* g : eng::World::Get().objects) {
-      if (g->isTemplate() || g->transform()->parent() || g->name != first) continue;
-      return slash == std::string::npos ? g->transform() : g->transform()->Find(path.substr(slash + 1));
+    for (size_t from = 0; from != std::string::npos;) {
+      const size_t slash = path.find('/', from);
+      const std::string first = path.substr(from, slash == std::string::npos ? std::string::npos : slash - from);
+      for (eng::GameObject* g : eng::World::Get().objects) {
+        if (g->isTemplate() || g->transform()->parent() || g->name != first) continue;
+        if (slash == std::string::npos) return g->transform();
+        if (eng::Transform* t = g->transform()->Find(path.substr(slash + 1))) return t;
+      }
+      from = slash == std::string::npos ? std::string::npos : slash + 1;
     }
     return nullptr;
   }
@@ -48,9 +55,8 @@ struct ParkShots : GameSceneTest {
 
   // The park with every slot unlocked: no unlock spots on the ground.
   static void HideUnlockers() {
-    for (const char* group : {"ParkWild/Slots", "ParkWild/Staff"})
-      for (eng::Transform* slot : Find(group)->children())
-        if (eng::Transform* u = slot->Find("Unlocker")) u->gameObject()->SetActive(false);
+    for (const auto& slot : SlotBase::allSlots())
+      if (slot && slot->objUnlocker()) slot->objUnlocker()->SetActive(false);
   }
 
   // Saves the frame under `name`; returns how many of the rides' six accent colours show in it.

@@ -14,6 +14,7 @@
 #include "park/Conductor.h"
 #include "park/ConductorSit.h"
 #include "park/MoneyMatrix.h"
+#include "park/ParkPlayer.h"
 #include "park/Rides.h"
 #include "park/RidesManager.h"
 #include "park/RidesSeator.h"
@@ -28,6 +29,8 @@ struct ParkVisitors : GameSceneTest {
   void SetUp() override {
     OpenSave("parkvisitors", 5);
     ASSERT_TRUE(eng::LoadScene("Scenes/Gaming.json"));
+    // Nobody to hand the robot's money to: it keeps what the visitors leave at the camp.
+    if (ParkPlayer::inst) ParkPlayer::inst->gameObject()->SetActive(false);
     eng::Engine::Tick();
     ASSERT_TRUE(RidesManager::inst) << "the live park carries the rides manager";
     MsgType::TOURIST_JOIN_PARK += onJoin;
