@@ -5,7 +5,10 @@
 #include "platform/services/AdService.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/UIShape.h"
+#include "platform/ui/UIStrings.h"
 #include "platform/ui/UITimers.h"
+#include "services/AdSceneName.h"
+#include "shell/GameText.h"
 
 using namespace eng;
 
@@ -37,6 +40,16 @@ UITextField* Label(UIComponent* parent, float x, float y, float w, float h, floa
 }
 }  // namespace
 
+std::string AdScreen::TitleOf(const std::string& placement, bool rewarded) {
+  static const std::pair<const char*, const char*> titles[] = {
+      {AdSceneName::SCN_VIDEO_RECOVER, "Revive your bus"}, {AdSceneName::SCN_VIDEO_SKIN, "Unlock a new bus"},
+      {AdSceneName::SCN_VIDEO_UNLOCK, "Unlock a new bus"},
+      {AdSceneName::SCN_VIDEO_STAFF, "Hire a helper"},     {AdSceneName::SCN_VIDEO_HOME_ASK, "More visitors"}};
+  for (auto& [name, title] : titles)
+    if (placement == name) return GameText::_(title);
+  return GameText::_(rewarded ? "Bonus reward" : "A short break");
+}
+
 void AdScreen::Install() { AdService::inst().presenter = &AdScreen::Present; }
 
 void AdScreen::Present(const std::string& name, bool rewarded, std::function<void(bool)> done) {
@@ -65,9 +78,9 @@ void AdScreen::Build(const std::string& placement) {
   Panel(this, 0, 0, w, h, 0, "#101522f2");
   Panel(this, 60, h * 0.5f - 330, w - 120, 660, 36, "#2b3a67");
   Panel(this, 90, h * 0.5f - 300, w - 180, 360, 28, "#4f6bd8");
-  Label(this, 90, h * 0.5f - 300, w - 180, 240, 96, "#ffffff", "AD");
-  Label(this, 90, h * 0.5f - 110, w - 180, 80, 30, "#dfe6ff", placement);
-  Label(this, 90, h * 0.5f + 80, w - 180, 60, 32, "#ffffff", _rewarded ? "Watch to the end for your reward" : "Sponsored");
+  Label(this, 90, h * 0.5f - 300, w - 180, 240, 96, "#ffffff", eng::UIStrings::Translate("AD"));
+  Label(this, 90, h * 0.5f - 110, w - 180, 80, 40, "#dfe6ff", TitleOf(placement, _rewarded));
+  Label(this, 90, h * 0.5f + 80, w - 180, 60, 32, "#ffffff", GameText::_(_rewarded ? "Watch to the end for your reward" : "Sponsored"));
   _lblCount = Label(this, 90, h * 0.5f + 160, w - 180, 110, 72, "#ffd84a", "");
   _btnClose = new UIButton;
   _btnClose->name = "btnClose";
@@ -95,7 +108,7 @@ void AdScreen::Tick(float dt) {
     return;
   }
   const int secs = static_cast<int>(std::ceil(_left - 1e-4f));
-  _lblCount->SetText((_rewarded ? "Reward in " : "Closes in ") + std::to_string(secs));
+  _lblCount->SetText(GameText::Format(_rewarded ? "Reward in {0}" : "Closes in {0}", std::to_string(secs)));
 }
 
 // A rewarded ad counts as watched only when its countdown ran out; interstitials grant nothing.

@@ -17,6 +17,8 @@ class AdScreen : public eng::UIComponent {
   // Makes this screen the advertising service's presenter.
   static void Install();
   static void Present(const std::string& name, bool rewarded, std::function<void(bool watched)> done);
+  // What the player reads as the ad's title: what the video is for, never the placement's id.
+  static std::string TitleOf(const std::string& placement, bool rewarded);
 
   eng::UIButton* btnClose() const { return _btnClose; }
   float left() const { return _left; }

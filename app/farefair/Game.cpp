@@ -21,6 +21,7 @@
 #include "park/Tourist.h"
 #include "services/AdServiceSetup.h"
 #include "shell/BootTrace.h"
+#include "shell/LangueTool.h"
 
 namespace ff {
 
@@ -64,7 +65,7 @@ int RunGame(const Options& o) {
     Prefs::SetInt(PrefsDef::CUR_LV, o.level);
   }
   if (o.seed) Random::Seed(*o.seed);
-  if (!o.lang.empty()) Application::systemLanguage = o.lang;
+  LangueTool::forcedCode = o.lang;
 
   const bool virtualClock = o.headless;
   Engine::Init(virtualClock ? std::unique_ptr<Clock>(new VirtualClock()) : std::unique_ptr<Clock>(new SystemClock()));

@@ -2,7 +2,16 @@
 
 #include <charconv>
 
+#include "shell/LangueCode.h"
+
 namespace ff {
+
+// The language codes, comma-separated.
+static std::string LangueCodes() {
+  std::string all;
+  for (const char* c : LangueCode::ALL) all += (all.empty() ? "" : ", ") + std::string(c);
+  return all;
+}
 
 std::string UsageText() {
   return "usage: farefair [options]\n"
@@ -18,7 +27,7 @@ std::string UsageText() {
          "  --screenshot FILE    write the last frame as a PNG\n"
          "  --data-dir DIR       keep saves in DIR instead of the user's data folder\n"
          "  --reset-save         start from an empty save\n"
-         "  --lang CODE          language code (en, zh, ja, ko, th, ar, ru, ...)\n"
+         "  --lang CODE          play in this language instead of the system's: " + LangueCodes() + "\n"
          "  --scene PATH         start scene under content/ (default Scenes/Boot.json)\n"
          "  --ads none|always|flaky  behaviour of the local advertising service\n"
          "  --content DIR        content folder\n"
@@ -75,6 +84,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       if (!value(o.dataDir)) return r;
     } else if (a == "--lang") {
       if (!value(o.lang)) return r;
+      if (!LangueCode::IsKnown(o.lang))
+        return r.error = "--lang is one of " + LangueCodes() + ", not '" + o.lang + "'", r;
     } else if (a == "--scene") {
       if (!value(o.scene)) return r;
     } else if (a == "--levels") {

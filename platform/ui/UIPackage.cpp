@@ -1,5 +1,7 @@
 #include "platform/ui/UIPackage.h"
 
+#include "platform/ui/UIStrings.h"
+
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/ui/UIButton.h"
@@ -215,7 +217,7 @@ void UIPackage::BuildInto(const UIPackage& pkg, UIComponent* com, const json& de
       const json values = gd.value("values", json::object());
       for (auto& [k, v] : values.items()) gear.values[std::stoi(k)] = VecOf(v);
       const json texts = gd.value("texts", json::object());
-      for (auto& [k, v] : texts.items()) gear.texts[std::stoi(k)] = v.get<std::string>();
+      for (auto& [k, v] : texts.items()) gear.texts[std::stoi(k)] = UIStrings::Translate(v.get<std::string>());
       gear.fallbackText = child->text();
       ctrl->AddGear(std::move(gear));
     }

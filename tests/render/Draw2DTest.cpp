@@ -2,6 +2,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/render/Draw2D.h"
+#include "platform/render/detail/TextEngine.h"
 #include "platform/render/detail/DrawList2D.h"
 #include "tests/render/RenderFixture.h"
 
@@ -140,6 +141,27 @@ TEST_F(Draw2DRender, EveryScriptHasRealGlyphs) {
     EXPECT_EQ(outside, 0) << "the measured box holds the drawn text";
   }
   EXPECT_GT(Draw2D::CountMissingGlyphs("\xF0\x9F\x80\x80\xEE\x80\x80"), 0) << "a private-use character has no glyph";
+}
+
+// An Arabic line is set right to left: the number after a word stands to its left, its digits
+// still read left to right, and the letters are joined (shaped narrower than standing alone).
+TEST_F(Draw2DRender, ArabicLinesRunRightToLeftWithNumbersLeftToRight) {
+  const std::string word = "\u0627\u0644\u0645\u0633\u062A\u0648\u0649";  // "the level"
+  auto quads = [](const std::string& text) { return detail::TextEngine::Get().Shape(text, 32).quads; };
+  const auto withOne = quads(word + " 1"), withTwelve = quads(word + " 12"), withTwentyOne = quads(word + " 21");
+  ASSERT_FALSE(withOne.empty());
+  ASSERT_EQ(withTwelve.size(), withOne.size() + 1);
+  auto sameGlyph = [](const detail::GlyphQuad& a, const detail::GlyphQuad& b) { return a.u0 == b.u0 && a.v0 == b.v0; };
+  EXPECT_TRUE(sameGlyph(withTwelve[0], withOne[0])) << "\"12\" starts with 1 at the far left";
+  EXPECT_FALSE(sameGlyph(withTwentyOne[0], withOne[0]));
+  // The word comes after the number, at the right end of the line.
+  EXPECT_GT(withTwelve.back().x0, withTwelve[1].x1);
+  float apart = 0;
+  for (const char* letter : {"\u0627", "\u0644", "\u0645", "\u0633", "\u062A", "\u0648", "\u0649"})
+    apart += Draw2D::MeasureText(letter, 32).width;
+  EXPECT_LT(Draw2D::MeasureText(word, 32).width, apart) << "joined letters";
+  // A Latin line keeps its order with an Arabic word inside.
+  EXPECT_TRUE(sameGlyph(quads("AB " + word)[0], quads("A")[0]));
 }
 
 TEST_F(Draw2DRender, MeasuringFollowsLinesAndSize) {

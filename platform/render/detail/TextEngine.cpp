@@ -221,35 +221,87 @@ struct TextEngine::Impl {
     return m;
   }
 
-  // Shapes one line (no '\n') at pen height `top`, appending quads; returns its advance.
-  float ShapeLine(std::string_view line, int size, float top, float ascent, ShapedText& out, bool& full) {
-    float pen = 0;
+  // A stretch of one line in one font and one direction, in logical order.
+  struct Piece {
+    size_t start, end;
+    int font;
+    bool rtl;
+  };
+  std::vector<Piece> pieces;
+
+  // Splits a line into pieces: a new piece where the font or the direction changes. Neutral
+  // characters (spaces, punctuation) go with the letters on both sides when those agree, else
+  // with the line's direction; digits always read left to right.
+  void SplitLine(std::string_view line, bool lineRtl) {
+    pieces.clear();
     size_t i = 0;
     int current = -1;
     while (i < line.size()) {
-      const size_t runStart = i;
-      size_t probe = i;
-      const int font = FontFor(NextCodepoint(line, probe), current);
-      size_t runEnd = probe;
-      while (runEnd < line.size()) {
-        size_t next = runEnd;
-        if (FontFor(NextCodepoint(line, next), font) != font) break;
-        runEnd = next;
-      }
+      const size_t start = i;
+      const uint32_t cp = NextCodepoint(line, i);
+      const int font = FontFor(cp, current);
       current = font;
-      i = runEnd;
-      Font& f = fonts[size_t(font)];
+      bool rtl = lineRtl;
+      if (const int d = Direction(cp); d != 0) rtl = d < 0;
+      else if (!pieces.empty() && pieces.back().rtl != lineRtl && NextStrongIs(line, i, pieces.back().rtl)) rtl = pieces.back().rtl;
+      if (!pieces.empty() && pieces.back().font == font && pieces.back().rtl == rtl) pieces.back().end = i;
+      else pieces.push_back({start, i, font, rtl});
+    }
+  }
+
+  // −1 right-to-left letter, +1 left-to-right letter or digit, 0 neutral.
+  static int Direction(uint32_t cp) {
+    if ((cp >= 0x0590 && cp <= 0x08FF) || (cp >= 0xFB1D && cp <= 0xFDFF) || (cp >= 0xFE70 && cp <= 0xFEFF)) return -1;
+    if (cp >= '0' && cp <= '9') return 1;
+    return IsNeutral(cp) ? 0 : 1;
+  }
+  static bool NextStrongIs(std::string_view line, size_t i, bool rtl) {
+    while (i < line.size())
+      if (const int d = Direction(NextCodepoint(line, i)); d != 0) return (d < 0) == rtl;
+    return false;
+  }
+  // The first letter decides; digits do not.
+  static bool StartsRtl(std::string_view line) {
+    for (size_t i = 0; i < line.size();) {
+      const uint32_t cp = NextCodepoint(line, i);
+      if (const int d = Direction(cp); d != 0 && !(cp >= '0' && cp <= '9')) return d < 0;
+    }
+    return false;
+  }
+
+  // Visual order: a line whose first letter is right-to-left is set right to left, so its
+  // pieces run backwards, except that each left-to-right stretch inside it keeps its order; in a
+  // left-to-right line only the right-to-left stretches run backwards.
+  void OrderPieces(bool lineRtl) {
+    if (lineRtl) std::reverse(pieces.begin(), pieces.end());
+    for (size_t k = 0; k < pieces.size();) {
+      size_t e = k;
+      while (e < pieces.size() && pieces[e].rtl != lineRtl) ++e;
+      std::reverse(pieces.begin() + static_cast<ptrdiff_t>(k), pieces.begin() + static_cast<ptrdiff_t>(e));
+      k = e == k ? k + 1 : e;
+    }
+  }
+
+  // Shapes one line (no '\n') at pen height `top`, appending quads; returns its advance.
+  float ShapeLine(std::string_view line, int size, float top, float ascent, ShapedText& out, bool& full) {
+    const bool lineRtl = StartsRtl(line);
+    SplitLine(line, lineRtl);
+    OrderPieces(lineRtl);
+    float pen = 0;
+    for (const Piece& piece : pieces) {
+      Font& f = fonts[size_t(piece.font)];
       f.Size(size);
       hb_buffer_clear_contents(buffer);
-      hb_buffer_add_utf8(buffer, line.data(), static_cast<int>(line.size()), static_cast<unsigned>(runStart),
-                         static_cast<int>(runEnd - runStart));
+      hb_buffer_add_utf8(buffer, line.data(), static_cast<int>(line.size()), static_cast<unsigned>(piece.start),
+                         static_cast<int>(piece.end - piece.start));
+      hb_buffer_set_direction(buffer, piece.rtl ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
       hb_buffer_guess_segment_properties(buffer);
       hb_shape(f.hb, buffer, nullptr, 0);
       unsigned count = 0;
       const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer, &count);
       const hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buffer, &count);
       for (unsigned k = 0; k < count; ++k) {
-        const AtlasGlyph* g = Glyph(font, info[k].codepoint, size, full);
+        const AtlasGlyph* g = Glyph(piece.font, info[k].codepoint, size, full);
         if (full) return pen;
         const float gx = pen + static_cast<float>(pos[k].x_offset) / 64.0f;
         const float gy = top + ascent - static_cast<float>(pos[k].y_offset) / 64.0f;

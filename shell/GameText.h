@@ -1,0 +1,98 @@
+#pragma once
+// The fixed texts of game code, each through the language model. The catalogue is shared with
+// the other games of this house; here only NOTIFY_0 has a text, the others are empty.
+#include <string>
+
+class GameText {
+ public:
+  // The translation of a game-code text.
+  static const std::string& _(const std::string& text);
+  // The translation with "{0}" replaced by `arg`.
+  static std::string Format(const std::string& text, const std::string& arg);
+
+#define FF_EMPTY_TEXT(name) static const std::string& name() { return _(kEmpty); }
+  FF_EMPTY_TEXT(TIPS_4)
+  FF_EMPTY_TEXT(TIPS_5)
+  FF_EMPTY_TEXT(TIPS_6)
+  FF_EMPTY_TEXT(TIPS_7)
+  FF_EMPTY_TEXT(TIPS_8)
+  FF_EMPTY_TEXT(TIPS_9)
+  FF_EMPTY_TEXT(TIPS_10)
+  FF_EMPTY_TEXT(TIPS_11)
+  FF_EMPTY_TEXT(TIPS_12)
+  FF_EMPTY_TEXT(TIPS_13)
+  FF_EMPTY_TEXT(TIPS_14)
+  FF_EMPTY_TEXT(TIPS_15)
+  FF_EMPTY_TEXT(TIPS_16)
+  FF_EMPTY_TEXT(TIPS_17)
+  FF_EMPTY_TEXT(TIPS_18)
+  FF_EMPTY_TEXT(TIPS_19)
+  FF_EMPTY_TEXT(TIPS_20)
+  FF_EMPTY_TEXT(TIPS_21)
+  FF_EMPTY_TEXT(TIPS_23)
+  FF_EMPTY_TEXT(TIPS_25)
+  FF_EMPTY_TEXT(TIPS_26)
+  FF_EMPTY_TEXT(TIPS_27)
+  FF_EMPTY_TEXT(TIPS_28)
+  FF_EMPTY_TEXT(TIPS_29)
+  FF_EMPTY_TEXT(TIPS_30)
+  FF_EMPTY_TEXT(TIPS_31)
+  FF_EMPTY_TEXT(TIPS_32)
+  FF_EMPTY_TEXT(TIPS_33)
+  FF_EMPTY_TEXT(TIPS_34)
+  FF_EMPTY_TEXT(TIPS_35)
+  FF_EMPTY_TEXT(TIPS_36)
+  FF_EMPTY_TEXT(TIPS_37)
+  FF_EMPTY_TEXT(TIPS_38)
+  FF_EMPTY_TEXT(TIPS_39)
+  FF_EMPTY_TEXT(TIPS_40)
+  FF_EMPTY_TEXT(TIPS_41)
+  FF_EMPTY_TEXT(TIPS_42)
+  FF_EMPTY_TEXT(TIPS_43)
+  FF_EMPTY_TEXT(TIPS_44)
+  FF_EMPTY_TEXT(TIPS_45)
+  FF_EMPTY_TEXT(TIPS_46)
+  FF_EMPTY_TEXT(TIPS_47)
+  FF_EMPTY_TEXT(TIPS_48)
+  FF_EMPTY_TEXT(TIPS_49)
+  FF_EMPTY_TEXT(TIPS_50)
+  FF_EMPTY_TEXT(TIPS_51)
+  FF_EMPTY_TEXT(TIPS_52)
+  FF_EMPTY_TEXT(TIPS_53)
+  FF_EMPTY_TEXT(TIPS_54)
+  FF_EMPTY_TEXT(TIPS_55)
+  FF_EMPTY_TEXT(TIPS_61)
+  FF_EMPTY_TEXT(TIPS_62)
+  FF_EMPTY_TEXT(TIPS_63)
+  FF_EMPTY_TEXT(TIPS_64)
+  FF_EMPTY_TEXT(TIPS_65)
+  FF_EMPTY_TEXT(TIPS_66)
+  FF_EMPTY_TEXT(TIPS_67)
+  FF_EMPTY_TEXT(TIPS_68)
+  FF_EMPTY_TEXT(TIPS_69)
+  FF_EMPTY_TEXT(TIPS_70)
+  FF_EMPTY_TEXT(TIPS_71)
+  FF_EMPTY_TEXT(TIPS_72)
+  FF_EMPTY_TEXT(TIPS_73)
+  FF_EMPTY_TEXT(TIPS_74)
+  FF_EMPTY_TEXT(TIPS_77)
+  FF_EMPTY_TEXT(TIPS_78)
+  FF_EMPTY_TEXT(TIPS_79)
+  FF_EMPTY_TEXT(TIPS_80)
+  FF_EMPTY_TEXT(TIPS_81)
+  FF_EMPTY_TEXT(TIPS_82)
+  FF_EMPTY_TEXT(COMMON_1)
+  FF_EMPTY_TEXT(COMMON_2)
+  FF_EMPTY_TEXT(COMMON_7)
+  FF_EMPTY_TEXT(COMMON_15)
+  FF_EMPTY_TEXT(COMMON_16)
+  FF_EMPTY_TEXT(TIME_0)
+  FF_EMPTY_TEXT(TIME_1)
+  FF_EMPTY_TEXT(TIME_2)
+#undef FF_EMPTY_TEXT
+  static const std::string& NOTIFY_0() { return _(kNotify0); }
+
+ private:
+  static inline const std::string kEmpty;
+  static inline const std::string kNotify0 = "测试";
+};
