@@ -275,7 +275,11 @@ bool Display::SaveScreenshot(const std::filesystem::path& file) {
     Log::Warning("screenshot: no frame was drawn; {} not written", file.string());
     return false;
   }
-  for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;  // the frame is opaque
+  return SavePng(file, rgba, w, h);
+}
+
+bool Display::SavePng(const std::filesystem::path& file, std::vector<uint8_t> rgba, int w, int h) {
+  for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;  // frames are opaque
   if (!stbi_write_png(file.c_str(), w, h, 4, rgba.data(), w * 4)) {
     Log::Error("screenshot: cannot write {}", file.string());
     return false;

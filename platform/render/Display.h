@@ -47,6 +47,8 @@ class Display {
   static bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height);
   // The last drawn frame as a PNG.
   static bool SaveScreenshot(const std::filesystem::path& file);
+  // RGBA8 pixels, rows top to bottom (as ReadPixels gives them), written as an opaque PNG.
+  static bool SavePng(const std::filesystem::path& file, std::vector<uint8_t> rgba, int width, int height);
   static const RenderStats& stats();
   // Waits for the GPU to finish the frame (benchmarks).
   static void Finish();

@@ -68,23 +68,32 @@ void UITextField::Setup(const nlohmann::json& d) {
 
 UIObject* UITextField::HitTest(Vec2 local) { return touchable ? UIObject::HitTest(local) : nullptr; }
 
+// A line wider than the field is drawn smaller to fit it (translations run longer than the
+// authored text); the field keeps its size and place.
 void UITextField::DrawSelf(UIDrawList& list, const UIAffine& m, float alpha, float s) {
-  const float lineHeight = fontSize * 1.25f;
+  float widest = 0;
+  for (auto& line : _lines) {
+    float w = 0;
+    for (auto& r : line) w += UITextMetrics::Measure(r.text, fontSize, r.bold || bold);
+    widest = std::max(widest, w);
+  }
+  const float size = width() > 0 && widest > width() ? fontSize * width() / widest : fontSize;
+  const float lineHeight = size * 1.25f;
   const float total = lineHeight * static_cast<float>(_lines.size());
   float y = valign == UIVAlign::Top ? 0 : valign == UIVAlign::Middle ? (height() - total) / 2 : height() - total;
   for (auto& line : _lines) {
     float w = 0;
-    for (auto& r : line) w += UITextMetrics::Measure(r.text, fontSize, r.bold || bold);
+    for (auto& r : line) w += UITextMetrics::Measure(r.text, size, r.bold || bold);
     float x = align == UIAlign::Left ? 0 : align == UIAlign::Center ? (width() - w) / 2 : width() - w;
     for (auto& r : line) {
-      const float rw = UITextMetrics::Measure(r.text, fontSize, r.bold || bold);
+      const float rw = UITextMetrics::Measure(r.text, size, r.bold || bold);
       if (!r.text.empty()) {
         auto& c = list.Add(UIDrawCommand::Kind::Text);
         Quad(m, s, x, y, x + rw, y + lineHeight, c.corners);
         c.text = r.text;
         c.color = r.colored ? r.color : textColor;
         c.color.a *= alpha;
-        c.fontSize = fontSize * s * std::sqrt(std::abs(m.a * m.d - m.b * m.c));
+        c.fontSize = size * s * std::sqrt(std::abs(m.a * m.d - m.b * m.c));
         c.bold = r.bold || bold;
         c.stroke = stroke * s;
         c.strokeColor = strokeColor;
