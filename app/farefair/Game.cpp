@@ -11,8 +11,10 @@
 #include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
 #ifdef FF_HAS_ENG_RENDER
+#include "app/farefair/HapticFlash.h"
 #include "platform/render/Display.h"
 #endif
+#include "platform/services/Haptics.h"
 #include "app/bot/GameBot.h"
 #include "bus/BusGameManager.h"
 #include "bus/LevelPlaythrough.h"
@@ -73,7 +75,10 @@ int RunGame(const Options& o) {
   DisplayOptions display;
   display.headless = o.headless;
   Display::Open(display);
+  static HapticFlash flash;  // pulses flash the screen where no rumble motor is found
+  flash.Install();
 #endif
+  Haptics::Open(!o.headless);
   // With --levels the bot starts at the first asked level and plays through the real endings
   // until the last one has settled.
   int first = 0, last = 0;
@@ -109,6 +114,8 @@ int RunGame(const Options& o) {
   if (!o.screenshot.empty()) shotFailed = !Display::SaveScreenshot(o.screenshot);
 #endif
   Engine::Shutdown();
+  Haptics::Close();
+  Haptics::SetFlashHook(nullptr);
   Prefs::Close();
   std::printf("farefair: %d frames\n", Time::frameCount);
   if (last > 0 && !bot.done()) {

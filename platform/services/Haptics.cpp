@@ -2,13 +2,25 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/services/detail/RumbleDevice.h"
 
 namespace eng::Haptics {
 namespace {
 
+// No motor: the pulse shows as the window's screen flash.
+class FlashDevice : public HapticDevice {
+ public:
+  std::function<void(HapticPulse)> hook;
+  void Pulse(HapticPulse pulse) override {
+    if (hook) hook(pulse);
+  }
+  const char* name() const override { return "screen flash"; }
+};
+
 struct State {
   std::vector<Record> records;
-  std::function<void(HapticPulse)> flash;
+  FlashDevice flash;
+  std::unique_ptr<HapticDevice> device;  // null: the flash device
 };
 
 State& S() {
@@ -27,16 +39,36 @@ const char* Name(HapticPulse pulse) {
   return "?";
 }
 
+Rumble RumbleOf(HapticPulse pulse) {
+  switch (pulse) {
+    case HapticPulse::LightImpact: return {0.35f, 20};
+    case HapticPulse::MediumImpact: return {0.7f, 40};
+    case HapticPulse::Failure: return {1.0f, 250};
+  }
+  return {0, 0};
+}
+
 void Play(HapticPulse pulse) {
   State& s = S();
   Log::Info("haptic pulse: {}", Name(pulse));
   if (s.records.size() >= 256) s.records.erase(s.records.begin());
   s.records.push_back({pulse, Time::frameCount});
-  if (s.flash) s.flash(pulse);
+  if (s.device) s.device->Pulse(pulse);
+  else s.flash.Pulse(pulse);
 }
 
 const std::vector<Record>& Recorded() { return S().records; }
 void Clear() { S().records.clear(); }
-void SetFlashHook(std::function<void(HapticPulse)> hook) { S().flash = std::move(hook); }
+void SetFlashHook(std::function<void(HapticPulse)> hook) { S().flash.hook = std::move(hook); }
+
+void Open(bool probeHardware) {
+  std::unique_ptr<HapticDevice> rumble = probeHardware ? detail::OpenRumbleDevice() : nullptr;
+  Log::Info("haptics: {}", rumble ? rumble->name() : "no rumble motor; pulses flash the screen");
+  SetDevice(std::move(rumble));
+}
+
+void SetDevice(std::unique_ptr<HapticDevice> device) { S().device = std::move(device); }
+const HapticDevice& device() { return S().device ? *S().device : S().flash; }
+void Close() { S().device.reset(); }
 
 }  // namespace eng::Haptics
