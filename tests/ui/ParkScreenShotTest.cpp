@@ -67,25 +67,31 @@ TEST_F(ParkScreenShots, HudStaffWindowAndJoinBusQuestion) {
   GamingCenter::inst->EnterGame();
   WindowManager::Close(WindowId::MAIN);  // the level manager closes the bus HUD on settle
   GamingCenter::inst->JoinIdle(1);
-  // An idle interstitial is due: the countdown runs while the player walks.
+  // The avatar stands just off the entrance's unlocker with some money; an idle interstitial is
+  // due, so the countdown runs while the player walks.
+  BusParkModel::inst()->AddMoney(185 - BusParkModel::inst()->money());
+  if (eng::GameObject* slot = eng::FindByName("Slot101"); slot && ParkPlayer::inst) {
+    if (eng::Transform* unlocker = slot->transform()->Find("Unlocker")) {
+      ParkPlayer::inst->transform()->SetPosition(unlocker->position() + eng::Vec3{-1.5f, 0, -3.5f});
+    }
+  }
   LoadAd(AdSceneName::SCN_INSERT_IDLE);
   AdLabor::_time2UnlockItst = static_cast<float>(eng::Time::realtimeSinceStartup) + 3;
   if (!WindowManager::IsOpened(WindowId::IDLE_MAIN)) WindowManager::Open(WindowId::IDLE_MAIN);
-  BusParkModel::inst()->AddMoney(1250 - BusParkModel::inst()->money());
   if (!ParkPlayer::inst) eng::GameObject::Create("Joystick")->AddComponent<eng::Joystick>();
+  Seconds(2.0f);
   const eng::Vec2 finger{eng::Screen::width * 0.5f, eng::Screen::height * 0.22f};
   eng::Input::FingerDown(0, finger);
   Frames(1);
-
-  eng::Input::FingerMove(0, finger + eng::Vec2{40, 55});
-  Seconds(2.2f);
+  eng::Input::FingerMove(0, finger + eng::Vec2{30, 60});
+  Seconds(0.25f);
   Take("park_hud");
   eng::Input::FingerUp(0, finger);
   AdLabor::_time2UnlockItst = static_cast<float>(eng::Time::realtimeSinceStartup) + 60;
   Frames(2);
 
   LoadAd(AdSceneName::SCN_VIDEO_STAFF);
-  WindowManager::Open(WindowId::STAFF_UNLOCK, {std::any(800), std::any(BusParkModel::inst()->FetchRidesInst(801))});
+  WindowManager::Open(WindowId::STAFF_UNLOCK, {std::any(80), std::any(BusParkModel::inst()->FetchRidesInst(801))});
   Seconds(0.7f);
   Take("park_staff_window");
   WindowManager::Close(WindowId::STAFF_UNLOCK);
