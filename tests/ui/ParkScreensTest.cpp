@@ -301,4 +301,40 @@ TEST_F(ParkScreensTest, TheJoinBusQuestionDrivesTheBusOrHandsThePlayerToTheGuide
   EXPECT_TRUE(Gone(WindowId::MORE_TOURIST_ASK));
 }
 
+TEST_F(ParkScreensTest, SteppingOnAStaffPlaceInTheParkOffersItAndPayingHiresTheConductor) {
+  BusParkModel* model = BusParkModel::inst();
+  model->UnlockRidesSlot(model->FetchRidesInst(101));  // the entrance stands: its gate's staff is offered
+  SetMoney(200);
+  ASSERT_TRUE(eng::LoadScene("Scenes/Gaming.json"));
+  Frames(2);
+  GamingCenter::inst->EnterGame();
+  WindowManager::Close(WindowId::MAIN);
+  GamingCenter::inst->JoinIdle(1);
+  Frames(2);
+  ParkPlayer* player = ParkPlayer::inst.get();
+  eng::GameObject* slot = eng::FindByName("Slot102");
+  ASSERT_TRUE(player && slot);
+  eng::GameObject* content = slot->transform()->Find("Content")->gameObject();
+  eng::GameObject* unlocker = slot->transform()->Find("Unlocker")->gameObject();
+  ASSERT_TRUE(unlocker->activeInHierarchy());
+  ASSERT_FALSE(content->activeSelf());
+
+  player->Teleport(unlocker->transform());
+  for (int i = 0; i < 30 && !WindowManager::IsOpened(WindowId::STAFF_UNLOCK); ++i) Frames(1);
+  auto* win = Window<StaffUnlockWindow>(WindowId::STAFF_UNLOCK);
+  ASSERT_NE(win, nullptr);
+  EXPECT_TRUE(player->isLocked(BreakJoyStickType::UI));
+  EXPECT_FALSE(player->_objJoystick->activeSelf());
+  Seconds(0.6f);
+  EXPECT_EQ(win->panel()->btnPay->title(), "150");
+  Tap(win->panel()->btnPay);
+  EXPECT_EQ(model->money(), 50);
+  EXPECT_TRUE(model->HasRidesUnlocked(102));
+  EXPECT_TRUE(content->activeSelf());
+  EXPECT_FALSE(unlocker->activeSelf());
+  Seconds(0.5f);
+  EXPECT_TRUE(Gone(WindowId::STAFF_UNLOCK));
+  EXPECT_FALSE(player->isLocked(BreakJoyStickType::UI));
+}
+
 }  // namespace
