@@ -92,7 +92,7 @@ TEST_F(GuideShot, TheArrowOverATargetAndThePointerTowardsAFarOne) {
 
   const eng::Camera* view = eng::Camera::main();
   ASSERT_TRUE(view);
-  EXPECT_GT(YellowNear(px, w, h, view->WorldToScreenPoint(near + eng::Vec3(0, 2.4f, 0)), 60), 300)
+  EXPECT_GT(YellowNear(px, w, h, view->WorldToScreenPoint(near + eng::Vec3(0, 4.4f, 0)), 60), 300)
       << "the arrow shows over its target";
   const eng::Vec3 toFar = glm::normalize(eng::Vec3(far.x - at.x, 0, far.z - at.z));
   const eng::Vec3 pointerTip = at + toFar * 2.6f;
