@@ -46,9 +46,9 @@ bool TapPlayScreen() {
 
 std::string LevelPlaythroughResult::Line() const {
   char buf[192];
-  std::snprintf(buf, sizeof buf, "level %d: %s, crashes %d, boarded %d, delivered %d%s, %.1f s", level,
+  std::snprintf(buf, sizeof buf, "level %d: %s, crashes %d, boarded %d, delivered %d%s%s, %.1f s", level,
                 reachedEnd ? "reached the end" : "did not reach the end", crashes, boarded, delivered,
-                failed ? " (failed: nobody aboard)" : "", static_cast<double>(seconds));
+                failed ? " (failed: nobody aboard)" : "", settled ? ", settled" : "", static_cast<double>(seconds));
   return buf;
 }
 
@@ -84,9 +84,16 @@ LevelPlaythroughResult LevelPlaythrough::Play(int level, float maxSeconds) {
       if (p && (p->state() == PassengerState::ABOARD || p->state() == PassengerState::SIT)) boarded.insert(uint64_t{p->handle().index} << 32 | p->handle().generation);
   }
   driver.Reset();
-  eng::Engine::Tick();
-  for (auto& p : PassengerMover::allPassengers())
-    if (p && p->state() == PassengerState::UNBOARD) ++r.delivered;
+  // The passengers walk off through the toll gate; the level settles when the bus is empty.
+  std::unordered_set<uint64_t> off;
+  const float arrived = eng::Time::time;
+  while (finished && !r.failed && !WindowManager::IsOpened(WindowId::SETTLE) && eng::Time::time - arrived < SETTLE_WAIT) {
+    for (auto& p : PassengerMover::allPassengers())
+      if (p && p->state() == PassengerState::UNBOARD) off.insert(uint64_t{p->handle().index} << 32 | p->handle().generation);
+    eng::Engine::Tick();
+  }
+  r.settled = WindowManager::IsOpened(WindowId::SETTLE);
+  r.delivered = static_cast<int>(off.size());
   r.boarded = static_cast<int>(boarded.size());
   MsgType::BUS_TERMINUS_FINISH -= onFinish;
   MsgType::GAME_FAIL -= onFail;

@@ -20,6 +20,7 @@ StaffUnlockWindow::StaffUnlockWindow(const WindowArgs& args) : WindowExtend(type
   fadeOutType = FadeOutType::ScaleOut;
   fadeOutEase = eng::Ease::InBack;
   fadeOutDuration = 0.33f;
+  closeWhenEscape = true;  // closing hires nobody, so the back key may do it
   ParkJoystickLock::Lock();
 }
 

@@ -39,7 +39,10 @@ constexpr float kChooseEvery = 0.5f;     // seconds between looks around
 constexpr float kArrived = 0.6f;         // close enough to a corner of the path
 constexpr float kSitAtGateFor = 20.f;    // seconds at the gate while visitors wait outside
 constexpr float kWaitAtUnlocker = 12.f;  // seconds standing on an unlocker at most
-constexpr float kRobotAgain = 61.f;      // the robot pays once a minute
+constexpr float kStuckAfter = 2.f;       // seconds walking without getting anywhere
+constexpr float kBanFor = 20.f;          // seconds a goal it could not reach is left alone
+constexpr float kBackKeyAfter = 3.f;     // seconds a window may ignore its buttons
+constexpr int kHubWorthIt = 4;           // notes that make a hub worth the walk while money is at hand
 
 eng::Vec3 PlayerPos() { return ParkPlayer::inst->transform()->position(); }
 
@@ -89,6 +92,7 @@ void ParkBot::BeginStay() {
   _stayTime = 0;
   _sinceChoice = kChooseEvery;
   _goal = Goal::NONE;
+  _banned.clear();
   _stayCollected = _stayInvested = 0;
   _stayUnlockedFrom = UnlockedCount();
   _moneyAtStart = BusParkModel::inst()->money();
@@ -120,16 +124,31 @@ void ParkBot::OnMoneyChange(int delta) {
 std::string ParkBot::LeftPark() { return _inStay ? EndStay() : std::string(); }
 
 // The staff window: pay when the money covers it, else close. The join-bus question: drive.
+// The top-most window of `id` (stepping on a staff unlocker twice opens its window twice).
+template <class W>
+W* TopWindow(WindowId id) {
+  const std::vector<std::string> open = WindowManager::GetWindows(id);
+  return open.empty() ? nullptr : dynamic_cast<W*>(WindowManager::GetWindow(open.back()));
+}
+
 bool ParkBot::AnswerWindows(UITapper& tap) {
-  if (auto* staff = WindowManager::GetWindow<StaffUnlockWindow>(WindowId::STAFF_UNLOCK)) {
+  if (auto* staff = TopWindow<StaffUnlockWindow>(WindowId::STAFF_UNLOCK)) {
     LiftFinger();
     UIUnlockStaffFrame* panel = staff->panel();
     if (!panel || !panel->visibleInHierarchy()) return true;
+    // A window that its button does not close goes with the back key, as a player would try.
+    if (staff->uuid == _windowUuid) {
+      _windowTime += eng::Time::deltaTime;
+    } else {
+      _windowUuid = staff->uuid;
+      _windowTime = 0;
+    }
+    if (_windowTime > kBackKeyAfter) return PressBack(), true;
     if (BusParkModel::inst()->money() >= staff->cost()) tap.Tap(panel->btnPay);
     else tap.Tap(panel->btnClose);
     return true;
   }
-  if (auto* ask = WindowManager::GetWindow<JoinBusAskWindow>(WindowId::MORE_TOURIST_ASK)) {
+  if (auto* ask = TopWindow<JoinBusAskWindow>(WindowId::MORE_TOURIST_ASK)) {
     LiftFinger();
     UIJoinBusAskFrame* panel = ask->panel();
     if (panel && panel->visibleInHierarchy()) tap.Tap(panel->btnPay);
@@ -141,21 +160,24 @@ bool ParkBot::AnswerWindows(UITapper& tap) {
 void ParkBot::Choose() {
   _sinceChoice = 0;
   const Goal before = _goal;
-  // Money first, then the gate, then spending it; the bus when there is nothing left to do.
-  if (ChooseHub() || ChooseRobot() || ChooseGateSeat() || ChooseUnlocker() || ChooseGuide()) {
-    if (_goal != before) _atGoalTime = 0;
-    return;
+  // Money first, then the gate, then spending it; the bus when there is nothing left to do or the
+  // stay is over.
+  if (_stayTime >= _staySeconds || Tourist::lstAllTourists().empty()) {
+    ChooseBusStop();
+  } else if (!(ChooseHub() || ChooseRobot() || ChooseGateSeat() || ChooseUnlocker() || ChooseGuide())) {
+    _goal = Goal::NONE;
   }
-  ChooseBusStop();
   if (_goal != before) _atGoalTime = 0;
+  WatchProgress();
 }
 
 bool ParkBot::ChooseHub() {
   const eng::Vec3 me = PlayerPos();
   float best = std::numeric_limits<float>::max();
   MoneyMatrix* pick = nullptr;
+  const bool broke = BusParkModel::inst()->money() < 5;
   ForEachActive<MoneyMatrix>([&](MoneyMatrix& hub) {
-    if (hub.cntShown() <= 0) return;
+    if (hub.cntShown() <= 0 || (!broke && hub.cntShown() < kHubWorthIt) || Banned(hub.gameObject())) return;
     const float d = FlatDistance(me, hub.transform()->position());
     if (d < best) best = d, pick = &hub;
   });
@@ -165,11 +187,10 @@ bool ParkBot::ChooseHub() {
 }
 
 bool ParkBot::ChooseRobot() {
-  if (BusParkModel::inst()->moneyInRobot() < 5 || _stayTime - _robotPaidAt < kRobotAgain) return false;
+  if (BusParkModel::inst()->moneyInRobot() < 5) return false;
   StreetArtist* robot = eng::FindObjectOfType<StreetArtist>();
-  if (!robot) return false;
+  if (!robot || !robot->time2Pay() || Banned(robot->gameObject())) return false;
   SetGoal(Goal::ROBOT, robot->gameObject(), robot->transform()->position());
-  if (FlatDistance(PlayerPos(), _goalPos) < 1.0f) _robotPaidAt = _stayTime;
   return true;
 }
 
@@ -200,7 +221,7 @@ bool ParkBot::ChooseUnlocker() {
   int cheapest = std::numeric_limits<int>::max();
   for (const auto& slot : SlotBase::allSlots()) {
     eng::GameObject* spot = slot ? slot->objUnlocker() : nullptr;
-    if (!spot || !spot->activeInHierarchy()) continue;
+    if (!spot || !spot->activeInHierarchy() || Banned(spot)) continue;
     int price = -1;
     if (auto* u = spot->GetComponentInChildren<SlotUnlockerProbe>()) price = u->gap();
     else if (spot->GetComponentInChildren<StaffUnlockProbe>() && slot->info().cost <= money) price = slot->info().cost;
@@ -220,11 +241,6 @@ bool ParkBot::ChooseGuide() {
 }
 
 void ParkBot::ChooseBusStop() {
-  const bool empty = Tourist::lstAllTourists().empty();
-  if (!empty && _stayTime < _staySeconds) {
-    _goal = Goal::NONE;
-    return;
-  }
   BusSchedule* stop = eng::FindObjectOfType<BusSchedule>();
   if (stop) SetGoal(Goal::BUS_STOP, stop->gameObject(), stop->transform()->position());
 }
@@ -237,7 +253,57 @@ void ParkBot::SetGoal(Goal goal, eng::GameObject* target, const eng::Vec3& pos) 
   _goalPos = pos;
   _path.clear();
   _corner = 0;
-  if (!eng::Navigation::FindPath(PlayerPos(), pos, _path)) _path.assign(1, pos);
+  if (!eng::Navigation::FindPath(PlayerPos(), pos, _path)) _path.clear();
+  // Hub mats and pads are cut out of the walkers' mesh; the avatar steps onto them.
+  if (_path.empty() || FlatDistance(_path.back(), pos) > 0.3f) _path.push_back(pos);
+  AvoidStaffSpots(target);
+  _lastProgressPos = PlayerPos();
+  _stuckFor = 0;
+}
+
+// Stepping on a staff unlocker opens its window; the bot walks round those it is not going to.
+void ParkBot::AvoidStaffSpots(const eng::GameObject* target) {
+  constexpr float kClear = 2.0f;
+  for (const auto& slot : SlotBase::allSlots()) {
+    eng::GameObject* spot = slot ? slot->objUnlocker() : nullptr;
+    if (!spot || spot == target || !spot->activeInHierarchy() || !spot->GetComponentInChildren<StaffUnlockProbe>()) continue;
+    const eng::Vec3 c = spot->transform()->position();
+    eng::Vec3 from = PlayerPos();
+    for (size_t i = 0; i < _path.size(); from = _path[i++]) {
+      const eng::Vec3 seg = _path[i] - from;
+      const float len2 = glm::dot(seg, seg);
+      const float t = len2 > 1e-6f ? std::clamp(glm::dot(c - from, seg) / len2, 0.f, 1.f) : 0.f;
+      eng::Vec3 off = from + seg * t - c;
+      off.y = 0;
+      if (glm::length(off) >= kClear || t <= 0.f || t >= 1.f) continue;
+      if (glm::length(off) < 1e-3f) off = glm::normalize(eng::Vec3(-seg.z, 0, seg.x));
+      _path.insert(_path.begin() + static_cast<std::ptrdiff_t>(i), c + glm::normalize(off) * (kClear + 0.5f));
+      break;
+    }
+  }
+}
+
+// A goal it walks towards without getting anywhere (a wall in the way) is left alone a while.
+void ParkBot::WatchProgress() {
+  const eng::Vec3 me = PlayerPos();
+  const bool walking = _goal != Goal::NONE && _corner < _path.size();
+  if (!walking || FlatDistance(me, _lastProgressPos) > 0.3f) {
+    _lastProgressPos = me;
+    _stuckFor = 0;
+    return;
+  }
+  _stuckFor += kChooseEvery;
+  if (_stuckFor < kStuckAfter) return;
+  _banned.push_back({_target, _stayTime + kBanFor});
+  _goal = Goal::NONE;
+  _target.Reset();
+  _stuckFor = 0;
+}
+
+bool ParkBot::Banned(const eng::GameObject* target) const {
+  for (const auto& b : _banned)
+    if (b.target.get() == target && b.until > _stayTime) return true;
+  return false;
 }
 
 void ParkBot::Walk() {
@@ -264,6 +330,10 @@ void ParkBot::Steer(const eng::Vec3& dir) {
     return;
   }
   eng::Input::FingerMove(1, _base + eng::Vec2(dir.x, dir.z) * reach);
+}
+
+void ParkBot::PressBack() {
+  eng::Input::KeyEvent(eng::Key::Escape, !eng::Input::GetKey(eng::Key::Escape));
 }
 
 void ParkBot::LiftFinger() {

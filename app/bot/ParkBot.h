@@ -46,9 +46,13 @@ class ParkBot {
   bool ChooseGuide();
   void ChooseBusStop();
   void SetGoal(Goal goal, eng::GameObject* target, const eng::Vec3& pos);
+  void WatchProgress();
+  void AvoidStaffSpots(const eng::GameObject* target);
+  bool Banned(const eng::GameObject* target) const;
   void Walk();
   void Steer(const eng::Vec3& dir);
   void LiftFinger();
+  void PressBack();
   void OnMoneyChange(int delta);
 
   float _staySeconds;
@@ -56,12 +60,20 @@ class ParkBot {
   float _stayTime = 0;
   float _sinceChoice = 0;
   float _atGoalTime = 0;
-  float _robotPaidAt = -1000;
   Goal _goal = Goal::NONE;
   eng::Ref<eng::GameObject> _target;
   eng::Vec3 _goalPos{0};
   std::vector<eng::Vec3> _path;
   size_t _corner = 0;
+  eng::Vec3 _lastProgressPos{0};
+  float _stuckFor = 0;
+  struct Ban {
+    eng::Ref<eng::GameObject> target;
+    float until;
+  };
+  std::vector<Ban> _banned;
+  std::string _windowUuid;  // the window being answered
+  float _windowTime = 0;
   bool _fingerDown = false;
   eng::Vec2 _base{0};
 

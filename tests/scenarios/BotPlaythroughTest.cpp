@@ -35,16 +35,18 @@ struct BotPlaythrough : ::testing::TestWithParam<int> {
 
 }  // namespace
 
-TEST_P(BotPlaythrough, ReachesTheEndWithoutACrashAndDeliversItsPassengers) {
+TEST_P(BotPlaythrough, ReachesTheEndWithoutACrashDeliversItsPassengersAndSettles) {
   const LevelPlaythroughResult r = LevelPlaythrough::Play(GetParam());
   EXPECT_TRUE(r.reachedEnd) << r.Line();
   EXPECT_EQ(r.crashes, 0) << r.Line();
   EXPECT_GT(r.boarded, 0) << r.Line();
   EXPECT_EQ(r.delivered, r.boarded) << "every passenger who boarded gets off at the finish: " << r.Line();
   EXPECT_FALSE(r.failed) << r.Line();
+  EXPECT_TRUE(r.settled) << "the toll gate settles the level once the bus is empty: " << r.Line();
+  EXPECT_EQ(BusGameManager::gameLv, GetParam() + 1) << r.Line();
 }
 
-INSTANTIATE_TEST_SUITE_P(ShippedLevels, BotPlaythrough, ::testing::Values(1, 2, 7, 14, 21));
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, BotPlaythrough, ::testing::Range(1, 22));
 
 TEST(LevelRange, Parses) {
   int a = 0, b = 0;
