@@ -2,6 +2,7 @@
 
 #include "core/MsgType.h"
 #include "platform/core/Log.h"
+#include "platform/core/Prefs.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/UITimers.h"
 #include "shell/BootTrace.h"
@@ -13,6 +14,7 @@
 #include "ui/GearsBinder.h"
 #include "ui/UIStacker.h"
 #include "ui/UITool.h"
+#include "ui/WinTool.h"
 
 PreloadWindow::PreloadWindow(const WindowArgs&) : OcclusionFullWinExtend(typeid(PreloadWindow)) {
   fitType = FitScreen::FullScreen;
@@ -76,6 +78,8 @@ void PreloadWindow::OnEnterGame() {
   if (GamingCenter::inst) GamingCenter::inst->EnterGame();
   else eng::Log::Error("@PreloadWindow the game scene holds no GamingCenter");
   OcclusionFullWinExtend::Close();
+  // A store that cannot be kept was logged at start-up; the player is told as well.
+  if (!eng::Prefs::Problem().empty()) WinTool::FlashTip("progress can't be saved: " + eng::Prefs::Problem());
 }
 
 void PreloadWindow::OnMainOpen() { eng::UIRoot::inst().ShowWindow(this); }
