@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -80,7 +81,7 @@ TEST(TextureDecode, PngAndCorruptBytes) {
 }
 
 TEST_F(NetFixture, FileReadCompletesInTheFrameLoop) {
-  const auto file = std::filesystem::temp_directory_path() / "ff_net_test.bin";
+  const auto file = std::filesystem::temp_directory_path() / ("ff_net_test_" + std::to_string(::getpid()) + ".bin");
   std::ofstream(file, std::ios::binary) << "hello";
   auto req = WebRequest::Get(file.string());
   int calls = 0;

@@ -2,6 +2,7 @@
 // renderer when no GL context can be made, and screenshots.
 #include <SDL.h>
 #include <stb_image.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -48,7 +49,7 @@ TEST(DisplayFallback, WithoutAnyGlContextTheNullRendererRunsAndWarns) {
   std::vector<uint8_t> px;
   int w = 0, h = 0;
   EXPECT_FALSE(Display::ReadPixels(px, w, h));
-  EXPECT_FALSE(Display::SaveScreenshot(std::filesystem::temp_directory_path() / "ff_null.png"));
+  EXPECT_FALSE(Display::SaveScreenshot(std::filesystem::temp_directory_path() / ("ff_null_" + std::to_string(::getpid()) + ".png")));
   Engine::Shutdown();
 }
 
@@ -92,7 +93,7 @@ TEST_F(DisplayWindow, ScreenshotIsThePngOfTheLastFrame) {
   const Image green = Draw2D::LoadImage("Textures/check_green");
   Draw2D::DrawImage(green, {0, 0, 270, 960});
   Engine::Tick();
-  const auto file = std::filesystem::temp_directory_path() / "ff_render_shot.png";
+  const auto file = std::filesystem::temp_directory_path() / ("ff_render_shot_" + std::to_string(::getpid()) + ".png");
   ASSERT_TRUE(Display::SaveScreenshot(file));
   int w = 0, h = 0, n = 0;
   stbi_uc* px = stbi_load(file.c_str(), &w, &h, &n, 4);

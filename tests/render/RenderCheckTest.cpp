@@ -173,7 +173,11 @@ TEST(RenderCheckScene, HeadlessGameWritesTheFrameAsAPortraitPng) {
 }
 
 TEST(RenderCheckScene, WindowUnderXvfbLooksLikeTheHeadlessFrame) {
-  if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) {
+    // CI installs it: there the window test must run, not be skipped.
+    if (std::getenv("CI")) FAIL() << "xvfb-run is not installed, and CI is set";
+    GTEST_SKIP() << "xvfb-run is not installed";
+  }
   ASSERT_TRUE(fs::exists(kBinary)) << kBinary << " is missing: build the farefair target";
   std::string headlessOut, windowOut;
   int status = 0;
