@@ -1,6 +1,7 @@
 #pragma once
 // The catalogue of stored settings: every key the game keeps, its kind and its value when absent.
 // A boolean setting is the integer 1 (true) or 0 (false) and reads as true exactly when it is 1.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@ struct PrefsKey {
   PrefsKind kind;
   bool hasDefault;
   std::string defaultValue;  // as text: "1" for the integer 1; empty when there is none
+  // The integers the key may hold (INT keys); a stored value outside is damaged.
+  int64_t min = INT32_MIN;
+  int64_t max = INT32_MAX;
 };
 
 struct PrefsDef {
@@ -44,6 +48,8 @@ struct PrefsDef {
   static const std::vector<PrefsKey>& Catalogue();
   // The catalogue entry of `key`, or null for a key the game does not keep.
   static const PrefsKey* Find(const std::string& key);
+  // Tells the store the range of every integer key (done once at start-up, before any read).
+  static void DeclareRanges();
   // A boolean setting: true exactly when the stored integer is 1.
   static bool GetBool(const std::string& key, bool fallback = false);
   static void SetBool(const std::string& key, bool value);

@@ -222,19 +222,24 @@ class PrefsJsonUtil {
   }
 
   // The record under `key`; none when the text is absent or empty (nothing is parsed), and none
-  // with one warning naming the key when the text is not JSON or does not fit `T`.
+  // with one warning naming the key when the text is not JSON or does not fit `T`: the text is
+  // then kept aside as damaged (see eng::Prefs) and the key removed, so the default replaces it.
   template <class T>
   static std::optional<T> GetObject(const std::string& key) {
     const std::string text = eng::Prefs::GetString(key);
     if (text.empty()) return std::nullopt;
     const Json j = Json::parse(text, nullptr, false);
     if (j.is_discarded()) {
-      eng::Log::Warning("stored \"{}\" is not JSON; read as absent", key);
+      eng::Log::Warning("stored \"{}\" is not JSON; read as absent and kept in \"damaged\"", key);
+      eng::Prefs::SetAside(key, "not JSON");
       return std::nullopt;
     }
     std::string problem;
     std::optional<T> value = FromJson<T>(j, &problem);
-    if (!value) eng::Log::Warning("stored \"{}\" does not fit its record ({}); read as absent", key, problem);
+    if (!value) {
+      eng::Log::Warning("stored \"{}\" does not fit its record ({}); read as absent and kept in \"damaged\"", key, problem);
+      eng::Prefs::SetAside(key, problem);
+    }
     return value;
   }
 

@@ -1,8 +1,10 @@
 #include "platform/core/Prefs.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <map>
+#include <utility>
 
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
@@ -22,6 +24,7 @@ struct Store {
   int nextObserver = 1;
   int batchDepth = 0;
   bool batchOpen = false;  // the outermost batch began a transaction
+  std::string problem;     // why the file cannot be kept; empty when it is
 };
 
 Store& S() {
@@ -29,11 +32,30 @@ Store& S() {
   return s;
 }
 
-bool Exec(sqlite3* db, const char* sql) {
+// Ranges outlive the store: they belong to the keys, not to one file.
+std::map<std::string, std::pair<int64_t, int64_t>>& Ranges() {
+  static std::map<std::string, std::pair<int64_t, int64_t>> ranges;
+  return ranges;
+}
+
+constexpr int kKeptDamaged = 50;  // the newest damaged values kept aside
+const char* const kSchema =
+    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value);"
+    "CREATE TABLE IF NOT EXISTS damaged (key TEXT NOT NULL, kind INTEGER, value, reason TEXT NOT NULL, time INTEGER NOT NULL);";
+
+// Runs `sql`; the error text, or empty on success.
+std::string Try(sqlite3* db, const char* sql) {
   char* err = nullptr;
-  if (sqlite3_exec(db, sql, nullptr, nullptr, &err) == SQLITE_OK) return true;
-  Log::Error("settings store: {}", err ? err : "error");
+  if (sqlite3_exec(db, sql, nullptr, nullptr, &err) == SQLITE_OK) return {};
+  std::string why = err ? err : sqlite3_errmsg(db);
   sqlite3_free(err);
+  return why;
+}
+
+bool Exec(sqlite3* db, const char* sql) {
+  const std::string why = Try(db, sql);
+  if (why.empty()) return true;
+  Log::Error("settings store: {}", why);
   return false;
 }
 
@@ -63,7 +85,38 @@ void Put(const std::string& key, Kind kind, Bind bind) {
   Notify(key);
 }
 
-// Runs the lookup; `read` sees the row when the key exists with the wanted kind.
+const char* TypeName(int type) {
+  switch (type) {
+    case SQLITE_INTEGER: return "an integer";
+    case SQLITE_FLOAT: return "a float";
+    case SQLITE_TEXT: return "a text";
+    case SQLITE_BLOB: return "bytes";
+    default: return "nothing";
+  }
+}
+
+// What is wrong with the stored value in column `i` of a row of kind `want`; empty when sound.
+std::string Damage(const std::string& key, Kind want, sqlite3_stmt* st, int i) {
+  const int type = sqlite3_column_type(st, i);
+  const bool typeFits = want == kInt ? type == SQLITE_INTEGER
+                        : want == kFloat ? (type == SQLITE_FLOAT || type == SQLITE_INTEGER)
+                                         : type == SQLITE_TEXT;
+  static const char* const kinds[] = {"?", "integer", "float", "text"};
+  if (!typeFits) return std::string("holds ") + TypeName(type) + " under the kind " + kinds[want];
+  if (want == kText) {
+    const size_t bytes = static_cast<size_t>(sqlite3_column_bytes(st, i));
+    if (bytes > kMaxTextBytes) return "holds a text of " + std::to_string(bytes) + " bytes, over the cap of " + std::to_string(kMaxTextBytes);
+  }
+  if (want == kInt) {
+    auto r = Ranges().find(key);
+    const int64_t v = sqlite3_column_int64(st, i);
+    if (r != Ranges().end() && (v < r->second.first || v > r->second.second))
+      return "holds " + std::to_string(v) + ", outside " + std::to_string(r->second.first) + " to " + std::to_string(r->second.second);
+  }
+  return {};
+}
+
+// Runs the lookup; `read` sees the row when the key exists with the wanted kind and a sound value.
 template <class Read>
 bool Get(const std::string& key, Kind want, Read read) {
   Store& s = Ready();
@@ -71,11 +124,13 @@ bool Get(const std::string& key, Kind want, Read read) {
   sqlite3_reset(s.get);
   sqlite3_bind_text(s.get, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
   bool found = false;
+  std::string damage;
   if (sqlite3_step(s.get) == SQLITE_ROW) {
     const int kind = sqlite3_column_int(s.get, 0);
     if (kind == want) {
-      read(s.get, 1);
-      found = true;
+      damage = Damage(key, want, s.get, 1);
+      if (damage.empty()) read(s.get, 1);
+      found = damage.empty();
     } else {
       static const char* const names[] = {"?", "an integer", "a float", "a text"};
       Log::Warning("settings store: '{}' holds {}, not {}; read as absent", key, names[kind >= 1 && kind <= 3 ? kind : 0],
@@ -83,7 +138,94 @@ bool Get(const std::string& key, Kind want, Read read) {
     }
   }
   sqlite3_reset(s.get);
+  if (!damage.empty()) {
+    Log::Warning("settings store: '{}' {}; read as absent and kept in \"damaged\"", key, damage);
+    SetAside(key, damage);
+  }
   return found;
+}
+
+// "ok" from SQLite's own check of the file, else its first complaint.
+std::string CheckSound(sqlite3* db) {
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &st, nullptr) != SQLITE_OK) return sqlite3_errmsg(db);
+  std::string why;
+  if (sqlite3_step(st) != SQLITE_ROW) {
+    why = sqlite3_errmsg(db);
+  } else {
+    const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    if (!t || std::string(t) != "ok") why = std::string("the file is damaged: ") + (t ? t : "?");
+  }
+  sqlite3_finalize(st);
+  return why;
+}
+
+// A table "prefs" made by something else is not ours to write into.
+std::string CheckSchema(sqlite3* db) {
+  for (const char* sql : {"SELECT key, kind, value FROM prefs LIMIT 0", "SELECT key, kind, value, reason, time FROM damaged LIMIT 0"}) {
+    sqlite3_stmt* st = nullptr;
+    const bool ok = sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK;
+    sqlite3_finalize(st);
+    if (!ok) return std::string("it holds tables of another program (") + sqlite3_errmsg(db) + ")";
+  }
+  return {};
+}
+
+// A store in memory for a session whose file cannot be kept: a copy of the save when the file
+// can still be read (through a copy of its files elsewhere, so the file itself is not touched),
+// else empty. `copied` tells which.
+sqlite3* OpenMemoryCopy(const std::filesystem::path& file, bool& copied) {
+  namespace fs = std::filesystem;
+  sqlite3* mem = nullptr;
+  sqlite3_open(":memory:", &mem);
+  copied = false;
+  std::error_code ec;
+  const fs::path tmp = fs::temp_directory_path(ec) / ("ff_prefs_read_" + std::to_string(::getpid()));
+  if (fs::exists(file, ec) && fs::create_directories(tmp, ec)) {
+    for (const char* ext : {"", "-wal"})
+      if (fs::exists(file.string() + ext, ec)) fs::copy_file(file.string() + ext, tmp / ("prefs.db" + std::string(ext)), ec);
+    sqlite3* src = nullptr;
+    if (sqlite3_open_v2((tmp / "prefs.db").c_str(), &src, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+        CheckSound(src).empty() && CheckSchema(src).empty()) {
+      sqlite3_backup* b = sqlite3_backup_init(mem, "main", src, "main");
+      copied = b && sqlite3_backup_step(b, -1) == SQLITE_DONE;
+      sqlite3_backup_finish(b);
+    }
+    sqlite3_close(src);
+    fs::remove_all(tmp, ec);
+  }
+  if (!copied) Try(mem, "DROP TABLE IF EXISTS prefs; DROP TABLE IF EXISTS damaged;");
+  Try(mem, kSchema);
+  return mem;
+}
+
+// Opens `file` for keeping: it must be a sound settings store in a writable folder. On failure
+// the file is left as it was and `why` says what is wrong.
+sqlite3* OpenForKeeping(const std::filesystem::path& file, std::string& why) {
+  const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+  if (::access(folder.c_str(), W_OK) != 0) {
+    why = "the folder " + folder.string() + " is not writable";
+    return nullptr;
+  }
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    why = db ? sqlite3_errmsg(db) : "out of memory";
+    sqlite3_close(db);
+    return nullptr;
+  }
+  sqlite3_busy_timeout(db, 2000);
+  why = Try(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;");
+  if (why.empty()) why = CheckSound(db);
+  if (why.empty() && sqlite3_db_readonly(db, "main") == 1) why = "the file is read-only";
+  if (why.empty()) why = Try(db, "BEGIN IMMEDIATE");
+  if (why.empty()) {
+    why = Try(db, kSchema);
+    if (why.empty()) why = CheckSchema(db);
+    if (why.empty()) why = Try(db, "COMMIT");
+  }
+  if (why.empty()) return db;
+  sqlite3_close(db);
+  return nullptr;
 }
 
 }  // namespace
@@ -93,21 +235,22 @@ bool Open(const std::filesystem::path& file) {
   Store& s = S();
   std::error_code ec;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-  if (sqlite3_open(file.c_str(), &s.db) != SQLITE_OK) {
-    Log::Error("settings store: cannot open {}: {}", file.string(), s.db ? sqlite3_errmsg(s.db) : "error");
-    sqlite3_close(s.db);
-    s.db = nullptr;
-    return false;
-  }
   s.file = file;
-  sqlite3_busy_timeout(s.db, 2000);
-  Exec(s.db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;");
-  if (!Exec(s.db, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)")) return false;
+  s.problem.clear();
+  std::string why;
+  s.db = OpenForKeeping(file, why);
+  if (!s.db) {
+    bool copied = false;
+    s.db = OpenMemoryCopy(file, copied);
+    s.problem = file.string() + ": " + why;
+    Log::Error("settings store: progress can't be saved: {}; {}", s.problem,
+               copied ? "playing on from the save as it was read" : "playing on defaults");
+  }
   sqlite3_prepare_v2(s.db, "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
                            "ON CONFLICT(key) DO UPDATE SET kind = ?2, value = ?3", -1, &s.put, nullptr);
   sqlite3_prepare_v2(s.db, "SELECT kind, value FROM prefs WHERE key = ?1", -1, &s.get, nullptr);
   sqlite3_prepare_v2(s.db, "DELETE FROM prefs WHERE key = ?1", -1, &s.del, nullptr);
-  return true;
+  return s.problem.empty();
 }
 
 void Close() {
@@ -124,6 +267,34 @@ void Close() {
 }
 
 const std::filesystem::path& File() { return Ready().file; }
+const std::string& Problem() { return Ready().problem; }
+
+void SetIntRange(const std::string& key, int64_t min, int64_t max) { Ranges()[key] = {min, max}; }
+
+void SetAside(const std::string& key, const std::string& reason) {
+  Store& s = Ready();
+  if (!s.db) return;
+  sqlite3_stmt* copy = nullptr;
+  Exec(s.db, "SAVEPOINT aside");
+  sqlite3_prepare_v2(s.db, "INSERT INTO damaged(key, kind, value, reason, time) "
+                           "SELECT key, kind, value, ?2, CAST(strftime('%s', 'now') AS INTEGER) FROM prefs WHERE key = ?1",
+                     -1, &copy, nullptr);
+  sqlite3_bind_text(copy, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+  sqlite3_bind_text(copy, 2, reason.c_str(), static_cast<int>(reason.size()), SQLITE_TRANSIENT);
+  const bool kept = sqlite3_step(copy) == SQLITE_DONE;
+  sqlite3_finalize(copy);
+  if (kept) {
+    sqlite3_reset(s.del);
+    sqlite3_bind_text(s.del, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    sqlite3_step(s.del);
+    sqlite3_reset(s.del);
+    const std::string trim = "DELETE FROM damaged WHERE rowid <= (SELECT max(rowid) FROM damaged) - " + std::to_string(kKeptDamaged);
+    Exec(s.db, trim.c_str());
+  } else {
+    Log::Error("settings store: could not keep the damaged '{}' aside: {}", key, sqlite3_errmsg(s.db));
+  }
+  Exec(s.db, "RELEASE aside");
+}
 
 void SetInt(const std::string& key, int64_t v) {
   Put(key, kInt, [v](sqlite3_stmt* st, int i) { sqlite3_bind_int64(st, i, v); });
@@ -178,7 +349,7 @@ void DeleteKey(const std::string& key) {
 
 void DeleteAll() {
   Store& s = Ready();
-  if (s.db) Exec(s.db, "DELETE FROM prefs");
+  if (s.db) Exec(s.db, "DELETE FROM prefs");  // damaged values stay aside
 }
 
 Batch::Batch() {

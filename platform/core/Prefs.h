@@ -2,6 +2,11 @@
 // The per-user settings store: integers, floats and texts under text keys. One SQLite file in the
 // persistent folder; every write is its own transaction, so a killed process keeps every write
 // that returned. A stored value of another kind than asked for is logged and read as absent.
+// A value that is damaged (its own type disagrees with its kind, it lies outside its key's range,
+// a text is longer than the cap, a record does not parse) is logged with its key, copied into the
+// table "damaged" (key, kind, value, reason, time) and removed, so its default takes its place.
+// A store that cannot be opened or written never has its file touched: the game plays on an
+// in-memory copy (of the save when it can be read, else empty) and Problem() says why.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -10,9 +15,20 @@
 namespace eng::Prefs {
 
 // Opens (or creates) the store; by default "prefs.db" in the persistent folder on first use.
+// False when the file cannot be kept (see Problem()); the session then runs on a memory copy.
 bool Open(const std::filesystem::path& file);
 void Close();
 const std::filesystem::path& File();
+// Why progress cannot be kept ("<file>: <reason>"), empty while the store writes to its file.
+const std::string& Problem();
+
+// Texts longer than this are damaged: nothing larger is ever read back or parsed.
+inline constexpr size_t kMaxTextBytes = size_t(1) << 20;
+// The integers a key may hold; outside them a stored value is damaged. Keys without a range
+// take any 64-bit integer.
+void SetIntRange(const std::string& key, int64_t min, int64_t max);
+// Copies the value under `key` aside as damaged (with `reason`) and removes it.
+void SetAside(const std::string& key, const std::string& reason);
 
 void SetInt(const std::string& key, int64_t value);
 void SetFloat(const std::string& key, double value);

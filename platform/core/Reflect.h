@@ -38,6 +38,7 @@ class LoadContext {
   void Push(const std::string& part) { _path.push_back(part); }
   void Pop() { _path.pop_back(); }
   std::string Where() const;
+  size_t depth() const { return _path.size(); }
   const std::string& file() const { return _file; }
 
   // References are resolved once the whole tree stands.

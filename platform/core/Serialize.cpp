@@ -118,10 +118,26 @@ void FieldTraits<PrefabRef>::Load(PrefabRef& v, const Json& j, LoadContext& c) {
 
 // --- building trees ----------------------------------------------------------------------------------
 
+// Deeper trees than this are a broken file, not a design: the build recurses once per level.
+constexpr size_t kMaxTreeDepth = 128;
+
+// The templates being read, outermost first: a template met again while it is being read is a cycle.
+static std::vector<std::string>& TemplatesLoading() {
+  static std::vector<std::string> loading;
+  return loading;
+}
+
+static std::string TemplateChain(const std::string& again) {
+  std::string chain;
+  for (const std::string& t : TemplatesLoading()) chain += t + " -> ";
+  return chain + again;
+}
+
 class Loader {
  public:
   static GameObject* Build(const Json& j, Transform* parent, LoadContext& c) {
     if (!j.is_object()) c.Fail("expected an object");
+    if (c.depth() >= kMaxTreeDepth) c.Fail("objects nested deeper than " + std::to_string(kMaxTreeDepth) + " levels");
     static const char* const kKeys[] = {"name", "tag", "layer", "active", "position", "rotation", "scale",
                                         "components", "children", "prefab"};
     for (auto it = j.begin(); it != j.end(); ++it)
@@ -131,6 +147,9 @@ class Loader {
     GameObject* g = nullptr;
     if (auto p = j.find("prefab"); p != j.end()) {
       if (!p->is_string()) c.Fail("expected a template path in 'prefab'");
+      const auto& loading = TemplatesLoading();
+      if (std::find(loading.begin(), loading.end(), p->get<std::string>()) != loading.end())
+        c.Fail("template cycle: " + TemplateChain(p->get<std::string>()));
       GameObject* tpl = Templates::Load(p->get<std::string>());
       if (!tpl) c.Fail("template '" + p->get<std::string>() + "' is missing or broken");
       g = Clone(tpl);
@@ -325,6 +344,10 @@ GameObject* Load(const std::string& resourcePath) {
     return nullptr;
   }
   const auto text = ReadFileText(file);
+  TemplatesLoading().push_back(resourcePath);
+  struct Unwind {
+    ~Unwind() { TemplatesLoading().pop_back(); }
+  } unwind;
   try {
     GameObject* root = Parse(text.value_or(""), file.lexically_relative(Paths::ContentDir()).string());
     cache[resourcePath] = root;

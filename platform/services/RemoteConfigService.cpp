@@ -1,8 +1,9 @@
 #include "platform/services/RemoteConfigService.h"
 
 #include <charconv>
-#include <chrono>
 #include <memory>
+
+#include "platform/core/Time.h"
 
 namespace eng {
 
@@ -30,8 +31,8 @@ std::optional<bool> RemoteConfigValue::BooleanValue() const {
 
 double RemoteConfigService::Now() const {
   if (_now) return _now();
-  using namespace std::chrono;
-  return duration<double>(steady_clock::now().time_since_epoch()).count();
+  // The engine's clock: virtual in headless runs, so a run replays exactly.
+  return Time::RealtimeNow();
 }
 
 void RemoteConfigService::SetFetchOutcome(FetchStatus status, double throttleSeconds) {

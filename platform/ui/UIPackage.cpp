@@ -1,6 +1,7 @@
 #include "platform/ui/UIPackage.h"
 
-#include "platform/ui/UIStrings.h"
+#include <algorithm>
+#include <functional>
 
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
@@ -9,9 +10,11 @@
 #include "platform/ui/UIController.h"
 #include "platform/ui/UIGroup.h"
 #include "platform/ui/UIImage.h"
+#include "platform/ui/UIItemCheck.h"
 #include "platform/ui/UILoader.h"
 #include "platform/ui/UIRichTextField.h"
 #include "platform/ui/UIShape.h"
+#include "platform/ui/UIStrings.h"
 #include "platform/ui/UITextField.h"
 #include "platform/ui/UITransition.h"
 
@@ -160,15 +163,71 @@ UIObject* NewLeaf(const std::string& type) {
 
 }  // namespace
 
+// The items being built, outermost first: an item met again inside itself is a cycle. Inline
+// children count too, so no file can recurse deeper than the limit.
+static std::vector<std::string>& Building() {
+  static std::vector<std::string> stack;
+  return stack;
+}
+constexpr size_t kMaxItemDepth = 64;
+
+struct BuildingGuard {
+  explicit BuildingGuard(const std::string& url) { Building().push_back(url); }
+  ~BuildingGuard() { Building().pop_back(); }
+  BuildingGuard(const BuildingGuard&) = delete;
+  BuildingGuard& operator=(const BuildingGuard&) = delete;
+};
+
+static void CheckNotBuilding(const std::string& url) {
+  const auto& stack = Building();
+  if (std::find(stack.begin(), stack.end(), url) == stack.end()) return;
+  std::string chain;
+  for (const std::string& u : stack) chain += u + " -> ";
+  throw UIItemError("item cycle: " + chain + url);
+}
+
 UIObject* UIPackage::Build(const UIPackage& pkg, const std::string& item, const json& desc) {
   const std::string url = URL(pkg._name, item);
-  UIComponent* com = UIObjectFactory::CreateExtension(url);
-  if (!com) com = desc.value("type", "component") == "button" ? new UIButton : new UIComponent;
-  com->resourceURL = url;
-  com->Setup(desc);
-  com->name = item;
-  BuildInto(pkg, com, desc);
-  return com;
+  try {
+    CheckNotBuilding(url);
+    if (Building().size() >= kMaxItemDepth) throw UIItemError("items nested deeper than " + std::to_string(kMaxItemDepth));
+    CheckUIItem(desc);
+    BuildingGuard guard(url);
+    std::unique_ptr<UIComponent> com(UIObjectFactory::CreateExtension(url));
+    if (!com) com.reset(desc.value("type", "component") == "button" ? new UIButton : new UIComponent);
+    com->resourceURL = url;
+    com->Setup(desc);
+    com->name = item;
+    BuildInto(pkg, com.get(), desc);
+    return com.release();
+  } catch (const std::exception& e) {
+    Log::Error("UIPackage: package {} item {} is left out: {}", pkg._name, item, e.what());
+    return nullptr;
+  }
+}
+
+// One child of `com`, owned by the caller; throws (naming the field) when it cannot be built.
+static std::unique_ptr<UIObject> BuildChild(const UIPackage& pkg, const json& cd,
+                                            const std::function<void(UIComponent*, const json&)>& buildInto) {
+  CheckUIItem(cd);
+  const std::string src = cd.value("src", "");
+  std::unique_ptr<UIObject> child;
+  if (!src.empty()) {
+    const std::string url = src.rfind("ui://", 0) == 0 ? src : UIPackage::URL(pkg.name(), src);
+    CheckNotBuilding(url);
+    child.reset(UIPackage::CreateObjectFromURL(url));
+    if (child) child->Setup(cd);  // the placement overrides the item's own values
+  } else {
+    if (Building().size() >= kMaxItemDepth) throw UIItemError("items nested deeper than " + std::to_string(kMaxItemDepth));
+    child.reset(NewLeaf(cd.value("type", "shape")));
+    if (child) child->Setup(cd);
+    // Inline components and buttons carry their own children.
+    if (auto* inner = dynamic_cast<UIComponent*>(child.get()); inner && !dynamic_cast<UILoader*>(inner)) {
+      BuildingGuard guard(Building().back() + "/" + cd.value("name", "?"));
+      buildInto(inner, cd);
+    }
+  }
+  return child;
 }
 
 void UIPackage::BuildInto(const UIPackage& pkg, UIComponent* com, const json& desc) {
@@ -181,27 +240,24 @@ void UIPackage::BuildInto(const UIPackage& pkg, UIComponent* com, const json& de
 
   static const json kNone = json::array();
   const json& kids = desc.contains("children") ? desc.at("children") : kNone;
+  const auto buildInto = [&pkg](UIComponent* inner, const json& d) { BuildInto(pkg, inner, d); };
+  const std::string where = Building().back();  // the item, or the inline child, being built
   std::vector<std::pair<UIObject*, const json*>> built;
-  for (auto& cd : kids) {
-    UIObject* child = nullptr;
-    const std::string src = cd.value("src", "");
-    if (!src.empty()) {
-      child = CreateObjectFromURL(src.rfind("ui://", 0) == 0 ? src : URL(pkg._name, src));
-      if (child) child->Setup(cd);  // the placement overrides the item's own values
-    } else {
-      child = NewLeaf(cd.value("type", "shape"));
-      if (child) child->Setup(cd);
-      // Inline components and buttons carry their own children.
-      if (auto* inner = dynamic_cast<UIComponent*>(child); inner && !dynamic_cast<UILoader*>(child)) {
-        BuildInto(pkg, inner, cd);
-      }
-    }
-    if (!child) {
-      Log::Warning("UIPackage: {} has a child it cannot build ({})", com->resourceURL, cd.dump());
+  for (size_t i = 0; i < kids.size(); ++i) {
+    const json& cd = kids[i];
+    std::unique_ptr<UIObject> child;
+    try {
+      child = BuildChild(pkg, cd, buildInto);
+    } catch (const std::exception& e) {
+      Log::Error("UIPackage: {} children[{}] is left out: {}", where, i, e.what());
       continue;
     }
-    com->AddChild(child);
-    built.emplace_back(child, &cd);
+    if (!child) {
+      Log::Warning("UIPackage: {} has a child it cannot build ({})", where, cd.dump());
+      continue;
+    }
+    built.emplace_back(child.get(), &cd);
+    com->AddChild(child.release());
   }
 
   for (auto& [child, cd] : built) {
