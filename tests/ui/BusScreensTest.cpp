@@ -10,6 +10,7 @@
 #include "ui/FailWindow.h"
 #include "ui/GamingWindow.h"
 #include "ui/SettleWindow.h"
+#include "ui/UIGameInfoCom.h"
 #include "ui/UIReviveCom.h"
 #include "ui/UIZellSettleEffect.h"
 #include "ui/CoinBurstFx.h"
@@ -261,6 +262,30 @@ TEST_F(Revive, RewardsOnlyAVideoWatchedToTheEnd) {
     ASSERT_NE(p, nullptr);
     EXPECT_TRUE(p->state() == PassengerState::ABOARD || p->state() == PassengerState::SIT) << "back on the bus";
   }
+}
+
+}  // namespace
+
+namespace {
+
+using Hud = BusScreensFixture;
+
+// Past the end of the road the ratio runs over 1: the fill keeps the unclamped width, and the
+// clipping area the size of the track keeps it inside the card.
+TEST_F(Hud, TheProgressFillPastTheEndStaysInsideTheTrack) {
+  WindowManager::Open(WindowId::MAIN);
+  Seconds(0.6f);
+  ASSERT_NE(UIGameInfoCom::inst, nullptr);
+  UIGameProgressBar* bar = UIGameInfoCom::inst->comProgressBar;
+  ASSERT_NE(bar, nullptr);
+  ASSERT_NE(bar->clipArea, nullptr);
+  UIGameInfoCom::inst->UpdateProgress(1.25f);
+  EXPECT_FLOAT_EQ(bar->imgProgress->width(), bar->width() * 1.25f);
+  EXPECT_EQ(bar->imgProgress->parent(), bar->clipArea);
+  EXPECT_TRUE(bar->clipArea->clip);
+  EXPECT_EQ(bar->clipArea->size(), bar->size());
+  EXPECT_EQ(bar->clipArea->x(), 0);
+  EXPECT_EQ(bar->clipArea->y(), 0);
 }
 
 }  // namespace
