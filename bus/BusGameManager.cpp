@@ -143,10 +143,20 @@ void BusGameManager::OnGamePass() {
   if (MsgType::GAME_LEVEL_CHANGE) MsgType::GAME_LEVEL_CHANGE();
 }
 
+// A bus changed during a crash window takes over the recovery where the old one crashed;
+// otherwise the old bus's rebuild would never come and the traffic would stay frozen.
 void BusGameManager::OnBusChanged() {
   if (WindowManager::IsOpened(WindowId::SETTLE)) return;
+  const ExpressCar* old = _objPlayers ? _objPlayers->GetComponent<ExpressCar>() : nullptr;
+  const float recoverLeft = old && old->isCrashed() ? old->recoverLeft() : -1;
+  const float crashedAt = old ? old->distance() : 0;
   RecreatePlayer();
-  PutPlayerOnRoad(0);
+  if (recoverLeft < 0) {
+    PutPlayerOnRoad(0);
+    return;
+  }
+  PutPlayerOnRoad(crashedAt);
+  if (ExpressCar* car = _objPlayers ? _objPlayers->GetComponent<ExpressCar>() : nullptr) car->TakeOverRecovery(recoverLeft);
 }
 
 void BusGameManager::OnGameFail() {

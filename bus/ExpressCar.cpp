@@ -146,6 +146,17 @@ void ExpressCar::OnCarCrash() {
     emoji->PlaySad(nullptr, _tlEmoji ? _tlEmoji->transform()->position() : transform()->position());
 }
 
+void ExpressCar::TakeOverRecovery(float seconds) {
+  _isCrashed = true;
+  _curSpeed = 0;
+  if (PathVoyager* v = _voyager.get()) {
+    v->speed = 0;
+    v->pause = true;
+  }
+  VehicleBase::freeze = true;
+  _recoverLeft = seconds;
+}
+
 void ExpressCar::Recover() {
   _recoverLeft = -1;
   VehicleBase::freeze = false;

@@ -43,6 +43,11 @@ class ExpressCar : public eng::Component {
   float distance() const;
   float roadLength() const;
   bool isCrashed() const { return _isCrashed; }
+  // Seconds to the rebuild after a crash; negative when none is due.
+  float recoverLeft() const { return _recoverLeft; }
+  // A bus put in place of a crashed one waits out the same crash window and is then rebuilt
+  // behind the crash, so the traffic frozen by the crash moves again.
+  void TakeOverRecovery(float seconds);
   bool isTerminus() const { return _isTerminus; }
   PathVoyager* voyager() const { return _voyager.get(); }
   // "path_stage" of a crash at this share of the road: tens of percent, halves to even.

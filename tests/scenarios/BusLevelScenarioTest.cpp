@@ -17,6 +17,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
 #include "platform/core/Prefs.h"
+#include "bus/BusModel.h"
+#include "bus/ExpressGlobal.h"
 #include "platform/core/Random.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
@@ -99,6 +101,32 @@ TEST_F(BusLevel, CrashIntoACrossingCarFreezesRebuildsBehindAndUnfreezes) {
   ASSERT_TRUE(PlayUntil(2.5f, [&] { return car() != crashed; })) << "the bus was not rebuilt 3 s after the crash";
   EXPECT_FALSE(VehicleBase::freeze);
   EXPECT_NEAR(car()->distance(), crashAt - 20, 1e-3f);
+}
+
+// Changing bus in the crash window: the new bus waits out the rest of the window where the old
+// one crashed and is rebuilt behind it, and the traffic moves again (it used to stay frozen).
+TEST_F(BusLevel, ABusChangedDuringTheCrashWindowTakesOverTheRecovery) {
+  BusModel::inst()->Init();
+  BusModel::inst()->UnlockBus(1);  // owned, and in use at once
+  BusModel::inst()->ChangeBus(0);
+  Start(2);
+  Hold();
+  ASSERT_TRUE(PlayUntil(30, [] { return car()->isCrashed(); })) << "no crash; the bus reached " << car()->distance();
+  const float crashAt = car()->distance();
+  eng::Ref<ExpressCar> crashed(car());
+  Play(1);
+  BusModel::inst()->ChangeBus(1);
+  eng::Engine::Tick();
+  ASSERT_FALSE(crashed) << "the old bus is gone";
+  eng::Ref<ExpressCar> replacement(car());
+  ASSERT_TRUE(replacement);
+  EXPECT_TRUE(VehicleBase::freeze) << "the crash window goes on";
+  EXPECT_NEAR(replacement->distance(), crashAt, 1e-3f);
+  EXPECT_NEAR(replacement->recoverLeft(), ExpressGlobal::TIME_RECOVER - 1, 0.1f);
+  ASSERT_TRUE(PlayUntil(2.5f, [&] { return !replacement; })) << "the new bus was never rebuilt";
+  EXPECT_FALSE(VehicleBase::freeze) << "the traffic moves again";
+  EXPECT_NEAR(car()->distance(), crashAt - 20, 1e-3f);
+  EXPECT_EQ(BusModel::inst()->curBusIdx(), 1);
 }
 
 TEST_F(BusLevel, ARebuildAtANegativeDistanceStandsOnTheFirstKeyPoint) {
