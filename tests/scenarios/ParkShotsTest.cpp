@@ -4,14 +4,21 @@
 // is set (docs/ keeps a set), else to the temporary folder.
 #include "tests/scenarios/GameSceneTest.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "bus/CamFollower.h"
 #include "bus/CamZoomer.h"
 #include "bus/PathRoute.h"
+#include "core/EmbeddedAssetHub.h"
+#include "park/Conductor.h"
+#include "park/ConductorSit.h"
 #include "park/SlotBase.h"
+#include "park/Tourist.h"
+#include "park/TouristActor.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
@@ -128,4 +135,43 @@ TEST_F(ParkShots, TheBusAtTheRoadsEndSeesTheTollGateAndTheEntrance) {
   Play(0.5f);
   Take("park_from_the_road");
   EXPECT_GE(Shoot("park_from_the_road"), 2) << "the toll gate and the arch are not in view";
+}
+
+// Sixty visitors in the park with a conductor at every gate: they queue, pay and ride. Minutes of
+// drawn frames, so it runs only when the pictures in docs/ are made again.
+TEST_F(ParkShots, ABusyParkWithVisitorsQueueingAndRiding) {
+  if (!std::getenv("FF_SHOTS_DIR")) GTEST_SKIP() << "set FF_SHOTS_DIR to make the busy park's picture";
+  if (eng::Display::Open({.headless = true}) != eng::DisplayKind::Offscreen) GTEST_SKIP() << "no offscreen renderer";
+  ASSERT_TRUE(eng::LoadScene("Scenes/Gaming.json"));
+  HideUnlockers();
+  eng::Engine::Tick();
+  std::vector<Conductor*> staff;
+  for (eng::GameObject* g : eng::World::Get().objects)
+    if (auto* c = g->isTemplate() ? nullptr : g->GetComponent<Conductor>(); c && g->CompareTag("Conductor")) staff.push_back(c);
+  for (eng::GameObject* g : eng::World::Get().objects) {
+    ConductorSit* seat = g->isTemplate() ? nullptr : g->GetComponent<ConductorSit>();
+    if (!seat || seat->hasConductor() || staff.empty()) continue;
+    auto nearest = std::min_element(staff.begin(), staff.end(), [&](Conductor* a, Conductor* b) {
+      return glm::distance(a->transform()->position(), seat->transform()->position()) <
+             glm::distance(b->transform()->position(), seat->transform()->position());
+    });
+    seat->OnDuty(*nearest);
+  }
+  const eng::Vec3 spawn = Find("ParkWild/Spawn")->position();
+  Tourist::cntMoneyInit = 80;
+  for (int i = 0; i < 60; ++i) {
+    eng::GameObject* obj = eng::Instantiate(EmbeddedAssetHub::inst->objTourist.Get(),
+                                            spawn + eng::Vec3(0.9f * (i % 10), 0, -0.9f * (i / 10)), eng::Quat(1, 0, 0, 0));
+    obj->GetComponent<Tourist>()->Init(nullptr);
+    obj->GetComponent<TouristActor>()->InitOutlook();
+  }
+  int busy = 0;
+  for (int s = 0; s < 480 && busy < 32; ++s) {
+    eng::Engine::TickFrames(30);
+    busy = 0;
+    for (const auto& t : Tourist::lstAllTourists()) busy += t && (t->queue() || t->isEnjoyRides()) ? 1 : 0;
+  }
+  EXPECT_GE(busy, 30) << "visitors queueing or riding";
+  LookFrom("ZoomPark", Find("ParkWild/Centres/Centre1")->position() + eng::Vec3(0, 0, -8));
+  EXPECT_GE(Shoot("park_busy"), 3);
 }
