@@ -16,6 +16,7 @@
 #endif
 #include "platform/services/Haptics.h"
 #include "app/bot/GameBot.h"
+#include "app/farefair/FrameStats.h"
 #include "bus/BusGameManager.h"
 #include "bus/LevelPlaythrough.h"
 #include "core/PrefsDef.h"
@@ -74,6 +75,7 @@ int RunGame(const Options& o) {
 #ifdef FF_HAS_ENG_RENDER
   DisplayOptions display;
   display.headless = o.headless;
+  display.draw = !(o.headless && o.noDraw && o.screenshot.empty());
   Display::Open(display);
   static HapticFlash flash;  // pulses flash the screen where no rumble motor is found
   flash.Install();
@@ -102,9 +104,12 @@ int RunGame(const Options& o) {
   const int rangeFrames = last > 0 ? (last - first + 1) * 36000 : -1;
   const int frames = o.frames >= 0 ? o.frames : (rangeFrames > 0 ? rangeFrames : (o.headless ? 600 : -1));
   GameBot bot({.parkStay = o.parkStay, .lastLevel = last});
+  FrameStats stats(o.stats);
   for (int i = 0; (frames < 0 || i < frames) && !Application::quitRequested && !bot.done(); ++i) {
     if (o.autoplay) bot.Step();
+    stats.BeginFrame();  // the game's frame, without the bot's part
     Engine::Tick();
+    stats.EndFrame();
   }
   ReportStartUp();
   PrintSummary();
@@ -118,6 +123,7 @@ int RunGame(const Options& o) {
   Haptics::SetFlashHook(nullptr);
   Prefs::Close();
   std::printf("farefair: %d frames\n", Time::frameCount);
+  stats.Print();
   if (last > 0 && !bot.done()) {
     std::printf("farefair: the bot did not get through level %d\n", last);
     return 1;

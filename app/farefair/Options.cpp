@@ -16,6 +16,7 @@ static std::string LangueCodes() {
 std::string UsageText() {
   return "usage: farefair [options]\n"
          "  --headless           render offscreen (no window), on the virtual clock\n"
+         "  --no-draw            with --headless: draw nothing (unless --screenshot), for fast runs\n"
          "  --frames N           run N frames and exit\n"
          "  --autoplay           a bot plays the whole game through its screens: drives each bus\n"
          "                       level, declines the settle offer, walks the park avatar to the money,\n"
@@ -31,6 +32,8 @@ std::string UsageText() {
          "  --scene PATH         start scene under content/ (default Scenes/Boot.json)\n"
          "  --ads none|always|flaky  behaviour of the local advertising service\n"
          "  --content DIR        content folder\n"
+         "  --stats              print at exit: frames and fps, main-thread CPU and allocations\n"
+         "                       per frame, peak resident memory\n"
          "  --help               this text\n";
 }
 
@@ -57,6 +60,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     if (a == "--headless") o.headless = true;
     else if (a == "--autoplay") o.autoplay = true;
     else if (a == "--reset-save") o.resetSave = true;
+    else if (a == "--stats") o.stats = true;
+    else if (a == "--no-draw") o.noDraw = true;
     else if (a == "--help" || a == "-h") o.help = true;
     else if (a == "--frames") {
       if (!value(v)) return r;

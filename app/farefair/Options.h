@@ -21,6 +21,8 @@ struct Options {
   float parkStay = 90;  // with --autoplay: seconds of game time in the park before the bus stop
   std::string ads = "always";
   std::string contentDir;
+  bool noDraw = false;  // with --headless: nothing is drawn unless a screenshot is asked for
+  bool stats = false;  // print frame, CPU, allocation and memory figures at exit
   bool help = false;
 };
 

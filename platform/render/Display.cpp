@@ -199,16 +199,18 @@ class DisplaySystem final : public System {
   }
 
   void Render() override {
-    if (renderer) {
+    if (renderer && options.draw) {
       renderer->DrawFrame(box.width, box.height, stats);
       if (kind == DisplayKind::Window) {
         int dw = 0, dh = 0;
         SDL_GL_GetDrawableSize(window, &dw, &dh);
         renderer->Present(box.x, box.y, box.width, box.height, dw, dh);
         SDL_GL_SwapWindow(window);
+      } else {
+        renderer->Flush();
       }
     } else {
-      // The null renderer draws nothing but keeps the list and the text cache from growing.
+      // Without drawing the 2D list and the text cache are still emptied so they do not grow.
       detail::ResetFrame2D();
       detail::TextEngine::Get().EndFrame();
     }

@@ -654,6 +654,7 @@ bool GlRenderer::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height)
 }
 
 void GlRenderer::Finish() { glFinish(); }
+void GlRenderer::Flush() { glFlush(); }
 
 const char* GlRenderer::DeviceName() {
   const GLubyte* s = glGetString(GL_RENDERER);

@@ -22,6 +22,8 @@ class GlRenderer {
   // The last frame, RGBA8 rows top to bottom.
   bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height);
   void Finish();
+  // Hands the frame's queued work to the driver (offscreen nothing else does, and it piles up).
+  void Flush();
   static const char* DeviceName();  // the GL renderer string
 
  private:

@@ -1,0 +1,76 @@
+#include "app/farefair/FrameStats.h"
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+
+namespace ff {
+namespace {
+thread_local long t_allocations = 0;
+constexpr size_t kHistogramMicros = 100000;  // frames of 100 ms and more share the last bucket
+
+double Seconds(clockid_t clock) {
+  timespec ts{};
+  clock_gettime(clock, &ts);
+  return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+}
+}  // namespace
+
+long ThreadAllocations() { return t_allocations; }
+void CountThreadAllocation() { ++t_allocations; }
+
+FrameStats::FrameStats(bool enabled) : _enabled(enabled) {
+  if (_enabled) _cpuHistogram.assign(kHistogramMicros + 1, 0);
+}
+
+void FrameStats::BeginFrame() {
+  if (!_enabled) return;
+  if (_frames == 0) _wallStart = Seconds(CLOCK_MONOTONIC);
+  _cpuAtBegin = Seconds(CLOCK_THREAD_CPUTIME_ID);
+  _allocAtBegin = ThreadAllocations();
+}
+
+void FrameStats::EndFrame() {
+  if (!_enabled) return;
+  const double cpu = Seconds(CLOCK_THREAD_CPUTIME_ID) - _cpuAtBegin;
+  const long allocs = ThreadAllocations() - _allocAtBegin;
+  _wallEnd = Seconds(CLOCK_MONOTONIC);
+  ++_frames;
+  _cpuSum += cpu;
+  _cpuMax = std::max(_cpuMax, cpu);
+  ++_cpuHistogram[std::min(kHistogramMicros, static_cast<size_t>(cpu * 1e6))];
+  _allocSum += allocs;
+  _allocFrames += allocs > 0 ? 1 : 0;
+  if (allocs > _allocMax) {
+    _allocMax = allocs;
+    _allocMaxFrame = _frames;
+  }
+}
+
+// The p-th fraction of the frames' CPU times, to the microsecond.
+double FrameStats::Percentile(double p) const {
+  const long rank = std::max(1L, static_cast<long>(double(_frames) * p + 0.999999));
+  long seen = 0;
+  for (size_t us = 0; us < _cpuHistogram.size(); ++us) {
+    seen += _cpuHistogram[us];
+    if (seen >= rank) return double(us) * 1e-6;
+  }
+  return _cpuMax;
+}
+
+void FrameStats::Print() const {
+  if (!_enabled || _frames == 0) return;
+  const double wall = _wallEnd - _wallStart;
+  std::printf("stats: %ld frames in %.2f s wall, %.1f fps\n", _frames, wall, wall > 0 ? double(_frames) / wall : 0.0);
+  std::printf("stats: main-thread CPU per frame: mean %.3f ms, p50 %.3f ms, p99 %.3f ms, max %.3f ms\n",
+              _cpuSum / double(_frames) * 1e3, Percentile(0.5) * 1e3, Percentile(0.99) * 1e3, _cpuMax * 1e3);
+  std::printf("stats: main-thread allocations per frame: mean %.2f, max %ld (frame %ld), frames allocating %ld\n",
+              double(_allocSum) / double(_frames), _allocMax, _allocMaxFrame, _allocFrames);
+  rusage ru{};
+  getrusage(RUSAGE_SELF, &ru);
+  std::printf("stats: peak resident memory %.1f MB\n", double(ru.ru_maxrss) / 1024.0);
+}
+
+}  // namespace ff

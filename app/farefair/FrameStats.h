@@ -1,0 +1,36 @@
+#pragma once
+// Figures of a run for --stats: frames and wall fps, the main thread's CPU time per frame, its
+// heap allocations per frame, and the peak resident memory. Everything it needs is allocated
+// when it is made, so measuring a frame allocates nothing.
+#include <cstdint>
+#include <vector>
+
+namespace ff {
+
+// Heap allocations made so far by the calling thread through operator new; counted by the
+// program's replacement of operator new (the game's main), zero in programs without one.
+long ThreadAllocations();
+void CountThreadAllocation();
+
+class FrameStats {
+ public:
+  explicit FrameStats(bool enabled);
+  void BeginFrame();
+  void EndFrame();
+  // Prints one line per figure on stdout.
+  void Print() const;
+
+ private:
+  double Percentile(double p) const;
+
+  bool _enabled;
+  std::vector<uint32_t> _cpuHistogram;  // frames per microsecond of main-thread CPU time
+  long _frames = 0;
+  double _cpuSum = 0, _cpuMax = 0;
+  long _allocSum = 0, _allocMax = 0, _allocMaxFrame = 0, _allocFrames = 0;
+  double _wallStart = 0, _wallEnd = 0;
+  double _cpuAtBegin = 0;
+  long _allocAtBegin = 0;
+};
+
+}  // namespace ff
