@@ -8,25 +8,38 @@ namespace eng {
 
 Transform::~Transform() = default;
 
-Mat4 Transform::localToWorldMatrix() const {
-  Mat4 m = glm::translate(Mat4(1), _localPosition) * glm::mat4_cast(_localRotation) * glm::scale(Mat4(1), _localScale);
-  return _parent ? _parent->localToWorldMatrix() * m : m;
+void Transform::MarkDirty() {
+  if (_dirty) return;
+  _dirty = true;
+  for (Transform* c : _children) c->MarkDirty();
 }
 
-Vec3 Transform::position() const {
-  return _parent ? Vec3(_parent->localToWorldMatrix() * Vec4(_localPosition, 1)) : _localPosition;
+void Transform::UpdateWorld() const {
+  Mat4 m = glm::mat4_cast(_localRotation);
+  m[0] *= _localScale.x;
+  m[1] *= _localScale.y;
+  m[2] *= _localScale.z;
+  m[3] = Vec4(_localPosition, 1);
+  if (_parent) {
+    _localToWorld = _parent->localToWorldMatrix() * m;
+    _worldRotation = _parent->rotation() * _localRotation;
+  } else {
+    _localToWorld = m;
+    _worldRotation = _localRotation;
+  }
+  _dirty = false;
 }
-
-Quat Transform::rotation() const { return _parent ? _parent->rotation() * _localRotation : _localRotation; }
 
 Vec3 Transform::lossyScale() const { return _parent ? _parent->lossyScale() * _localScale : _localScale; }
 
 void Transform::SetPosition(const Vec3& p) {
   _localPosition = _parent ? Vec3(_parent->worldToLocalMatrix() * Vec4(p, 1)) : p;
+  MarkDirty();
 }
 
 void Transform::SetRotation(const Quat& q) {
   _localRotation = glm::normalize(_parent ? glm::inverse(_parent->rotation()) * q : q);
+  MarkDirty();
 }
 
 Vec3 Transform::TransformPoint(const Vec3& p) const { return Vec3(localToWorldMatrix() * Vec4(p, 1)); }
@@ -43,11 +56,14 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   }
   _parent = parent;
   if (parent) parent->_children.push_back(this);
+  _dirty = false;  // so the whole subtree is marked
+  MarkDirty();
   if (worldPositionStays) {
     SetPosition(pos);
     SetRotation(rot);
     const Vec3 ps = parent ? parent->lossyScale() : Vec3(1);
     _localScale = Vec3(ps.x ? scale.x / ps.x : scale.x, ps.y ? scale.y / ps.y : scale.y, ps.z ? scale.z / ps.z : scale.z);
+    MarkDirty();
   }
   gameObject()->RefreshActive();
 }

@@ -7,7 +7,10 @@
 
 namespace eng {
 
-// Position, rotation and scale relative to the parent; world values are derived on demand.
+// Position, rotation and scale relative to the parent. The world matrix and rotation are kept
+// from the last time they were asked for until this transform or one of its parents changes:
+// a change marks the transform and its whole subtree dirty (a dirty transform's children are
+// always dirty too, so marking stops at the first one already marked).
 class Transform : public Component {
  public:
   ~Transform() override;
@@ -17,14 +20,26 @@ class Transform : public Component {
   const Quat& localRotation() const { return _localRotation; }
   const Vec3& localScale() const { return _localScale; }
   Vec3 localEulerAngles() const { return EulerAngles(_localRotation); }
-  void SetLocalPosition(const Vec3& p) { _localPosition = p; }
-  void SetLocalRotation(const Quat& q) { _localRotation = glm::normalize(q); }
-  void SetLocalScale(const Vec3& s) { _localScale = s; }
-  void SetLocalEulerAngles(const Vec3& e) { _localRotation = Euler(e); }
+  void SetLocalPosition(const Vec3& p) {
+    _localPosition = p;
+    MarkDirty();
+  }
+  void SetLocalRotation(const Quat& q) {
+    _localRotation = glm::normalize(q);
+    MarkDirty();
+  }
+  void SetLocalScale(const Vec3& s) {
+    _localScale = s;
+    MarkDirty();
+  }
+  void SetLocalEulerAngles(const Vec3& e) { SetLocalRotation(Euler(e)); }
 
   // World values.
-  Vec3 position() const;
-  Quat rotation() const;
+  Vec3 position() const { return Vec3(localToWorldMatrix()[3]); }
+  Quat rotation() const {
+    if (_dirty) UpdateWorld();
+    return _worldRotation;
+  }
   Vec3 eulerAngles() const { return EulerAngles(rotation()); }
   Vec3 lossyScale() const;
   void SetPosition(const Vec3& p);
@@ -37,7 +52,10 @@ class Transform : public Component {
   Vec3 up() const { return rotation() * kUp; }
   void SetForward(const Vec3& f) { SetRotation(LookRotation(f)); }
 
-  Mat4 localToWorldMatrix() const;
+  Mat4 localToWorldMatrix() const {
+    if (_dirty) UpdateWorld();
+    return _localToWorld;
+  }
   Mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
   Vec3 TransformPoint(const Vec3& p) const;
   Vec3 InverseTransformPoint(const Vec3& p) const;
@@ -64,11 +82,16 @@ class Transform : public Component {
  private:
   friend class GameObject;
   friend class World;
+  void MarkDirty();
+  void UpdateWorld() const;
   Vec3 _localPosition{0};
   Quat _localRotation{1, 0, 0, 0};
   Vec3 _localScale{1};
   Transform* _parent = nullptr;
   std::vector<Transform*> _children;
+  mutable Mat4 _localToWorld{1};
+  mutable Quat _worldRotation{1, 0, 0, 0};
+  mutable bool _dirty = true;
 };
 
 }  // namespace eng
