@@ -5,6 +5,7 @@
 namespace eng {
 namespace {
 uint32_t g_nextId = 1;
+uint32_t g_sharedGeneration = 1;
 std::map<std::string, std::unique_ptr<Material>>& Shared() {
   static std::map<std::string, std::unique_ptr<Material>> shared;
   return shared;
@@ -25,7 +26,12 @@ Material* Material::Find(const std::string& name) {
   return it == Shared().end() ? nullptr : it->second.get();
 }
 
-void Material::ClearShared() { Shared().clear(); }
+void Material::ClearShared() {
+  Shared().clear();
+  ++g_sharedGeneration;
+}
+
+uint32_t Material::sharedGeneration() { return g_sharedGeneration; }
 
 void Material::SetTexture(const std::string& resourcePath) {
   _texturePath = resourcePath;

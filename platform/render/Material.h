@@ -19,6 +19,8 @@ class Material {
   static Material* Find(const std::string& name);
   // Forgets every shared material (renderers still holding one fall back to a white default).
   static void ClearShared();
+  // Moves on at each ClearShared, so holders of a shared material know to look it up again.
+  static uint32_t sharedGeneration();
 
   std::string name;
   Color color{1, 1, 1, 1};

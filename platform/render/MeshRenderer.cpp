@@ -18,15 +18,21 @@ std::vector<MeshRenderer*>& Enabled() {
 
 MeshRenderer::~MeshRenderer() { detail::Unlist(Enabled(), this, &MeshRenderer::_index); }
 
+// Looked up again only when the named material changed (a loaded field) or the shared set was
+// cleared; the check itself compares without building a name.
 Material* MeshRenderer::sharedMaterial() {
-  if (!_shared || _shared->name != (_material.empty() ? "Default" : _material))
-    _shared = Material::Get(_material.empty() ? "Default" : _material);
+  const std::string_view name = _material.empty() ? std::string_view("Default") : std::string_view(_material);
+  if (!_shared || _sharedGeneration != Material::sharedGeneration() || _shared->name != name) {
+    _shared = Material::Get(std::string(name));
+    _sharedGeneration = Material::sharedGeneration();
+  }
   return _shared;
 }
 
 void MeshRenderer::SetSharedMaterial(Material* material) {
   _instance.reset();
   _shared = material;
+  _sharedGeneration = Material::sharedGeneration();
   _material = material ? material->name : "";
 }
 

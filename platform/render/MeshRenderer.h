@@ -4,6 +4,7 @@
 // (material()) changes this renderer only.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -51,6 +52,7 @@ class MeshRenderer : public Component {
   bool _overrideColor = false;
   Color _color{1, 1, 1, 1};
   Material* _shared = nullptr;
+  uint32_t _sharedGeneration = 0;
   std::unique_ptr<Material> _instance;
   Ref<MeshFilter> _filter;
   int _index = -1;
