@@ -113,7 +113,10 @@ void BusParkManager::Passenger2Tourist(eng::GameObject* objPassenger) {
   }
   eng::Transform* from = objPassenger->transform();
   eng::GameObject* obj = CreateTourist(from->position(), from->rotation());
-  if (!obj) return;
+  if (!obj) {  // no visitor can be made: the passenger still goes, so the bus empties and settles
+    if (passenger) passenger->Free2Die();
+    return;
+  }
   if (Tourist* t = obj->GetComponent<Tourist>()) t->Init(nullptr);
   PuppetPassenger* puppet = objPassenger->GetComponentInChildren<PuppetPassenger>(true);
   eng::GameObject* look = puppet ? puppet->GougOutPuppet() : nullptr;
