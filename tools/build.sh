@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Configures and builds one flavour: release (default), debug or asan (Address + UB sanitizers).
-# Prints the build folder on the last line.
+# Prints the build folder on the last line. FF_JOBS caps the compile jobs (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 flavour="${1:-release}"
@@ -12,5 +12,5 @@ case "$flavour" in
 esac
 dir="build/$flavour"
 cmake -S . -B "$dir" -G Ninja "${args[@]}" >/dev/null
-cmake --build "$dir" -j "$(nproc)" >&2
+cmake --build "$dir" -j "${FF_JOBS:-$(nproc)}" >&2
 echo "$dir"
