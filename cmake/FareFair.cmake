@@ -54,6 +54,7 @@ find_package(pugixml REQUIRED)
 find_package(glm REQUIRED)
 find_package(Threads REQUIRED)
 find_package(benchmark REQUIRED)
+find_package(CLI11 CONFIG REQUIRED)
 
 # ff_executable(NAME <target> SOURCES ... DEPS ...)
 function(ff_executable)

@@ -1,107 +1,145 @@
 #include "app/farefair/Options.h"
 
+#include <CLI/CLI.hpp>
+#include <algorithm>
 #include <charconv>
+#include <filesystem>
 
+#include "platform/core/Resources.h"
 #include "shell/LangueCode.h"
 
+#ifndef FF_VERSION
+#define FF_VERSION "unknown"
+#endif
+
 namespace ff {
+namespace fs = std::filesystem;
+namespace {
 
 // The language codes, comma-separated.
-static std::string LangueCodes() {
+std::string LangueCodes() {
   std::string all;
   for (const char* c : LangueCode::ALL) all += (all.empty() ? "" : ", ") + std::string(c);
   return all;
 }
 
-std::string UsageText() {
-  return "usage: farefair [options]\n"
-         "  --headless           render offscreen (no window), on the virtual clock\n"
-         "  --no-draw            with --headless: draw nothing (unless --screenshot), for fast runs\n"
-         "  --frames N           run N frames and exit\n"
-         "  --autoplay           a bot plays the whole game through its screens: drives each bus\n"
-         "                       level, declines the settle offer, walks the park avatar to the money,\n"
-         "                       the gate and the unlockers, and takes the bus stop to the next level\n"
-         "  --levels A-B         with --autoplay: play levels A to B (through their real endings), then exit\n"
-         "  --park-stay S        with --autoplay: leave the park for the bus after S seconds (default 90)\n"
-         "  --level N            play bus level N next (it becomes the stored current level)\n"
-         "  --seed S             seed the random service\n"
-         "  --screenshot FILE    write the last frame as a PNG\n"
-         "  --data-dir DIR       keep saves in DIR instead of the user's data folder\n"
-         "  --reset-save         start from an empty save\n"
-         "  --lang CODE          play in this language instead of the system's: " + LangueCodes() + "\n"
-         "  --scene PATH         start scene under content/ (default Scenes/Boot.json)\n"
-         "  --ads none|always|flaky  behaviour of the local advertising service\n"
-         "  --content DIR        content folder\n"
-         "  --stats              print at exit: frames and fps, main-thread CPU and allocations\n"
-         "                       per frame, peak resident memory\n"
-         "  --help               this text\n";
-}
-
-static bool ToInt(const std::string& s, long long& out) {
+bool ToInt(const std::string& s, long long& out) {
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
   return ec == std::errc() && p == s.data() + s.size();
 }
 
+// A whole number from lo to hi; the message says what the option wants. It runs on the text
+// before the value is converted, so a word is refused with this message, not the library's.
+CLI::Validator WholeNumber(long long lo, long long hi, const std::string& what) {
+  return CLI::Validator(
+      [=](std::string& v) {
+        long long n = 0;
+        return ToInt(v, n) && n >= lo && n <= hi ? std::string() : "needs " + what + ", not '" + v + "'";
+      },
+      "");
+}
+
+CLI::Validator OneOf(const std::vector<std::string>& values, const std::string& list) {
+  return CLI::Validator(
+      [=](std::string& v) {
+        return std::find(values.begin(), values.end(), v) != values.end() ? std::string()
+                                                                          : "is one of " + list + ", not '" + v + "'";
+      },
+      "");
+}
+
+// Every option and the field it fills. A value may follow as the next word or after '='.
+void AddOptions(CLI::App& app, Options& o, long long& seed) {
+  app.add_flag("--headless", o.headless, "render offscreen (no window), on the virtual clock");
+  app.add_flag("--no-draw", o.noDraw, "with --headless: draw nothing (unless --screenshot), for fast runs");
+  app.add_option("--frames", o.frames, "run N frames and exit")
+      ->type_name("N")->check(WholeNumber(0, INT32_MAX, "a whole number"));
+  app.add_flag("--autoplay", o.autoplay,
+               "a bot plays the whole game through its screens: drives each bus\n"
+               "level, declines the settle offer, walks the park avatar to the money,\n"
+               "the gate and the unlockers, and takes the bus stop to the next level");
+  app.add_option("--levels", o.levels, "with --autoplay: play levels A to B (through their real endings), then exit")
+      ->type_name("A-B");
+  app.add_option("--park-stay", o.parkStay, "with --autoplay: leave the park for the bus after S seconds (default 90)")
+      ->type_name("S")->check(WholeNumber(0, 86400, "seconds from 0"));
+  app.add_option("--level", o.level, "play bus level N next (it becomes the stored current level)")
+      ->type_name("N")->check(WholeNumber(1, 100000, "a level number from 1"));
+  app.add_option("--seed", seed, "seed the random service")->type_name("S")->check(WholeNumber(INT64_MIN, INT64_MAX, "a whole number"));
+  app.add_option("--screenshot", o.screenshot, "write the last frame as a PNG")->type_name("FILE");
+  app.add_option("--data-dir", o.dataDir, "keep saves in DIR instead of the user's data folder")->type_name("DIR");
+  app.add_flag("--reset-save", o.resetSave, "start from an empty save");
+  std::vector<std::string> codes(std::begin(LangueCode::ALL), std::end(LangueCode::ALL));
+  app.add_option("--lang", o.lang, "play in this language instead of the system's:\n" + LangueCodes())
+      ->type_name("CODE")->check(OneOf(codes, LangueCodes()));
+  app.add_option("--scene", o.scene, "start scene: a path under the content folder (default Scenes/Boot.json)\nor a scene file")
+      ->type_name("PATH");
+  app.add_option("--ads", o.ads, "behaviour of the local advertising service (default always)")
+      ->type_name("none|always|flaky")->check(OneOf({"none", "always", "flaky"}, "none, always or flaky"));
+  app.add_option("--content", o.contentDir, "content folder (default: the installed or the source tree's)")->type_name("DIR");
+  app.add_flag("--stats", o.stats,
+               "print at exit: frames and fps, main-thread CPU and allocations\n"
+               "per frame, peak resident memory");
+}
+
+void MakeApp(CLI::App& app, Options& o, long long& seed) {
+  app.name("farefair");
+  app.description("Fare & Fair: drive the bus, then run the park. A window by default.");
+  app.set_help_flag("-h,--help", "this text");
+  app.set_version_flag("--version", VersionText(), "the version of this build");
+  app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);  // the last one given wins
+  app.get_formatter()->column_width(30);
+  AddOptions(app, o, seed);
+}
+
+// A scene given as a file the user can see (typed from the repository root, say) is read from
+// there; one under the content folder keeps its content-relative name.
+bool ResolveScene(std::string& scene, const fs::path& contentDir, std::string& error) {
+  std::error_code ec;
+  if (fs::path(scene).is_relative() && fs::is_regular_file(contentDir / scene, ec)) return true;
+  if (!fs::is_regular_file(scene, ec)) {
+    error = "--scene: no scene '" + scene + "' under " + contentDir.string() + ", nor such a file";
+    return false;
+  }
+  const fs::path file = fs::weakly_canonical(fs::absolute(scene), ec);
+  const fs::path relative = file.lexically_relative(fs::weakly_canonical(fs::absolute(contentDir), ec));
+  const bool inside = !relative.empty() && *relative.begin() != "..";
+  scene = inside ? relative.generic_string() : file.string();
+  return true;
+}
+
+}  // namespace
+
+std::string VersionText() { return "farefair " FF_VERSION; }
+
+std::string UsageText() {
+  CLI::App app;
+  Options o;
+  long long seed = 0;
+  MakeApp(app, o, seed);
+  return app.help();
+}
+
 ParseResult ParseOptions(const std::vector<std::string>& args) {
   ParseResult r;
-  Options& o = r.options;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    auto value = [&](std::string& out) {
-      if (i + 1 >= args.size()) {
-        r.error = a + " needs a value";
-        return false;
-      }
-      out = args[++i];
-      return true;
-    };
-    std::string v;
-    long long n = 0;
-    if (a == "--headless") o.headless = true;
-    else if (a == "--autoplay") o.autoplay = true;
-    else if (a == "--reset-save") o.resetSave = true;
-    else if (a == "--stats") o.stats = true;
-    else if (a == "--no-draw") o.noDraw = true;
-    else if (a == "--help" || a == "-h") o.help = true;
-    else if (a == "--frames") {
-      if (!value(v)) return r;
-      if (!ToInt(v, n) || n < 0) return r.error = "--frames needs a whole number, not '" + v + "'", r;
-      o.frames = static_cast<int>(n);
-    } else if (a == "--level") {
-      if (!value(v)) return r;
-      if (!ToInt(v, n) || n < 1 || n > 100000) return r.error = "--level needs a level number from 1, not '" + v + "'", r;
-      o.level = static_cast<int>(n);
-    } else if (a == "--park-stay") {
-      if (!value(v)) return r;
-      if (!ToInt(v, n) || n < 0 || n > 86400) return r.error = "--park-stay needs seconds from 0, not '" + v + "'", r;
-      o.parkStay = static_cast<float>(n);
-    } else if (a == "--seed") {
-      if (!value(v)) return r;
-      if (!ToInt(v, n)) return r.error = "--seed needs a whole number, not '" + v + "'", r;
-      o.seed = static_cast<unsigned long long>(n);
-    } else if (a == "--ads") {
-      if (!value(o.ads)) return r;
-      if (o.ads != "none" && o.ads != "always" && o.ads != "flaky")
-        return r.error = "--ads is none, always or flaky, not '" + o.ads + "'", r;
-    } else if (a == "--screenshot") {
-      if (!value(o.screenshot)) return r;
-    } else if (a == "--data-dir") {
-      if (!value(o.dataDir)) return r;
-    } else if (a == "--lang") {
-      if (!value(o.lang)) return r;
-      if (!LangueCode::IsKnown(o.lang))
-        return r.error = "--lang is one of " + LangueCodes() + ", not '" + o.lang + "'", r;
-    } else if (a == "--scene") {
-      if (!value(o.scene)) return r;
-    } else if (a == "--levels") {
-      if (!value(o.levels)) return r;
-    } else if (a == "--content") {
-      if (!value(o.contentDir)) return r;
-    } else {
-      r.error = "unknown option '" + a + "'";
-      return r;
-    }
+  CLI::App app;
+  long long seed = 0;
+  MakeApp(app, r.options, seed);
+  try {
+    app.parse(std::vector<std::string>(args.rbegin(), args.rend()));  // the library reads from the back
+  } catch (const CLI::CallForHelp&) {
+    r.text = app.help();
+    return r;
+  } catch (const CLI::CallForVersion& e) {
+    r.text = std::string(e.what()) + "\n";
+    return r;
+  } catch (const CLI::ParseError& e) {
+    r.error = e.what();
+    return r;
   }
+  Options& o = r.options;
+  if (app.count("--seed") > 0) o.seed = static_cast<unsigned long long>(seed);
+  const fs::path content = o.contentDir.empty() ? eng::Paths::ContentDir() : fs::path(o.contentDir);
+  ResolveScene(o.scene, content, r.error);
   return r;
 }
 

@@ -5,7 +5,7 @@
 
 namespace ff {
 
-// Command line of the game.
+// Command line of the game. Every option takes its value as `--opt value` or `--opt=value`.
 struct Options {
   bool headless = false;
   bool autoplay = false;
@@ -15,7 +15,7 @@ struct Options {
   std::string dataDir;
   bool resetSave = false;
   std::string lang;
-  std::string scene = "Scenes/Boot.json";
+  std::string scene = "Scenes/Boot.json";  // under the content folder, or an absolute file path
   std::string levels;  // "1-21": the bot plays these levels
   int level = 0;       // > 0: the bus level to play next (stored as the current level)
   float parkStay = 90;  // with --autoplay: seconds of game time in the park before the bus stop
@@ -23,15 +23,16 @@ struct Options {
   std::string contentDir;
   bool noDraw = false;  // with --headless: nothing is drawn unless a screenshot is asked for
   bool stats = false;  // print frame, CPU, allocation and memory figures at exit
-  bool help = false;
 };
 
 struct ParseResult {
   Options options;
   std::string error;  // empty when the line was understood
+  std::string text;   // --help or --version: print this and exit without playing
 };
 
 ParseResult ParseOptions(const std::vector<std::string>& args);
 std::string UsageText();
+std::string VersionText();
 
 }  // namespace ff

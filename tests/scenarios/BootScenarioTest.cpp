@@ -102,7 +102,7 @@ TEST(BootScenario, HeadlessFramesExitCleanlyAndABadOptionIsExitCodeTwo) {
   EXPECT_EQ(bad.exitCode, 2) << bad.output;
   const ProgramRun badLang = RunFarefair("--lang zh");
   EXPECT_EQ(badLang.exitCode, 2) << badLang.output;
-  EXPECT_NE(badLang.output.find("--lang is one of en_US, zh_CN, zh_TW, pt, ru, ja, es, ko, id, de, ms, th, vi, ar, it, fr, "
+  EXPECT_NE(badLang.output.find("--lang: is one of en_US, zh_CN, zh_TW, pt, ru, ja, es, ko, id, de, ms, th, vi, ar, it, fr, "
                                 "tr, uk, pl, nl, not 'zh'"),
             std::string::npos)
       << badLang.output;

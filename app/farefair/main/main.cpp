@@ -7,11 +7,11 @@
 int main(int argc, char** argv) {
   const ff::ParseResult parsed = ff::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed.error.empty()) {
-    std::fprintf(stderr, "farefair: %s\n%s", parsed.error.c_str(), ff::UsageText().c_str());
+    std::fprintf(stderr, "farefair: %s\nfarefair --help lists the options.\n", parsed.error.c_str());
     return 2;
   }
-  if (parsed.options.help) {
-    std::printf("%s", ff::UsageText().c_str());
+  if (!parsed.text.empty()) {
+    std::printf("%s", parsed.text.c_str());
     return 0;
   }
   return ff::RunGame(parsed.options);
