@@ -45,6 +45,10 @@ eng::Vec3 Bus::FetchSitPos(int idx) const {
 
 int Bus::ApplySit() { return _conductor ? _conductor->ApplySitIdx() : 0; }
 
+void Bus::TakeSit(int idx) {
+  if (_conductor) _conductor->TakeSit(idx);
+}
+
 void Bus::OneAboard() {
   if (BusExpendablePart* e = _busExpender.get()) e->AppendRatio(true);
 }

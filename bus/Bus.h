@@ -39,6 +39,8 @@ class Bus : public eng::Component, public IVictim {
   eng::Vec3 FetchSitPos(int idx) const;
   // The next free seat index, counted as taken.
   int ApplySit();
+  // A revived passenger keeps its old seat index; the seat is held so nobody else boards onto it.
+  void TakeSit(int idx);
   void OneAboard();
   void OneUnaboard();
   void OpenTheDoor(bool open);

@@ -1,8 +1,10 @@
 #include "bus/LevelPlaythrough.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <unordered_set>
 
+#include "bus/Bus.h"
 #include "bus/BusAutoDriver.h"
 #include "bus/BusGameManager.h"
 #include "bus/ExpressCar.h"
@@ -42,12 +44,29 @@ bool TapPlayScreen() {
   return hud->isStart();
 }
 
+// Passengers aboard on a seat another one aboard holds too (seat indices past the last seat wrap
+// round onto the first ones). `seats` is reused from frame to frame.
+int SharedSeats(std::vector<int>& seats) {
+  const Bus* bus = Bus::inst.get();
+  const int n = bus && bus->conductor() ? bus->conductor()->slotCount() : 0;
+  if (n == 0) return 0;
+  seats.clear();
+  for (auto& p : PassengerMover::allPassengers())
+    if (p && (p->state() == PassengerState::ABOARD || p->state() == PassengerState::SIT)) seats.push_back(p->idxSit() % n);
+  std::sort(seats.begin(), seats.end());
+  int shared = 0;
+  for (size_t i = 0; i < seats.size(); ++i)
+    if ((i > 0 && seats[i] == seats[i - 1]) || (i + 1 < seats.size() && seats[i] == seats[i + 1])) ++shared;
+  return shared;
+}
+
 }  // namespace
 
 std::string LevelPlaythroughResult::Line() const {
   char buf[192];
-  std::snprintf(buf, sizeof buf, "level %d: %s, crashes %d, boarded %d, delivered %d%s%s, %.1f s", level,
+  std::snprintf(buf, sizeof buf, "level %d: %s, crashes %d, boarded %d, delivered %d%s%s%s, %.1f s", level,
                 reachedEnd ? "reached the end" : "did not reach the end", crashes, boarded, delivered,
+                sharedSeats ? ", seats shared" : "",
                 failed ? " (failed: nobody aboard)" : "", settled ? ", settled" : "", static_cast<double>(seconds));
   return buf;
 }
@@ -63,6 +82,7 @@ LevelPlaythroughResult LevelPlaythrough::Play(int level, float maxSeconds) {
   calleeVoid onFail([&] { r.failed = true; });
   MsgType::GAME_FAIL += onFail;
   std::unordered_set<uint64_t> boarded;  // handles: index and generation
+  std::vector<int> seats;
 
   BusGameManager::gameLv = level;
   VehicleBase::freeze = false;
@@ -82,6 +102,7 @@ LevelPlaythroughResult LevelPlaythrough::Play(int level, float maxSeconds) {
     wasCrashed = crashed;
     for (auto& p : PassengerMover::allPassengers())
       if (p && (p->state() == PassengerState::ABOARD || p->state() == PassengerState::SIT)) boarded.insert(uint64_t{p->handle().index} << 32 | p->handle().generation);
+    r.sharedSeats = std::max(r.sharedSeats, SharedSeats(seats));
   }
   driver.Reset();
   // The passengers walk off through the toll gate; the level settles when the bus is empty.

@@ -257,6 +257,7 @@ void PassengerMover::Relive() {
   if (PuppetPassenger* body = puppet()) body->Recover();
   gameObject()->layer = ZellLayers::ABOARD;
   transform()->SetParent(bus->transform());
+  bus->TakeSit(_idxSit);
   transform()->SetPosition(bus->FetchSitPos(_idxSit));
   bus->OneAboard();
   if (EmojiPlayer* emoji = EmojiPlayer::inst.get()) emoji->PlayHeal(transform()->position());

@@ -2,11 +2,14 @@
 
 #include "core/ZellListExtend.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Reflect.h"
 
 void RectSlotArea::Awake() {
   _idx1stEmpty = 0;
+  _overflow = 0;
+  _taken.clear();
   _lstSitLocalPos.clear();
   const int cols = static_cast<int>(_vecSize.x), rows = static_cast<int>(_vecSize.y);
   for (int i = 0; i < cols; ++i)
@@ -22,6 +25,29 @@ void RectSlotArea::Start() {
   for (const eng::Vec3& p : extend->_lstSitLocalPos)
     _lstSitLocalPos.push_back(transform()->InverseTransformPoint(extend->transform()->TransformPoint(p)));
   ZellListExtend::Shuffle(_lstSitLocalPos);
+}
+
+int RectSlotArea::ApplySitIdx() {
+  const int n = slotCount();
+  _taken.resize(static_cast<size_t>(n), false);
+  while (_idx1stEmpty < n && _taken[static_cast<size_t>(_idx1stEmpty)]) ++_idx1stEmpty;
+  if (_idx1stEmpty < n) {
+    _taken[static_cast<size_t>(_idx1stEmpty)] = true;
+    return _idx1stEmpty++;
+  }
+  if (_overflow == 0) eng::Log::Warning("RectSlotArea: {} has all {} slots held", gameObject()->name, n);
+  return n + _overflow++;
+}
+
+void RectSlotArea::TakeSit(int idx) {
+  const int n = slotCount();
+  if (idx < 0 || idx >= n) return;
+  _taken.resize(static_cast<size_t>(n), false);
+  _taken[static_cast<size_t>(idx)] = true;
+}
+
+bool RectSlotArea::IsTaken(int idx) const {
+  return idx >= 0 && static_cast<size_t>(idx) < _taken.size() && _taken[static_cast<size_t>(idx)];
 }
 
 eng::Vec3 RectSlotArea::FetchSitPos(int idx) const {

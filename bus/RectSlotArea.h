@@ -18,8 +18,13 @@ class RectSlotArea : public eng::Component {
   void Awake() override;
   void Start() override;
 
-  // The next slot index; indices beyond the last slot wrap round onto the first ones.
-  int ApplySitIdx() { return _idx1stEmpty++; }
+  // The first slot nobody holds, now held. With every slot held the indices go on past the
+  // last one and wrap round onto the first ones (content is made so that this never happens).
+  int ApplySitIdx();
+  // Holds a slot handed out earlier (a revived passenger back on its old seat of a new bus), so
+  // the next boarding does not get it again.
+  void TakeSit(int idx);
+  bool IsTaken(int idx) const;
   eng::Vec3 FetchSitPos(int idx) const;
   // A random world point of the area.
   eng::Vec3 RdmPos() const;
@@ -32,5 +37,7 @@ class RectSlotArea : public eng::Component {
 
  private:
   int _idx1stEmpty = 0;
+  int _overflow = 0;
+  std::vector<bool> _taken;
   std::vector<eng::Vec3> _lstSitLocalPos;
 };

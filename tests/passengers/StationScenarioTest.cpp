@@ -2,6 +2,8 @@
 // missing the bus, crash and revive, knocks, stops and the finish.
 #include "tests/passengers/PassengerFixture.h"
 
+#include <set>
+
 #include "bus/ExpressCar.h"
 #include "bus/PuppetPassenger.h"
 #include "core/ZellLayers.h"
@@ -161,6 +163,15 @@ TEST_F(PassengerFixture, CrashThrowsSeatedPassengersOutAndReviveSeatsEachOnItsOl
   EXPECT_FLOAT_EQ(fresh->expender()->desireRatio(), 3 * StepOf(fresh));
   Play(1);
   for (PassengerMover* p : Passengers()) EXPECT_EQ(p->state(), PassengerState::SIT) << "they stay seated";
+  // The rebuilt bus's counter starts again, but the seats of the revived are held.
+  std::set<int> held;
+  for (auto& [p, seat] : seatOf) held.insert(seat);
+  for (int i = 0; i < 3; ++i) {
+    const int next = fresh->ApplySit();
+    EXPECT_FALSE(held.count(next)) << "seat " << next << " already has a revived passenger";
+    held.insert(next);
+  }
+  EXPECT_EQ(held.size(), 6u);
 }
 
 TEST_F(PassengerFixture, KnockedOutPassengerIsNotRevived) {

@@ -40,6 +40,7 @@ TEST_P(BotPlaythrough, ReachesTheEndWithoutACrashDeliversItsPassengersAndSettles
   EXPECT_TRUE(r.reachedEnd) << r.Line();
   EXPECT_EQ(r.crashes, 0) << r.Line();
   EXPECT_GT(r.boarded, 0) << r.Line();
+  EXPECT_EQ(r.sharedSeats, 0) << "no two passengers on one seat: " << r.Line();
   EXPECT_EQ(r.delivered, r.boarded) << "every passenger who boarded gets off at the finish: " << r.Line();
   EXPECT_FALSE(r.failed) << r.Line();
   EXPECT_TRUE(r.settled) << "the toll gate settles the level once the bus is empty: " << r.Line();
