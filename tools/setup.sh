@@ -11,7 +11,7 @@ PACKAGES=(
   libfreetype-dev libharfbuzz-dev libstb-dev libspdlog-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-core fonts-noto-cjk fonts-dejavu-core
-  xvfb xauth python3
+  xvfb xauth python3 desktop-file-utils
 )
 
 missing=()

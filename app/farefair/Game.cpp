@@ -68,6 +68,7 @@ int RunGame(const Options& o) {
     Prefs::SetInt(PrefsDef::CUR_LV, o.level);
   }
   if (o.seed) Random::Seed(*o.seed);
+  Log::Info("content from {}", Paths::ContentDir().string());
   LangueTool::forcedCode = o.lang;
 
   const bool virtualClock = o.headless;

@@ -25,13 +25,17 @@ fs::path& Persistent() {
   return dir;
 }
 
+// An installed game (<prefix>/bin/farefair) reads <prefix>/share/farefair; one run from a build
+// folder reads the source tree's content above it.
 fs::path DefaultContent() {
   if (const char* env = std::getenv("FF_CONTENT_DIR"); env && *env) return env;
   std::error_code ec;
   const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
   if (!ec) {
+    const fs::path installed = exe.parent_path().parent_path() / "share" / "farefair";
+    if (fs::exists(installed / "Scenes", ec)) return installed;
     for (fs::path at = exe.parent_path(); !at.empty() && at != at.root_path(); at = at.parent_path())
-      if (fs::exists(at / "content" / "Scenes")) return at / "content";
+      if (fs::exists(at / "content" / "Scenes", ec)) return at / "content";
   }
   return FF_CONTENT_DIR;
 }

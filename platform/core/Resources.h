@@ -12,6 +12,8 @@ namespace eng {
 namespace Paths {
 namespace fs = std::filesystem;
 void SetContentDir(const fs::path& dir);
+// Unless set: $FF_CONTENT_DIR, <prefix>/share/farefair beside an installed <prefix>/bin, the
+// content folder of the source tree a build folder sits in, or the one this build was made from.
 const fs::path& ContentDir();
 fs::path ResourcesDir();
 fs::path StreamingAssetsDir();
