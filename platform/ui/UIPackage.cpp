@@ -46,7 +46,7 @@ UIPackage* UIPackage::AddPackage(const std::string& path) {
   try {
     json doc = json::parse(*text);
     pkg->_name = doc.value("name", base);
-    pkg->_items = doc.at("items");
+    pkg->_items = std::move(doc.at("items"));  // moved: a copy recurses once per nesting level
   } catch (const std::exception& e) {
     Log::Error("UIPackage: {} is not a package ({})", path, e.what());
     return nullptr;

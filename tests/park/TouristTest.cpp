@@ -178,16 +178,17 @@ TEST_F(TouristState, ARandomLookOrThePassengersOwnIsWornAtScaleOneAndAHalfWithTh
   EXPECT_TRUE(look->anmChar()->HasParameter("isSit"));
   eng::GameObject* passengerLook = eng::Instantiate(eng::Templates::Load("Prefabs/Passenger_Granny"));
   passengerLook->transform()->SetLocalScale(eng::Vec3(3));
-  eng::GameObject* before = look->objPuppetChar();
+  const auto before = look->objPuppetChar()->handle();
   look->InsertOutlook(passengerLook);
   eng::Engine::Tick();
   EXPECT_EQ(look->objPuppetChar(), passengerLook);
   EXPECT_EQ(passengerLook->transform()->parent(), t->transform());
   EXPECT_EQ(passengerLook->transform()->localScale(), eng::Vec3(1.5f));
   EXPECT_EQ(passengerLook->transform()->localPosition(), eng::Vec3(0));
-  EXPECT_FALSE(eng::Object::Resolve(before->handle())) << "the old look is gone";
+  EXPECT_FALSE(eng::Object::Resolve(before)) << "the old look is gone";
+  const auto worn = passengerLook->handle();
   look->ReleaseOutlook();
   eng::Engine::Tick();
   EXPECT_EQ(look->objPuppetChar(), nullptr);
-  EXPECT_FALSE(eng::Object::Resolve(passengerLook->handle()));
+  EXPECT_FALSE(eng::Object::Resolve(worn));
 }
