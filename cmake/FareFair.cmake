@@ -9,7 +9,11 @@ set(FF_WARNINGS -Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-i
 # Our own libraries register components from static initialisers, so they link whole.
 function(ff_link target scope)
   foreach(dep ${ARGN})
-    if(dep MATCHES "^(eng|ff)_")
+    set(type "")
+    if(TARGET ${dep})
+      get_target_property(type ${dep} TYPE)
+    endif()
+    if(dep MATCHES "^(eng|ff)_" AND NOT type STREQUAL "INTERFACE_LIBRARY")
       target_link_libraries(${target} ${scope} "$<LINK_LIBRARY:WHOLE_ARCHIVE,${dep}>")
     else()
       target_link_libraries(${target} ${scope} ${dep})

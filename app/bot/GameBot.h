@@ -9,7 +9,7 @@
 
 #include "app/bot/ParkBot.h"
 #include "app/bot/UITapper.h"
-#include "bus/BusAutoDriver.h"
+#include "app/bot/BusAutoDriver.h"
 
 class GameBot {
  public:

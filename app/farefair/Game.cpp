@@ -18,7 +18,7 @@
 #include "app/bot/GameBot.h"
 #include "app/farefair/FrameStats.h"
 #include "bus/BusGameManager.h"
-#include "bus/LevelPlaythrough.h"
+#include "app/bot/LevelPlaythrough.h"
 #include "core/PrefsDef.h"
 #include "park/BusParkModel.h"
 #include "park/Tourist.h"

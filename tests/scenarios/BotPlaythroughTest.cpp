@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "bus/BusGameManager.h"
-#include "bus/LevelPlaythrough.h"
+#include "app/bot/LevelPlaythrough.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
 #include "platform/core/Prefs.h"

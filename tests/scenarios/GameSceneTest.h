@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "bus/BusAutoDriver.h"
+#include "app/bot/BusAutoDriver.h"
 #include "bus/PassengerMover.h"
 #include "bus/BusGameManager.h"
 #include "bus/ExpressCar.h"

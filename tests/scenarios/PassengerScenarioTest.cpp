@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "bus/Bus.h"
-#include "bus/BusAutoDriver.h"
+#include "app/bot/BusAutoDriver.h"
 #include "bus/BusGameManager.h"
 #include "bus/BusStation.h"
 #include "bus/ExpressCar.h"
-#include "bus/LevelPlaythrough.h"
+#include "app/bot/LevelPlaythrough.h"
 #include "bus/PassengerMover.h"
 #include "bus/PathRoute.h"
 #include "bus/PathVoyager.h"

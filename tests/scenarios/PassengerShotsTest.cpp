@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "bus/Bus.h"
-#include "bus/BusAutoDriver.h"
+#include "app/bot/BusAutoDriver.h"
 #include "bus/BusGameManager.h"
 #include "bus/ExpressCar.h"
 #include "bus/PassengerMover.h"

@@ -1,4 +1,4 @@
-#include "bus/BusAutoDriver.h"
+#include "app/bot/BusAutoDriver.h"
 
 #include <algorithm>
 #include <cmath>

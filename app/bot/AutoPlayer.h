@@ -1,7 +1,7 @@
 #pragma once
 // The bot of `farefair --autoplay` in the running game: it taps the play screen to start each bus
 // level as a player does, then drives with BusAutoDriver. A test and demo driver, not game logic.
-#include "bus/BusAutoDriver.h"
+#include "app/bot/BusAutoDriver.h"
 #include "platform/core/Math.h"
 
 class AutoPlayer {

@@ -1,11 +1,11 @@
-#include "bus/LevelPlaythrough.h"
+#include "app/bot/LevelPlaythrough.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <unordered_set>
 
 #include "bus/Bus.h"
-#include "bus/BusAutoDriver.h"
+#include "app/bot/BusAutoDriver.h"
 #include "bus/BusGameManager.h"
 #include "bus/ExpressCar.h"
 #include "bus/PassengerMover.h"

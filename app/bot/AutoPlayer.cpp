@@ -1,4 +1,4 @@
-#include "bus/AutoPlayer.h"
+#include "app/bot/AutoPlayer.h"
 
 #include "bus/BusGameManager.h"
 #include "platform/core/Input.h"
