@@ -12,6 +12,7 @@ CarSelectWindow::CarSelectWindow(const WindowArgs&) : WindowExtend(typeid(CarSel
   fadeOutType = FadeOutType::ScaleOut;
   fadeOutEase = eng::Ease::InBack;
   fadeOutDuration = 0.33f;  // shared: every window fades out in 0.33 s from now on
+  closeWhenEscape = true;   // its close button does nothing but close, so the back key may too
 }
 
 CarSelectWindow::~CarSelectWindow() { RemoveHandler(); }

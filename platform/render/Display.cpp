@@ -52,6 +52,22 @@ bool KeyOf(SDL_Scancode sc, Key& out) {
   }
 }
 
+SDL_Scancode ScancodeOf(Key k) {
+  switch (k) {
+    case Key::W: return SDL_SCANCODE_W;
+    case Key::A: return SDL_SCANCODE_A;
+    case Key::S: return SDL_SCANCODE_S;
+    case Key::D: return SDL_SCANCODE_D;
+    case Key::Up: return SDL_SCANCODE_UP;
+    case Key::Down: return SDL_SCANCODE_DOWN;
+    case Key::Left: return SDL_SCANCODE_LEFT;
+    case Key::Right: return SDL_SCANCODE_RIGHT;
+    case Key::Escape: return SDL_SCANCODE_ESCAPE;
+    case Key::Space: return SDL_SCANCODE_SPACE;
+    default: return SDL_SCANCODE_UNKNOWN;
+  }
+}
+
 class DisplaySystem final : public System {
  public:
   DisplayKind kind = DisplayKind::Closed;
@@ -261,6 +277,18 @@ void Display::Close() {
   d->CloseWindow();
   d.reset();
   SDL_QuitSubSystem(SDL_INIT_EVENTS | SDL_INIT_TIMER);
+}
+
+bool Display::PushKey(Key key, bool down) {
+  DisplaySystem* d = Current().get();
+  if (!d || !d->videoStarted) return false;
+  SDL_Event e{};
+  e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+  e.key.keysym.scancode = ScancodeOf(key);
+  e.key.keysym.sym = SDL_GetKeyFromScancode(e.key.keysym.scancode);
+  if (d->window) e.key.windowID = SDL_GetWindowID(d->window);
+  return SDL_PushEvent(&e) == 1;
 }
 
 DisplayKind Display::kind() { return Current() ? Current()->kind : DisplayKind::Closed; }

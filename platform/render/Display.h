@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Input.h"
+
 namespace eng {
 
 inline constexpr int kRenderOrder = 1000;
@@ -53,6 +55,9 @@ class Display {
   static const RenderStats& stats();
   // Waits for the GPU to finish the frame (benchmarks).
   static void Finish();
+  // Puts a key press or release into the window system's event queue, as the keyboard would;
+  // the next frame reads it with the other events. False without an open display.
+  static bool PushKey(Key key, bool down);
 };
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 #include "bus/PassengerMover.h"
 #include "core/MsgType.h"
 #include "platform/core/Engine.h"
+#include "platform/render/Display.h"
 #include "services/AdSceneName.h"
 #include "tests/ui/BusScreensFixture.h"
 #include "ui/CarSelectWindow.h"
@@ -289,3 +290,33 @@ TEST_F(Hud, TheProgressFillPastTheEndStaysInsideTheTrack) {
 }
 
 }  // namespace
+
+// The back key as the keyboard sends it: into the window system's queue, read with the frame's
+// other events.
+using BackKey = BusScreensFixture;
+
+TEST_F(BackKey, ClosesTheBusSelectButNotScreensWhoseButtonsDoMore) {
+  if (eng::Display::Open({.headless = true}) != eng::DisplayKind::Offscreen) GTEST_SKIP() << "no offscreen display";
+  auto press = [] {
+    ASSERT_TRUE(eng::Display::PushKey(eng::Key::Escape, true));
+    Frames(1);
+    ASSERT_TRUE(eng::Display::PushKey(eng::Key::Escape, false));
+    Seconds(0.5f);
+  };
+  WindowManager::Open(WindowId::MAIN);
+  WindowManager::Open(WindowId::BUS_SELECT);
+  Seconds(0.6f);
+  press();
+  EXPECT_FALSE(WindowManager::IsOpened(WindowId::BUS_SELECT)) << "the back key closes the bus select";
+  EXPECT_TRUE(WindowManager::IsOpened(WindowId::MAIN)) << "one press closes the top window only";
+  press();
+  EXPECT_TRUE(WindowManager::IsOpened(WindowId::MAIN)) << "the HUD has nothing to go back to";
+  for (WindowId id : {WindowId::SETTLE, WindowId::FAIL}) {
+    WindowManager::Open(id);
+    Seconds(0.6f);
+    press();
+    EXPECT_TRUE(WindowManager::IsOpened(id)) << "its buttons move the game on; the back key would skip that";
+    WindowManager::Close(id);
+    Seconds(0.5f);
+  }
+}
