@@ -1,5 +1,7 @@
 #include "bus/BusGameManager.h"
 
+#include <algorithm>
+
 #include "bus/BusModel.h"
 #include "bus/CamFollower.h"
 #include "bus/EmojiPlayer.h"
@@ -74,7 +76,14 @@ const eng::GameObject* BusGameManager::PlayerCarTemplate() const {
   return hub ? hub->PlayerCar(BusModel::inst()->curBusIdx()) : nullptr;
 }
 
+void BusGameManager::AddLike(int delta) {
+  _cntLike = std::max(0, _cntLike + delta);
+  if (MsgType::LIKE_CHANGE) MsgType::LIKE_CHANGE(delta);
+}
+
 void BusGameManager::InitGame() {
+  _cntLike = 0;
+  if (MsgType::LIKE_CHANGE) MsgType::LIKE_CHANGE(0);
   DestoryLevel();
   RecreatePlayer();
   PassengerMover::CleanAll();

@@ -43,7 +43,10 @@ class BusGameManager : public SingletonMonoBase<BusGameManager> {
   eng::GameObject* objLv() const { return _objLv.get(); }
   // The road of the level now built, or null.
   PathRoute* levelRoute() const;
+  // The level's likes: one from each passenger who boards, one lost with each thrown out for
+  // good; `delta` goes out on LIKE_CHANGE.
   int cntLike() const { return _cntLike; }
+  void AddLike(int delta);
 
   static inline int gameLv = 1;
   static inline bool isStart = false;

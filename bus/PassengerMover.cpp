@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "bus/Bus.h"
+#include "bus/BusGameManager.h"
 #include "bus/EmojiPlayer.h"
 #include "bus/PassengerCfg.h"
 #include "bus/PuppetPassenger.h"
@@ -148,6 +149,7 @@ void PassengerMover::OnGetDoor() {
     transform()->SetParent(bus->transform());
     VibrateUtil::Play();
     bus->OneAboard();
+    if (BusGameManager* mgr = BusGameManager::inst.get()) mgr->AddLike(1);
   } else if (_state == PassengerState::UNBOARD) {
     bus->OneUnaboard();
   }
@@ -243,6 +245,7 @@ void PassengerMover::ShakeOutOnce() {
   eng::Destroy(p->gameObject(), GONE_DELAY);
   if (EmojiPlayer* emoji = EmojiPlayer::inst.get())
     emoji->PlayEmojiInBus(p->transform()->position(), bus ? bus->transform() : nullptr);
+  if (BusGameManager* mgr = BusGameManager::inst.get()) mgr->AddLike(-1);
   VibrateUtil::Play();
 }
 

@@ -24,6 +24,10 @@ class PlayerBuffer : public eng::Component {
   void Clear();
   void Revive() { AddBuff(_reviveBuff); }
   bool hasBuff() const { return _hasBuff; }
+  const BuffBaseData& curBuff() const { return _curBuff; }
+  // Seconds until the buff ends by itself; negative when it does not (or none is on).
+  float timeLeft() const { return _endLeft; }
+  size_t effectCount() const { return _lstEffects.size(); }
 
   static inline eng::Ref<PlayerBuffer> inst;
 

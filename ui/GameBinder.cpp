@@ -18,6 +18,7 @@
 #include "ui/UIHatBtn.h"
 #include "ui/UIIdleMainFrame.h"
 #include "ui/UIJoinBusAskFrame.h"
+#include "ui/UIEmojiParticleCom.h"
 #include "ui/UILikeCom.h"
 #include "ui/UIPreviewBusCom.h"
 #include "ui/UIPreviewImgCom.h"
@@ -39,6 +40,7 @@ void GameBinder::BindAll() {
   BindItem<UIBtnGetSkin>();
   BindItem<UIAdUnlockSkinCom>();
   BindItem<UILikeCom>();
+  BindItem<UIEmojiParticleCom>();
   BindItem<UIGameInfoCom>();
   BindItem<UIRestartBtn>();
   BindItem<UIDollarCom>();

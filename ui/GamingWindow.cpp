@@ -1,6 +1,13 @@
 #include "ui/GamingWindow.h"
 
+#include <cmath>
+
+#include "bus/Bus.h"
 #include "bus/BusGameManager.h"
+#include "bus/PlayerBuffer.h"
+#include "core/MsgType.h"
+#include "shell/GameText.h"
+#include "ui/UIEmojiParticleCom.h"
 #include "services/AdLabor.h"
 #include "ui/WindowManager.h"
 
@@ -9,13 +16,18 @@ GamingWindow::GamingWindow(const WindowArgs&) : WindowExtend(typeid(GamingWindow
   inst = this;
 }
 
-GamingWindow::~GamingWindow() {
-  if (inst == this) inst = nullptr;
-}
+GamingWindow::~GamingWindow() { Release(); }
 
 void GamingWindow::Dispose() {
-  if (inst == this) inst = nullptr;
+  Release();
   WindowExtend::Dispose();
+}
+
+void GamingWindow::Release() {
+  if (inst == this) inst = nullptr;
+  if (!_listening) return;
+  MsgType::LIKE_CHANGE -= calleeInt2Void::Of(this, &GamingWindow::OnLikeChange);
+  _listening = false;
 }
 
 void GamingWindow::OnInit() {
@@ -28,7 +40,38 @@ void GamingWindow::OnInit() {
       WindowManager::Open(WindowId::BUS_SELECT);
     });
   }
+  MsgType::LIKE_CHANGE += calleeInt2Void::Of(this, &GamingWindow::OnLikeChange);
+  _listening = true;
   AdLabor::CheckShowBanner();
+}
+
+void GamingWindow::OnUpdate() {
+  WindowExtend::OnUpdate();
+  ShowAutopilot();
+}
+
+// A like flies from above the bus into the counter's heart, an unlike the same way.
+void GamingWindow::OnLikeChange(int delta) {
+  const Bus* bus = Bus::inst.get();
+  if (delta == 0 || !bus || !isShowing()) return;
+  const eng::Vec3 above = bus->transform()->position() + eng::Vec3(0, 3, 0);
+  UILikeCom* like = _uiPanel ? _uiPanel->comLike : nullptr;
+  if (like && like->posFlyIn) UIEmojiParticleCom::Play(above, delta < 0, like->posFlyIn->LocalToGlobal({0, 0}));
+  else UIEmojiParticleCom::Play(above, delta < 0);
+}
+
+// The text changes only when the whole seconds do, so no text is built every frame.
+void GamingWindow::ShowAutopilot() {
+  eng::UIComponent* tag = _uiPanel ? _uiPanel->comAutopilot : nullptr;
+  if (!tag) return;
+  const PlayerBuffer* buff = PlayerBuffer::inst.get();
+  const bool on = buff && buff->hasBuff() && buff->curBuff().type == BUFF_TYPE::AUTO_PILOT && buff->timeLeft() > 0;
+  const int secs = on ? static_cast<int>(std::ceil(buff->timeLeft())) : 0;
+  if (secs == _autopilotSecs) return;
+  _autopilotSecs = secs;
+  tag->visible = secs > 0;
+  if (eng::UIObject* title = tag->GetChild("title"); title && secs > 0)
+    title->SetText(GameText::Format("AUTOPILOT {0}s", std::to_string(secs)));
 }
 
 void GamingWindow::TriggerStart() {

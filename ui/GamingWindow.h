@@ -1,6 +1,8 @@
 #pragma once
 // The bus HUD: level number, route progress, the bus-select button, the revive offer and the
-// restart button. The first touch anywhere but on the bus-select button starts the level.
+// restart button, the like counter and the auto-pilot's remaining time. The first touch anywhere
+// but on the bus-select button starts the level. Each like won or lost sends an icon from the
+// bus to the like counter.
 #include "ui/UIGamingFrame.h"
 #include "ui/WindowExtend.h"
 
@@ -12,13 +14,21 @@ class GamingWindow : public WindowExtend {
   ~GamingWindow() override;
   void Dispose() override;
   bool isStart() const { return _isStart; }
+  // The whole seconds the auto-pilot tag shows; 0 while it is hidden.
+  int autopilotShown() const { return _autopilotSecs; }
   UIGamingFrame* panel() const { return _uiPanel; }
 
  protected:
   void OnInit() override;
+  void OnUpdate() override;
 
  private:
   void TriggerStart();
+  void OnLikeChange(int delta);
+  void ShowAutopilot();
+  void Release();
   UIGamingFrame* _uiPanel = nullptr;
   bool _isStart = false;
+  bool _listening = false;
+  int _autopilotSecs = 0;
 };

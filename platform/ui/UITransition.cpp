@@ -25,6 +25,18 @@ void UITransition::ForgetTarget(const UIObject* target) {
   std::erase_if(_tracks, [target](const Track& t) { return t.target == target; });
 }
 
+bool UITransition::SetValue(Prop prop, int key, Vec4 value, const UIObject* target) {
+  for (Track& t : _tracks) {
+    if (t.prop != prop || t.target != target) continue;
+    const int n = static_cast<int>(t.keys.size());
+    const int i = key < 0 ? n + key : key;
+    if (i < 0 || i >= n) return false;
+    t.keys[static_cast<size_t>(i)].value = value;
+    return true;
+  }
+  return false;
+}
+
 void UITransition::Play(std::function<void()> onComplete, int times, float delay) {
   if (_playing) Stop(true, false);
   _onComplete = std::move(onComplete);

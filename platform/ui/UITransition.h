@@ -42,6 +42,11 @@ class UITransition {
   float timeScale = 1;
   float elapsed() const { return _time; }
 
+  // Changes the value of key `key` (negative: counted from the last, −1 is the last) of the first
+  // track that moves `prop` of `target` (null: the owner); false when there is no such key. A fly
+  // transition set to end where the player's eye should go next, for one.
+  bool SetValue(Prop prop, int key, Vec4 value, const UIObject* target = nullptr);
+
   // Advances by `dt` seconds; called by the UI root for every playing transition.
   void Advance(float dt);
   void ForgetTarget(const UIObject* target);

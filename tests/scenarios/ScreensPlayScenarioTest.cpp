@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -19,6 +21,7 @@
 #include "bus/BusGameManager.h"
 #include "bus/ExpressCar.h"
 #include "bus/PassengerMover.h"
+#include "bus/PlayerBuffer.h"
 #include "bus/VehicleBase.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
@@ -26,15 +29,18 @@
 #include "platform/core/Random.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/services/AdService.h"
 #include "platform/ui/UIRoot.h"
 #include "services/AdLabor.h"
 #include "services/AdSceneName.h"
 #include "services/AdScreen.h"
 #include "services/AdServiceSetup.h"
+#include "shell/GameText.h"
 #include "shell/GamingCenter.h"
 #include "ui/FailWindow.h"
 #include "ui/GamingWindow.h"
+#include "ui/UIEmojiParticleCom.h"
 #include "ui/UIReviveCom.h"
 #include "ui/UITool.h"
 #include "ui/WinTool.h"
@@ -253,7 +259,16 @@ TEST_F(ScreensPlay, TapDriveCrashReviveFinishEmptyFailTryAgain) {
   Release();
   ASSERT_TRUE(PlayUntil(5, [] { return car()->curSpeed() == 0; }));
   ASSERT_NE(Bus::inst->curStation(), nullptr) << "the bus stopped at " << car()->distance() << ", not at the station";
-  ASSERT_TRUE(PlayUntil(10, [] { return Seated() == WAITING; })) << Seated() << " of " << WAITING << " sat down";
+  int icons = 0;  // the most like icons in flight at once
+  ASSERT_TRUE(PlayUntil(10, [&] {
+    icons = std::max(icons, UIEmojiParticleCom::liveCount());
+    return Seated() == WAITING;
+  })) << Seated() << " of " << WAITING << " sat down";
+  EXPECT_EQ(BusGameManager::inst->cntLike(), WAITING) << "each passenger who boards gives a like";
+  EXPECT_GE(icons, 1) << "a like icon flies from the bus to the counter as each boards";
+  Seconds(2);
+  EXPECT_EQ(UIEmojiParticleCom::liveCount(), 0) << "the icons go when they reach the counter";
+  EXPECT_EQ(hud->panel()->comLike->text(), std::to_string(WAITING)) << "the HUD's counter shows the likes";
 
   // Hold on into the first crossing car.
   ExpressCar* first = car();
@@ -278,11 +293,28 @@ TEST_F(ScreensPlay, TapDriveCrashReviveFinishEmptyFailTryAgain) {
   EXPECT_FALSE(PassengerMover::HasRevive());
   ASSERT_TRUE(PlayUntil(5, [] { return Seated() == WAITING; }))
       << "after the video only " << Seated() << " of " << WAITING << " are back on their seats";
+  // The revive's auto-pilot shows on the bus and counts down on the HUD.
+  PlayerBuffer* buff = PlayerBuffer::inst.get();
+  ASSERT_TRUE(buff && buff->hasBuff());
+  eng::Transform* holder = car()->transform()->Find("BuffHolder");
+  ASSERT_NE(holder, nullptr);
+  ASSERT_EQ(holder->childCount(), 1) << "the buff's effect stands on the bus";
+  EXPECT_TRUE(holder->GetChild(0)->gameObject()->GetComponentInChildren<eng::ParticleSystem>()->isPlaying());
+  Frames(1);
+  const int secs = hud->autopilotShown();
+  EXPECT_EQ(secs, static_cast<int>(std::ceil(buff->timeLeft())));
+  EXPECT_TRUE(hud->panel()->comAutopilot->visible);
+  EXPECT_EQ(hud->panel()->comAutopilot->GetChild("title")->text(), GameText::Format("AUTOPILOT {0}s", std::to_string(secs)));
+  ASSERT_TRUE(PlayUntil(6, [&] { return !buff->hasBuff(); }));
+  Frames(1);
+  EXPECT_FALSE(hud->panel()->comAutopilot->visible) << "the tag goes with the auto-pilot";
+  EXPECT_EQ(holder->childCount(), 0) << "and so does the effect";
 
   // A revived bus is shielded, so traffic can no longer take them; each cone knocks one out.
   Hold();
   ASSERT_TRUE(PlayUntil(30, [] { return Aboard() == 0; })) << Aboard() << " still aboard at distance " << car()->distance();
   EXPECT_LT(car()->distance(), ROAD_LENGTH - 20) << "the cones stand well before the finish";
+  EXPECT_EQ(BusGameManager::inst->cntLike(), 0) << "each passenger knocked out takes its like away";
 
   // Holding on to the finish with nobody aboard: the fail screen replaces the HUD.
   ASSERT_TRUE(PlayUntil(20, [] { return WindowManager::IsOpened(WindowId::FAIL); }))
