@@ -8,7 +8,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-mixer-dev libgles-dev libegl-dev libgl1-mesa-dri libglm-dev
   libbullet-dev librecast-dev
   nlohmann-json3-dev libpugixml-dev libsqlite3-dev libssl-dev libcurl4-openssl-dev
-  libfreetype-dev libharfbuzz-dev libstb-dev libspdlog-dev libcli11-dev
+  libfreetype-dev libharfbuzz-dev libstb-dev libspdlog-dev libcli11-dev libtinygltf-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-core fonts-noto-cjk fonts-dejavu-core
   xvfb xauth python3 desktop-file-utils

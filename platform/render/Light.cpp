@@ -22,6 +22,10 @@ Light* Light::main() { return Enabled().empty() ? nullptr : Enabled().front(); }
 
 void Environment::OnEnable() {
   RenderSettings::ambientLight = _ambientLight;
+  RenderSettings::ambientGround = _ambientGround;
+  RenderSettings::sky = _sky;
+  RenderSettings::skyTop = _skyTop;
+  RenderSettings::skyHorizon = _skyHorizon;
   RenderSettings::fog = _fog;
   RenderSettings::fogColor = _fogColor;
   RenderSettings::fogStartDistance = _fogStart;

@@ -31,7 +31,14 @@ class Light : public Component {
 
 // Scene-wide lighting and fog, read by the renderer every frame.
 struct RenderSettings {
+  // Hemisphere ambient: surfaces facing up get ambientLight, facing down ambientGround (when its
+  // alpha is 0, ambientLight too), in between a blend.
   static inline Color ambientLight{0.4f, 0.4f, 0.4f, 1};
+  static inline Color ambientGround{0, 0, 0, 0};
+  // A sky gradient behind the scene, overhead → horizon, instead of the camera's clear colour.
+  static inline bool sky = false;
+  static inline Color skyTop{0.43f, 0.78f, 1, 1};
+  static inline Color skyHorizon{0.85f, 0.95f, 1, 1};
   static inline bool fog = false;
   static inline Color fogColor{0.5f, 0.5f, 0.5f, 1};
   static inline float fogStartDistance = 0;   // linear fog: none up to here,
@@ -44,6 +51,10 @@ class Environment : public Component {
   template <class F>
   static void Reflect(F& f) {
     f.Add("_ambientLight", &Environment::_ambientLight)
+        .Add("_ambientGround", &Environment::_ambientGround)
+        .Add("_sky", &Environment::_sky)
+        .Add("_skyTop", &Environment::_skyTop)
+        .Add("_skyHorizon", &Environment::_skyHorizon)
         .Add("_fog", &Environment::_fog)
         .Add("_fogColor", &Environment::_fogColor)
         .Add("_fogStart", &Environment::_fogStart)
@@ -53,6 +64,10 @@ class Environment : public Component {
 
  private:
   Color _ambientLight{0.4f, 0.4f, 0.4f, 1};
+  Color _ambientGround{0, 0, 0, 0};
+  bool _sky = false;
+  Color _skyTop{0.43f, 0.78f, 1, 1};
+  Color _skyHorizon{0.85f, 0.95f, 1, 1};
   bool _fog = false;
   Color _fogColor{0.5f, 0.5f, 0.5f, 1};
   float _fogStart = 0;

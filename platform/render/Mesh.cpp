@@ -15,7 +15,7 @@ constexpr int kRound = 16;
 struct Builder {
   MeshData m;
   uint32_t Add(Vec3 p, Vec3 n, Vec2 uv) {
-    m.vertices.push_back({p, glm::normalize(n), uv});
+    m.vertices.push_back({p, glm::normalize(n), uv, 0xffffffffu});
     return static_cast<uint32_t>(m.vertices.size() - 1);
   }
   void Tri(uint32_t a, uint32_t b, uint32_t c) { m.indices.insert(m.indices.end(), {a, b, c}); }
@@ -191,6 +191,39 @@ bool Parse(const std::string& name, PrimitiveType& out) {
     }
   return false;
 }
+
+namespace {
+struct Added {
+  MeshData data;
+  float radius;
+};
+std::vector<Added>& AddedMeshes() {
+  static std::vector<Added> meshes;
+  return meshes;
+}
+constexpr MeshId kPrimitives = static_cast<MeshId>(PrimitiveType::Count);
+}  // namespace
+
+MeshId Add(MeshData data) {
+  float radius = 0;
+  for (const MeshVertex& v : data.vertices) radius = std::max(radius, glm::length(v.position));
+  AddedMeshes().push_back({std::move(data), radius});
+  return kPrimitives + static_cast<MeshId>(AddedMeshes().size() - 1);
+}
+
+const MeshData& Data(MeshId id) {
+  if (id < kPrimitives) return Primitive(static_cast<PrimitiveType>(id));
+  const size_t i = id - kPrimitives;
+  return i < AddedMeshes().size() ? AddedMeshes()[i].data : Primitive(PrimitiveType::Box);
+}
+
+float Radius(MeshId id) {
+  if (id < kPrimitives) return BoundingRadius(static_cast<PrimitiveType>(id));
+  const size_t i = id - kPrimitives;
+  return i < AddedMeshes().size() ? AddedMeshes()[i].radius : BoundingRadius(PrimitiveType::Box);
+}
+
+size_t Count() { return kPrimitives + AddedMeshes().size(); }
 
 }  // namespace Mesh
 }  // namespace eng

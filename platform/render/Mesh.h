@@ -18,7 +18,12 @@ struct MeshVertex {
   Vec3 position;
   Vec3 normal;
   Vec2 uv;
+  uint32_t color = 0xffffffffu;  // RGBA8, multiplied with the renderer's colour
 };
+
+// A mesh the renderer knows: the primitives first (their PrimitiveType), then meshes added at run
+// time (loaded models). Meshes live for the whole run.
+using MeshId = uint32_t;
 
 struct MeshData {
   std::vector<MeshVertex> vertices;
@@ -33,6 +38,14 @@ const char* Name(PrimitiveType type);
 float BoundingRadius(PrimitiveType type);
 // "box", "Cube", "sphere", ... (case does not matter); false when unknown.
 bool Parse(const std::string& name, PrimitiveType& out);
+
+// Adds a mesh and returns its id.
+MeshId Add(MeshData data);
+// Any mesh by id: a primitive's, or one added (an unknown id gives the box).
+const MeshData& Data(MeshId id);
+float Radius(MeshId id);
+// How many meshes there are, primitives included: ids run from 0 to Count() - 1.
+size_t Count();
 }  // namespace Mesh
 
 // Content files name a primitive by text: "_mesh": "cylinder".

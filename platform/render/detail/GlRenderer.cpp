@@ -13,174 +13,10 @@
 #include "platform/render/Shader.h"
 #include "platform/render/detail/DrawList2D.h"
 #include "platform/render/detail/TextEngine.h"
+#include "platform/render/Shaders.inc"
 
 namespace eng::detail {
 namespace {
-
-const char* kMeshVs = R"(#version 300 es
-layout(location = 0) in vec3 aPos;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-layout(location = 3) in vec4 iM0;
-layout(location = 4) in vec4 iM1;
-layout(location = 5) in vec4 iM2;
-layout(location = 6) in vec4 iM3;
-layout(location = 7) in vec4 iColor;
-uniform mat4 uViewProj;
-uniform vec3 uCameraPos;
-uniform bool uSwell;
-uniform vec4 uSwellAnchor;
-uniform float uSwellMax;
-uniform float uSwellRatio;
-out vec3 vNormal;
-out vec2 vUv;
-out vec4 vColor;
-out float vDist;
-void main() {
-  mat4 m = mat4(iM0, iM1, iM2, iM3);
-  vec4 world = m * vec4(aPos, 1.0);
-  // Normals go through the inverse scale: for m = R*S, R*S^-1*n = m * (n / s^2).
-  vec3 s2 = vec3(dot(m[0].xyz, m[0].xyz), dot(m[1].xyz, m[1].xyz), dot(m[2].xyz, m[2].xyz));
-  vNormal = normalize(mat3(m) * (aNormal / max(s2, vec3(1e-8))));
-  if (uSwell && uSwellMax > 0.0) {
-    vec3 away = world.xyz - uSwellAnchor.xyz;
-    float k = clamp(1.0 - length(away) / uSwellMax, 0.0, 1.0);
-    world.xyz += away * (uSwellRatio * k);
-  }
-  vUv = aUv;
-  vColor = iColor;
-  vDist = distance(world.xyz, uCameraPos);
-  gl_Position = uViewProj * world;
-}
-)";
-
-const char* kMeshFs = R"(#version 300 es
-precision highp float;
-in vec3 vNormal;
-in vec2 vUv;
-in vec4 vColor;
-in float vDist;
-uniform sampler2D uTex;
-uniform bool uHasTex;
-uniform vec3 uLightDir;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
-uniform bool uFog;
-uniform vec3 uFogColor;
-uniform vec2 uFogRange;
-out vec4 oColor;
-void main() {
-  vec4 base = vColor;
-  if (uHasTex) base *= texture(uTex, vUv);
-  float ndl = max(dot(normalize(vNormal), -uLightDir), 0.0);
-  vec3 rgb = base.rgb * (uAmbient + uLightColor * ndl);
-  if (uFog) {
-    float f = clamp((uFogRange.y - vDist) / max(uFogRange.y - uFogRange.x, 1e-4), 0.0, 1.0);
-    rgb = mix(uFogColor, rgb, f);
-  }
-  oColor = vec4(rgb, base.a);
-}
-)";
-
-const char* kUnlitVs = R"(#version 300 es
-layout(location = 0) in vec3 aPos;
-layout(location = 1) in vec4 aColor;
-layout(location = 2) in vec2 aUv;
-layout(location = 3) in float aRound;
-uniform mat4 uViewProj;
-uniform vec3 uCameraPos;
-out vec4 vColor;
-out vec2 vUv;
-out float vRound;
-out float vDist;
-void main() {
-  vColor = aColor;
-  vUv = aUv;
-  vRound = aRound;
-  vDist = distance(aPos, uCameraPos);
-  gl_Position = uViewProj * vec4(aPos, 1.0);
-}
-)";
-
-const char* kUnlitFs = R"(#version 300 es
-precision highp float;
-in vec4 vColor;
-in vec2 vUv;
-in float vRound;
-in float vDist;
-uniform bool uFog;
-uniform vec3 uFogColor;
-uniform vec2 uFogRange;
-out vec4 oColor;
-void main() {
-  vec4 c = vColor;
-  if (vRound > 0.5) {
-    float d = length(vUv - 0.5) * 2.0;
-    c.a *= clamp((1.0 - d) * 4.0, 0.0, 1.0);
-    if (c.a <= 0.0) discard;
-  }
-  if (uFog) {
-    float f = clamp((uFogRange.y - vDist) / max(uFogRange.y - uFogRange.x, 1e-4), 0.0, 1.0);
-    c.rgb = mix(uFogColor, c.rgb, f);
-  }
-  oColor = c;
-}
-)";
-
-const char* k2dVs = R"(#version 300 es
-layout(location = 0) in vec2 aPos;
-layout(location = 1) in vec2 aUv;
-layout(location = 2) in vec4 aColor;
-layout(location = 3) in vec2 aLocal;
-layout(location = 4) in vec4 aParams;
-layout(location = 5) in vec4 aClip;
-uniform vec2 uScreen;
-out vec2 vUv;
-out vec4 vColor;
-out vec2 vLocal;
-out vec2 vPix;
-flat out vec4 vParams;
-flat out vec4 vClip;
-void main() {
-  vUv = aUv;
-  vColor = aColor;
-  vLocal = aLocal;
-  vPix = aPos;
-  vParams = aParams;
-  vClip = aClip;
-  gl_Position = vec4(aPos.x / uScreen.x * 2.0 - 1.0, 1.0 - aPos.y / uScreen.y * 2.0, 0.0, 1.0);
-}
-)";
-
-const char* k2dFs = R"(#version 300 es
-precision highp float;
-in vec2 vUv;
-in vec4 vColor;
-in vec2 vLocal;
-in vec2 vPix;
-flat in vec4 vParams;
-flat in vec4 vClip;
-uniform sampler2D uImage;
-uniform sampler2D uAtlas;
-out vec4 oColor;
-void main() {
-  if (vPix.x < vClip.x || vPix.y < vClip.y || vPix.x >= vClip.z || vPix.y >= vClip.w) discard;
-  int mode = int(vParams.x + 0.5);
-  vec4 c = vColor;
-  if (mode == 0) {
-    c *= texture(uImage, vUv);
-  } else if (mode == 1) {
-    c.a *= texture(uAtlas, vUv).r;
-  } else if (mode == 3) {
-    vec2 h = vParams.zw * 0.5;
-    vec2 q = abs(vLocal - h) - (h - vec2(vParams.y));
-    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vParams.y;
-    c.a *= clamp(0.5 - d, 0.0, 1.0);
-  }
-  if (c.a <= 0.0) discard;
-  oColor = c;
-}
-)";
 
 GLuint Compile(GLenum type, const char* src) {
   GLuint s = glCreateShader(type);
@@ -226,8 +62,8 @@ struct MeshGpu {
 
 // Uniform locations of a program, looked up once.
 struct MeshUniforms {
-  GLint viewProj, cameraPos, swell, swellAnchor, swellMax, swellRatio, tex, hasTex, lightDir, lightColor, ambient, fog,
-      fogColor, fogRange;
+  GLint viewProj, cameraPos, swell, swellAnchor, swellMax, swellRatio, tex, hasTex, lightDir, lightColor, ambientSky,
+      ambientGround, fog, fogColor, fogRange;
 };
 
 const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
@@ -235,11 +71,13 @@ const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); 
 }  // namespace
 
 struct GlRenderer::Impl {
-  GLuint meshProgram = 0, unlitProgram = 0, program2d = 0;
+  GLuint meshProgram = 0, unlitProgram = 0, program2d = 0, skyProgram = 0;
+  GLint skyInvViewProj = -1, skyTop = -1, skyHorizon = -1;
+  GLuint skyVao = 0;
   MeshUniforms mu{};
   GLint unlitViewProj = -1, unlitCameraPos = -1, unlitFog = -1, unlitFogColor = -1, unlitFogRange = -1;
   GLint screen2d = -1;
-  std::array<MeshGpu, size_t(PrimitiveType::Count)> meshes{};
+  std::vector<MeshGpu> meshes;  // by MeshId, uploaded when first drawn
   GLuint instanceVbo = 0;
   size_t instanceCapacity = 0;
   GLuint unlitVao = 0, unlitVbo = 0;
@@ -259,13 +97,19 @@ struct GlRenderer::Impl {
   int swellRatioId = Shader::PropertyToID("_BusExpendRatio");
 
   bool Init() {
-    meshProgram = Program(kMeshVs, kMeshFs);
-    unlitProgram = Program(kUnlitVs, kUnlitFs);
-    program2d = Program(k2dVs, k2dFs);
-    if (!meshProgram || !unlitProgram || !program2d) return false;
+    meshProgram = Program(kShader_mesh_vs, kShader_mesh_fs);
+    unlitProgram = Program(kShader_unlit_vs, kShader_unlit_fs);
+    program2d = Program(kShader_ui_vs, kShader_ui_fs);
+    skyProgram = Program(kShader_sky_vs, kShader_sky_fs);
+    if (!meshProgram || !unlitProgram || !program2d || !skyProgram) return false;
+    skyInvViewProj = glGetUniformLocation(skyProgram, "uInvViewProj");
+    skyTop = glGetUniformLocation(skyProgram, "uSkyTop");
+    skyHorizon = glGetUniformLocation(skyProgram, "uSkyHorizon");
+    glGenVertexArrays(1, &skyVao);
     auto u = [&](const char* n) { return glGetUniformLocation(meshProgram, n); };
     mu = {u("uViewProj"), u("uCameraPos"), u("uSwell"), u("uSwellAnchor"), u("uSwellMax"), u("uSwellRatio"), u("uTex"),
-          u("uHasTex"), u("uLightDir"), u("uLightColor"), u("uAmbient"), u("uFog"), u("uFogColor"), u("uFogRange")};
+          u("uHasTex"), u("uLightDir"), u("uLightColor"), u("uAmbientSky"), u("uAmbientGround"), u("uFog"), u("uFogColor"),
+          u("uFogRange")};
     unlitViewProj = glGetUniformLocation(unlitProgram, "uViewProj");
     unlitCameraPos = glGetUniformLocation(unlitProgram, "uCameraPos");
     unlitFog = glGetUniformLocation(unlitProgram, "uFog");
@@ -280,7 +124,7 @@ struct GlRenderer::Impl {
 
     glGenBuffers(1, &instanceVbo);
     glGenBuffers(1, &quadIbo);
-    for (size_t i = 0; i < meshes.size(); ++i) UploadMesh(meshes[i], Mesh::Primitive(static_cast<PrimitiveType>(i)));
+    EnsureMeshes();
     MakeUnlitVao();
     Make2dVao();
 
@@ -305,8 +149,8 @@ struct GlRenderer::Impl {
     }
     GLuint buffers[] = {instanceVbo, unlitVbo, vbo2d, quadIbo};
     glDeleteBuffers(4, buffers);
-    GLuint vaos[] = {unlitVao, vao2d};
-    glDeleteVertexArrays(2, vaos);
+    GLuint vaos[] = {unlitVao, vao2d, skyVao};
+    glDeleteVertexArrays(3, vaos);
     GLuint textures[] = {white, atlas};
     glDeleteTextures(2, textures);
     for (auto& r : ImageStore::Get().records())
@@ -321,6 +165,7 @@ struct GlRenderer::Impl {
     glDeleteProgram(meshProgram);
     glDeleteProgram(unlitProgram);
     glDeleteProgram(program2d);
+    glDeleteProgram(skyProgram);
   }
 
   static void SetSampling(GLint filter) {
@@ -340,6 +185,14 @@ struct GlRenderer::Impl {
     return t;
   }
 
+  // Meshes added since the last frame (loaded models) go to the GPU once.
+  void EnsureMeshes() {
+    while (meshes.size() < Mesh::Count()) {
+      meshes.emplace_back();
+      UploadMesh(meshes.back(), Mesh::Data(static_cast<MeshId>(meshes.size() - 1)));
+    }
+  }
+
   void UploadMesh(MeshGpu& g, const MeshData& d) {
     glGenVertexArrays(1, &g.vao);
     glBindVertexArray(g.vao);
@@ -352,6 +205,8 @@ struct GlRenderer::Impl {
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, normal)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, uv)));
+    glEnableVertexAttribArray(8);
+    glVertexAttribPointer(8, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, color)));
     glGenBuffers(1, &g.ibo);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(d.indices.size() * sizeof(uint32_t)), d.indices.data(), GL_STATIC_DRAW);
@@ -487,7 +342,23 @@ struct GlRenderer::Impl {
     glUniform2f(range, RenderSettings::fogStartDistance, RenderSettings::fogEndDistance);
   }
 
+  void DrawSky(RenderStats& stats) {
+    if (!RenderSettings::sky) return;
+    const Mat4 inv = glm::inverse(lists.view.viewProj);
+    glUseProgram(skyProgram);
+    glUniformMatrix4fv(skyInvViewProj, 1, GL_FALSE, &inv[0][0]);
+    const Color top = RenderSettings::skyTop, hor = RenderSettings::skyHorizon;
+    glUniform3f(skyTop, top.r, top.g, top.b);
+    glUniform3f(skyHorizon, hor.r, hor.g, hor.b);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(skyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthMask(GL_TRUE);
+    ++stats.drawCalls;
+  }
+
   void DrawMeshes(RenderStats& stats) {
+    EnsureMeshes();
     const FrameView& v = lists.view;
     Stream(GL_ARRAY_BUFFER, instanceVbo, instanceCapacity, lists.instances.data(), lists.instances.size() * sizeof(MeshInstance));
     glUseProgram(meshProgram);
@@ -500,7 +371,9 @@ struct GlRenderer::Impl {
     glUniform3f(mu.lightDir, dir.x, dir.y, dir.z);
     glUniform3f(mu.lightColor, lc.r * li, lc.g * li, lc.b * li);
     const Color amb = RenderSettings::ambientLight;
-    glUniform3f(mu.ambient, amb.r, amb.g, amb.b);
+    const Color gnd = RenderSettings::ambientGround.a > 0 ? RenderSettings::ambientGround : amb;
+    glUniform3f(mu.ambientSky, amb.r, amb.g, amb.b);
+    glUniform3f(mu.ambientGround, gnd.r, gnd.g, gnd.b);
     SetFog(mu.fog, mu.fogColor, mu.fogRange);
     const Vec4 anchor = Shader::GetGlobalVector(swellAnchorId);
     glUniform4fv(mu.swellAnchor, 1, &anchor[0]);
@@ -608,6 +481,7 @@ void GlRenderer::DrawFrame(int width, int height, RenderStats& stats) {
   glDisable(GL_CULL_FACE);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   if (m.lists.view.hasCamera) {
+    m.DrawSky(stats);
     m.DrawMeshes(stats);
     m.DrawUnlit(stats);
   }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
+#include "platform/render/BlobShadow.h"
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
@@ -29,6 +30,7 @@ void SceneLists::Build() {
   view.cameraUp = cam->transform()->up();
   view.background = cam->backgroundColor();
   BuildMeshes();
+  BuildShadows();
   BuildLines();
   BuildParticles();
 }
@@ -69,11 +71,11 @@ void SceneLists::BuildMeshes() {
     const float scale = std::sqrt(std::max({glm::dot(Vec3(model[0]), Vec3(model[0])), glm::dot(Vec3(model[1]), Vec3(model[1])),
                                             glm::dot(Vec3(model[2]), Vec3(model[2]))}));
     // Out of view: skipped (swelling moves vertices past the mesh's bounds, so those always draw).
-    if (!m->swell && !SphereVisible(planes, Vec3(model[3]), Mesh::BoundingRadius(f->mesh()) * scale)) continue;
+    if (!m->swell && !SphereVisible(planes, Vec3(model[3]), Mesh::Radius(f->meshId()) * scale)) continue;
     const bool mirrored = glm::determinant(glm::mat3(model)) < 0;
     // Opaque first, then by material, then by winding and mesh.
-    const uint64_t key = (uint64_t(m->transparent()) << 63) | (uint64_t(m->id()) << 9) | (uint64_t(mirrored) << 8) |
-                         uint64_t(f->mesh());
+    const uint64_t key = (uint64_t(m->transparent()) << 63) | (uint64_t(m->id()) << 25) | (uint64_t(mirrored) << 24) |
+                         uint64_t(f->meshId() & 0xffffffu);
     _keys.emplace_back(key, static_cast<uint32_t>(_models.size()));
     _models.push_back({model, i});
   }
@@ -83,8 +85,8 @@ void SceneLists::BuildMeshes() {
     MeshRenderer* r = all[_models[index].renderer];
     if (key != lastKey) {
       const Material* m = r->drawMaterial();
-      batches.push_back({r->filter()->mesh(), m, static_cast<uint32_t>(instances.size()), 0, m->transparent(),
-                         ((key >> 8) & 1) != 0});
+      batches.push_back({r->filter()->meshId(), m, static_cast<uint32_t>(instances.size()), 0, m->transparent(),
+                         ((key >> 24) & 1) != 0});
       lastKey = key;
     }
     const Color c = r->drawColor();
@@ -93,10 +95,30 @@ void SceneLists::BuildMeshes() {
   }
 }
 
-void SceneLists::UnlitQuad(const Vec3 corners[4], uint32_t color0, uint32_t color1, bool round) {
+void SceneLists::UnlitQuad(const Vec3 corners[4], uint32_t color0, uint32_t color1, float round) {
   static const Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-  for (int k = 0; k < 4; ++k)
-    unlit.push_back({corners[k], k < 2 ? color0 : color1, uv[k], round ? 1.0f : 0.0f});
+  for (int k = 0; k < 4; ++k) unlit.push_back({corners[k], k < 2 ? color0 : color1, uv[k], round});
+}
+
+// Shadows lie just above the ground so they win the depth test against it, under what casts them.
+void SceneLists::BuildShadows() {
+  constexpr float kLift = 0.04f;
+  for (BlobShadow* s : BlobShadow::All()) {
+    Transform* t = s->transform();
+    const Vec3 p = t->position();
+    const float rise = std::clamp(p.y / std::max(s->fadeHeight(), 1e-3f), 0.0f, 1.0f);
+    if (rise >= 1) continue;
+    Vec3 fwd = t->forward();
+    fwd.y = 0;
+    fwd = glm::length(fwd) > 1e-4f ? glm::normalize(fwd) : Vec3(0, 0, 1);
+    const Vec3 right{fwd.z, 0, -fwd.x};
+    const float grow = 1 + 0.4f * rise;
+    const Vec3 c = Vec3(p.x, kLift, p.z) + right * s->offset().x + fwd * s->offset().y;
+    const Vec3 r = right * (0.5f * s->size().x * grow), f = fwd * (0.5f * s->size().y * grow);
+    const Vec3 corners[4] = {c - r - f, c + r - f, c + r + f, c - r + f};
+    const uint32_t color = PackColor({0.17f, 0.18f, 0.26f, s->opacity() * (1 - rise)});
+    UnlitQuad(corners, color, color, 2.0f);
+  }
 }
 
 void SceneLists::BuildLines() {
@@ -117,7 +139,7 @@ void SceneLists::BuildLines() {
         return PackColor({s.r + (e.r - s.r) * t, s.g + (e.g - s.g) * t, s.b + (e.b - s.b) * t, s.a + (e.a - s.a) * t});
       };
       const Vec3 corners[4] = {a - side * w0, a + side * w0, b + side * w1, b - side * w1};
-      UnlitQuad(corners, colorAt(t0), colorAt(t1), false);
+      UnlitQuad(corners, colorAt(t0), colorAt(t1), 0.0f);
     }
   }
 }
@@ -129,7 +151,7 @@ void SceneLists::BuildParticles() {
       const Vec3 r = view.cameraRight * h, u = view.cameraUp * h;
       const Vec3 corners[4] = {p.position - r + u, p.position + r + u, p.position + r - u, p.position - r - u};
       const uint32_t c = PackColor(ps->ColorAt(p));
-      UnlitQuad(corners, c, c, true);
+      UnlitQuad(corners, c, c, 1.0f);
     }
   }
 }

@@ -21,7 +21,7 @@ struct MeshInstance {
 };
 
 struct MeshBatch {
-  PrimitiveType mesh;
+  MeshId mesh;
   const Material* material;
   uint32_t first, count;
   bool transparent;
@@ -32,7 +32,7 @@ struct UnlitVertex {
   Vec3 position;
   uint32_t color;  // RGBA8
   Vec2 uv;         // particles: 0..1 across the billboard; lines: (0, 0)
-  float round;     // 1 for particles (a soft disc), 0 for lines
+  float round;     // 1 for particles (a soft disc), 2 for contact shadows (a blob), 0 for lines
 };
 
 struct FrameView {
@@ -53,7 +53,8 @@ struct SceneLists {
   void BuildMeshes();
   void BuildLines();
   void BuildParticles();
-  void UnlitQuad(const Vec3 corners[4], uint32_t color0, uint32_t color1, bool round);
+  void BuildShadows();
+  void UnlitQuad(const Vec3 corners[4], uint32_t color0, uint32_t color1, float round);
   std::vector<std::pair<uint64_t, uint32_t>> _keys;
   struct Placed {
     Mat4 model;

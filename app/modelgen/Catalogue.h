@@ -1,0 +1,43 @@
+#pragma once
+// Every model the game ships, by resource path, built from code so that `modelgen` writes the
+// same files every time.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/modelgen/MeshKit.h"
+#include "platform/render/Model.h"
+
+namespace modelgen {
+
+using eng::ModelDraft;
+
+struct Entry {
+  std::string path;  // "Models/Buses/CityBus"
+  ModelDraft draft;
+};
+using Catalogue = std::vector<Entry>;
+
+// Builds a draft node by node; parents come first.
+struct DraftBuilder {
+  ModelDraft draft;
+  int Node(std::string name, int parent, Vec3 position, eng::MeshData mesh, std::string material) {
+    ModelDraft::Node n;
+    n.name = std::move(name);
+    n.parent = parent;
+    n.position = position;
+    n.mesh = std::move(mesh);
+    n.material = material.empty() ? "Default" : std::move(material);
+    draft.nodes.push_back(std::move(n));
+    return static_cast<int>(draft.nodes.size() - 1);
+  }
+};
+
+void AddVehicles(Catalogue& c);
+void AddPlaces(Catalogue& c);
+void AddScenery(Catalogue& c);
+Catalogue All();
+// Writes every model under `resourcesDir` (content/Resources); false and a message on a failure.
+bool WriteAll(const std::string& resourcesDir, std::string& error);
+
+}  // namespace modelgen

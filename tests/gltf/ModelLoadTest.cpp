@@ -1,0 +1,150 @@
+// Models as .glb files: every shipped one loads, what modelgen writes is what is committed, a
+// written model reads back the same (places, names, colours, facing), a model fills a template's
+// named children, and a missing or broken file is an error naming it with a placeholder instead.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/modelgen/Catalogue.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Resources.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Model.h"
+
+namespace fs = std::filesystem;
+using namespace eng;
+
+namespace {
+
+struct ModelLoad : ::testing::Test {
+  fs::path dir = fs::temp_directory_path() / ("ff_gltf_" + std::to_string(::getpid()));
+  void SetUp() override {
+    Paths::SetContentDir(FF_CONTENT_DIR);
+    Engine::Init();
+    fs::create_directories(dir);
+  }
+  void TearDown() override {
+    Models::Clear();
+    Engine::Shutdown();
+    fs::remove_all(dir);
+  }
+  static std::string Bytes(const fs::path& f) {
+    std::ifstream in(f, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+};
+
+// Every triangle faces the way its vertices' normals point, as the renderer's culling expects.
+void ExpectFacesOutward(const MeshData& m, const std::string& what) {
+  size_t wrong = 0;
+  for (size_t t = 0; t + 2 < m.indices.size(); t += 3) {
+    const MeshVertex &a = m.vertices[m.indices[t]], &b = m.vertices[m.indices[t + 1]], &c = m.vertices[m.indices[t + 2]];
+    const Vec3 face = glm::cross(b.position - a.position, c.position - a.position);
+    if (glm::length(face) > 1e-8f && glm::dot(face, a.normal + b.normal + c.normal) < 0) ++wrong;
+  }
+  EXPECT_EQ(wrong, 0u) << what << ": triangles facing inward";
+}
+
+}  // namespace
+
+TEST_F(ModelLoad, EveryShippedModelLoadsWithMeshesFacingOutward) {
+  int count = 0;
+  for (const auto& e : fs::recursive_directory_iterator(Paths::ResourcesDir() / "Models")) {
+    if (e.path().extension() != ".glb") continue;
+    ++count;
+    const std::string name = fs::relative(e.path(), Paths::ResourcesDir()).replace_extension().string();
+    const ModelAsset* a = Models::Load(name);
+    ASSERT_NE(a, nullptr) << name;
+    size_t vertices = 0;
+    for (const ModelNode& n : a->nodes)
+      if (n.mesh != ~MeshId(0)) {
+        vertices += Mesh::Data(n.mesh).vertices.size();
+        ExpectFacesOutward(Mesh::Data(n.mesh), name + "#" + n.name);
+      }
+    EXPECT_GT(vertices, 0u) << name << " has no mesh";
+  }
+  EXPECT_GE(count, 30) << "the models are not under content/Resources/Models";
+}
+
+TEST_F(ModelLoad, ModelgenWritesExactlyTheCommittedFiles) {
+  std::string error;
+  ASSERT_TRUE(modelgen::WriteAll(dir.string(), error)) << error;
+  for (const modelgen::Entry& e : modelgen::All()) {
+    const fs::path fresh = dir / (e.path + ".glb"), shipped = Paths::ResourcesDir() / (e.path + ".glb");
+    ASSERT_TRUE(fs::exists(shipped)) << e.path << " is not committed: run modelgen";
+    EXPECT_EQ(Bytes(fresh), Bytes(shipped)) << e.path << " differs from what modelgen writes: run modelgen";
+  }
+}
+
+TEST_F(ModelLoad, AWrittenModelReadsBackWithItsTreeColoursAndFacing) {
+  ModelDraft d;
+  modelgen::MeshKit k;
+  k.Box(Vec3(0), Vec3(1), modelgen::Hex("#ff8000"));
+  d.nodes.push_back({"Root", -1, {2, 0, 0}, Euler(0, 90, 0), Vec3(1), k.mesh, "Paint"});
+  d.nodes.push_back({"Door", 0, {1.5f, 1, -0.5f}, Quat(1, 0, 0, 0), {1, 2, 1}, {}, "Default"});
+  std::string error;
+  ASSERT_TRUE(Models::Write(d, dir / "m.glb", error)) << error;
+  ModelAsset a;
+  ASSERT_TRUE(Models::Read(dir / "m.glb", "m", a, error)) << error;
+  ASSERT_EQ(a.nodes.size(), 2u);
+  EXPECT_EQ(a.nodes[0].name, "Root");
+  EXPECT_EQ(a.nodes[0].material, "Paint");
+  EXPECT_NEAR(a.nodes[0].position.x, 2, 1e-5f) << "right stays right";
+  const Vec3 fwd = a.nodes[0].rotation * kForward;
+  EXPECT_NEAR(fwd.x, 1, 1e-4f) << "a quarter turn to the right stays one";
+  EXPECT_EQ(a.nodes[1].parent, 0);
+  EXPECT_NEAR(a.nodes[1].position.z, -0.5f, 1e-5f);
+  EXPECT_NEAR(a.nodes[1].scale.y, 2, 1e-5f);
+  EXPECT_EQ(a.nodes[1].mesh, ~MeshId(0));
+  const MeshData& m = Mesh::Data(a.nodes[0].mesh);
+  ASSERT_EQ(m.vertices.size(), k.mesh.vertices.size());
+  EXPECT_EQ(m.vertices[0].color, modelgen::Hex("#ff8000"));
+  EXPECT_NEAR(m.vertices[5].position.x, k.mesh.vertices[5].position.x, 1e-5f);
+  ExpectFacesOutward(m, "box");
+}
+
+TEST_F(ModelLoad, AModelFillsATemplatesNamedChildrenAndACopyBuildsNothingTwice) {
+  GameObject* bus = GameObject::Create("Bus");
+  GameObject* hinge = GameObject::Create("DoorHinge", bus->transform());
+  hinge->transform()->SetLocalPosition({1.5f, 0.5f, 3.2f});
+  auto* model = bus->AddComponent<Model>();
+  model->SetPath("Models/Buses/Minibus");
+  model->Build();
+  EXPECT_EQ(hinge->transform()->localPosition(), Vec3(1.5f, 0.5f, 3.2f)) << "the template's place wins";
+  Transform* door = bus->transform()->Find("DoorHinge/Door");
+  ASSERT_NE(door, nullptr);
+  ASSERT_NE(door->gameObject()->GetComponent<MeshFilter>(), nullptr);
+  EXPECT_GE(door->gameObject()->GetComponent<MeshFilter>()->meshId(), MeshId(PrimitiveType::Count));
+  ASSERT_NE(bus->transform()->Find("WheelFL"), nullptr);
+  const size_t children = bus->transform()->children().size();
+  GameObject* copy = Instantiate(bus);
+  EXPECT_EQ(copy->transform()->children().size(), children);
+  EXPECT_EQ(copy->transform()->Find("DoorHinge")->children().size(), 1u);
+}
+
+TEST_F(ModelLoad, AMissingOrBrokenModelIsANamedErrorAndLeavesAPlaceholder) {
+  Paths::SetContentDir(dir);  // a content folder of its own, with one broken model
+  fs::create_directories(dir / "Resources" / "Models");
+  std::ofstream(dir / "Resources" / "Models" / "Broken.glb") << "glTF but not really";
+  struct Case {
+    std::string path, expect;
+  } cases[] = {{"Models/NoSuchBus", "'Models/NoSuchBus' is missing"}, {"Models/Broken", "'Models/Broken' ("}};
+  for (const Case& c : cases) {
+    LogCapture log;
+    GameObject* g = GameObject::Create("Thing");
+    auto* model = g->AddComponent<Model>();
+    model->SetPath(c.path);
+    model->Build();
+    EXPECT_TRUE(log.Contains(c.expect)) << c.path;
+    EXPECT_EQ(log.Count(LogLevel::Error), 1) << c.path;
+    Transform* p = g->transform()->Find("Placeholder");
+    ASSERT_NE(p, nullptr) << c.path;
+    EXPECT_NE(p->gameObject()->GetComponent<MeshRenderer>(), nullptr);
+    EXPECT_EQ(Models::Load(c.path), nullptr);
+  }
+}
