@@ -10,6 +10,8 @@
 #include "bus/PassengerCfg.h"
 #include "bus/PassengerMover.h"
 #include "bus/RectSlotArea.h"
+#include "core/FxPlayer.h"
+#include "core/SoundCache.h"
 #include "core/MsgType.h"
 #include "core/VibrateUtil.h"
 #include "platform/anim/Animator.h"
@@ -58,6 +60,7 @@ void Bus::OneUnaboard() {
 }
 
 void Bus::OpenTheDoor(bool open) {
+  if (open != _doorOpen) SoundCache::Play(SoundCache::door, 0.2f);
   _doorOpen = open;
   if (eng::Animator* anm = _anmDoor.get()) anm->SetBool("isOpen", open);
 }
@@ -78,6 +81,7 @@ void Bus::EnterStation(BusStation* station) {
 void Bus::ExitStation(BusStation* station) {
   if (!station || _curStation.get() != station) return;
   OpenTheDoor(false);
+  SoundCache::Play(SoundCache::horn, 0.5f);  // a toot as it pulls away
   station->BusGone();
   _curStation.Reset();
 }
@@ -94,6 +98,9 @@ void Bus::OnCrashed() {
   PassengerMover::OnExplode();
   MoneyStackInBus::OnBusCrash();
   VibrateUtil::PlayFail();
+  SoundCache::Play(SoundCache::crash, 0.3f);
+  FxPlayer::Play(FxKind::Crash, ExpressGlobal::lastCrashPos);
+  if (HitShaker* shaker = gameObject()->GetComponentInChildren<HitShaker>()) shaker->PlayShake();
 }
 
 void Bus::Recover() {
@@ -103,6 +110,7 @@ void Bus::Recover() {
 void Bus::OnHitEnemy() {
   // The shaker may sit on the body below the root, which the road turns every frame.
   if (HitShaker* shaker = gameObject()->GetComponentInChildren<HitShaker>()) shaker->PlayShake();
+  SoundCache::Play(SoundCache::horn, 0.5f);
   PassengerMover::ShakeOutOnce();
 }
 

@@ -89,6 +89,12 @@ void ExpressCar::LateUpdate() {
   // Not clamped: past the end of the road the bar reads beyond full.
   const float length = roadLength();
   if (UIGameInfoCom::inst && length > 0) UIGameInfoCom::inst->UpdateProgress(distance() / length);
+  _engine.Follow(*this, eng::Input::touchCount() > 0);
+}
+
+// A bus rebuilt in this one's place has taken the engine over already.
+void ExpressCar::OnDestroy() {
+  if (inst.get() == this) _engine.Stop();
 }
 
 void ExpressCar::OnPosUpdate() {

@@ -4,6 +4,7 @@
 // while invincible) and the recovery 3 s after a crash.
 #include <vector>
 
+#include "bus/EngineNote.h"
 #include "bus/PathVoyager.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -28,6 +29,7 @@ class ExpressCar : public eng::Component {
   void Start() override;
   void Update() override;
   void LateUpdate() override;
+  void OnDestroy() override;
   void OnTriggerEnter(eng::Collider& other) override;
 
   void EnterRoad(PathRoute* route);
@@ -76,5 +78,6 @@ class ExpressCar : public eng::Component {
   bool _autoMode = false;
   bool _isTerminus = false;
   bool _isCrashed = false;
+  EngineNote _engine;
   float _recoverLeft = -1;  // seconds to the rebuild after a crash; negative when none is due
 };

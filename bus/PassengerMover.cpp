@@ -9,6 +9,7 @@
 #include "bus/PassengerCfg.h"
 #include "bus/PuppetPassenger.h"
 #include "bus/RigidChaser.h"
+#include "core/SoundCache.h"
 #include "core/VibrateUtil.h"
 #include "core/ZellLayers.h"
 #include "core/ZellListExtend.h"
@@ -148,6 +149,7 @@ void PassengerMover::OnGetDoor() {
     if (_mover) _mover->UseKinematic(true);
     transform()->SetParent(bus->transform());
     VibrateUtil::Play();
+    SoundCache::Play(SoundCache::board, 0.1f);
     bus->OneAboard();
     if (BusGameManager* mgr = BusGameManager::inst.get()) mgr->AddLike(1);
   } else if (_state == PassengerState::UNBOARD) {

@@ -13,7 +13,7 @@ SoundTool::SoundTool() {
 }
 
 bool SoundTool::EnsureObject() {
-  if (_soundGo && _asMusic && _asSfx) return true;
+  if (_soundGo && _asMusic && _asSfx && _asLoop && _music) return true;
   if (!eng::Engine::running()) return false;
   eng::GameObject* go = eng::GameObject::Create("Sound");
   eng::DontDestroyOnLoad(go);
@@ -24,9 +24,19 @@ bool SoundTool::EnsureObject() {
   auto* sfx = go->AddComponent<eng::AudioSource>();
   sfx->SetMute(sfxMute);
   sfx->outputAudioMixerGroup = _sfxMixer;
+  auto* loop = go->AddComponent<eng::AudioSource>();
+  loop->loop = true;
+  loop->SetMute(sfxMute);
+  loop->outputAudioMixerGroup = _sfxMixer;
+  auto* player = go->AddComponent<eng::MusicPlayer>();
+  player->SetMute(musicMute);
+  player->SetVolume(kMusicLevel);
+  player->outputAudioMixerGroup = _musicMixer;
   _soundGo = go;
   _asMusic = music;
   _asSfx = sfx;
+  _asLoop = loop;
+  _music = player;
   return true;
 }
 
@@ -41,11 +51,27 @@ void SoundTool::PlaySoundEffect(const std::shared_ptr<eng::AudioClip>& clip, boo
   }
 }
 
-void SoundTool::PlayMusic(const std::shared_ptr<eng::AudioClip>& clip, bool loop) {
+void SoundTool::PlayMusic(const std::shared_ptr<eng::AudioClip>& tune, float fadeSeconds) {
+  if (!tune || !EnsureObject()) return;
+  _music->Play(tune, fadeSeconds);
+}
+
+void SoundTool::PlayLoop(const std::shared_ptr<eng::AudioClip>& clip) {
   if (!clip || !EnsureObject()) return;
-  _asMusic->clip = clip;
-  _asMusic->loop = loop;
-  _asMusic->Play();
+  if (_asLoop->clip == clip && _asLoop->isPlaying()) return;
+  _asLoop->clip = clip;
+  _asLoop->SetVolume(0);  // it rises to what the caller asks, without a burst at full volume
+  _asLoop->Play();
+}
+
+void SoundTool::SetLoop(float volume, float pitch) {
+  if (!_asLoop) return;  // nothing made, nothing plays: no object is made for this
+  _asLoop->SetVolume(volume);
+  _asLoop->SetPitch(pitch);
+}
+
+void SoundTool::StopLoop() {
+  if (_asLoop) _asLoop->Stop();
 }
 
 void SoundTool::SwitchVibrateMute() { SetVibrateMute(!vibrateMute); }
@@ -58,23 +84,31 @@ void SoundTool::SetVibrateMute(bool mute) {
 void SoundTool::SetSfxMute(bool mute) {
   sfxMute = mute;
   eng::Prefs::SetInt(PREFS_KEY_SFX_MUTE, mute ? 1 : 0);
-  if (EnsureObject()) _asSfx->SetMute(mute);
+  if (!EnsureObject()) return;
+  _asSfx->SetMute(mute);
+  _asLoop->SetMute(mute);
 }
 
 void SoundTool::SetMusicMute(bool mute) {
   musicMute = mute;
   eng::Prefs::SetInt(PREFS_KEY_MUSIC_MUTE, mute ? 1 : 0);
-  if (EnsureObject()) _asMusic->SetMute(mute);
+  if (!EnsureObject()) return;
+  _asMusic->SetMute(mute);
+  _music->SetMute(mute);
 }
 
 void SoundTool::SetSfxMixer(std::shared_ptr<eng::AudioMixerGroup> group) {
   _sfxMixer = std::move(group);
-  if (EnsureObject()) _asSfx->outputAudioMixerGroup = _sfxMixer;
+  if (!EnsureObject()) return;
+  _asSfx->outputAudioMixerGroup = _sfxMixer;
+  _asLoop->outputAudioMixerGroup = _sfxMixer;
 }
 
 void SoundTool::SetMusicMixer(std::shared_ptr<eng::AudioMixerGroup> group) {
   _musicMixer = std::move(group);
-  if (EnsureObject()) _asMusic->outputAudioMixerGroup = _musicMixer;
+  if (!EnsureObject()) return;
+  _asMusic->outputAudioMixerGroup = _musicMixer;
+  _music->outputAudioMixerGroup = _musicMixer;
 }
 
 void SoundTool::SetMixers(const std::string& musicGroup, const std::string& sfxGroup) {

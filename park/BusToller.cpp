@@ -2,6 +2,8 @@
 
 #include "bus/BusGameManager.h"
 #include "bus/PassengerMover.h"
+#include "core/FxPlayer.h"
+#include "core/SoundCache.h"
 #include "core/ZellTags.h"
 #include "park/BusParkManager.h"
 #include "park/MoneyMatrix.h"
@@ -19,6 +21,8 @@ void BusToller::OnTriggerEnter(eng::Collider& other) {
   if (auto* mover = passenger->GetComponent<PassengerMover>(); mover && mover->state() == PassengerState::DIE) return;
   MoneyMatrix* hub = _moneyHub.get();
   if (hub) hub->AddMoney(passenger->transform()->position());
+  SoundCache::Play(SoundCache::cashRegister, 0.25f);
+  FxPlayer::Play(FxKind::TollCoins, passenger->transform()->position() + eng::Vec3(0, 1.2f, 0));
   if (BusParkManager* park = BusParkManager::inst.get()) park->Passenger2Tourist(passenger);
   minPassengerCnt -= 1;
   if (PassengerMover::HasPassengerUnaboard()) return;

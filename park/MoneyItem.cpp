@@ -1,5 +1,6 @@
 #include "park/MoneyItem.h"
 
+#include "core/SoundCache.h"
 #include "core/ObjectPooler.h"
 #include "core/ObjectTag.h"
 #include "core/VibrateUtil.h"
@@ -8,6 +9,22 @@
 #include "platform/core/Random.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Time.h"
+
+namespace {
+
+// A stream of landing notes: the four swooshes in turn, a few a second at most.
+void PlayLanding() {
+  static int next = 0;
+  static double last = -1;
+  const double now = eng::Time::RealtimeNow();
+  if (last >= 0 && now >= last && now - last < 0.08) return;
+  last = now;
+  const SoundCache::Clip* clips[] = {&SoundCache::fly0, &SoundCache::fly1, &SoundCache::fly2, &SoundCache::fly3};
+  SoundCache::Play(*clips[next]);
+  next = (next + 1) % 4;
+}
+
+}  // namespace
 
 namespace {
 constexpr float JUMP_POWER = 4;
@@ -86,6 +103,7 @@ void MoneyItem::OnReachSucker() {
   OnCycleSelf();
   BusParkModel::inst()->LandFlyingMoney(value);
   VibrateUtil::Play();
+  PlayLanding();
 }
 
 // A note that stops flying before it arrives books its money at once; quietly when it is being

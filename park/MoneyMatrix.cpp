@@ -1,5 +1,6 @@
 #include "park/MoneyMatrix.h"
 
+#include "core/SoundCache.h"
 #include "core/MsgType.h"
 #include "core/ObjectPooler.h"
 #include "core/ObjectTag.h"
@@ -95,6 +96,7 @@ void MoneyMatrix::Suck2(eng::Transform* tfFly2) {
   BusParkModel::inst()->FlyMoneyFromHub(_numHub, total);
   if (MsgType::MONEY_SUCKED) MsgType::MONEY_SUCKED();
   VibrateUtil::Play();
+  SoundCache::Play(SoundCache::coins, 0.15f);
 }
 
 ENG_REGISTER_COMPONENT(MoneyMatrix);

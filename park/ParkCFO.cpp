@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/SoundCache.h"
 #include "core/VibrateUtil.h"
 #include "core/ZellTags.h"
 #include "park/BusParkModel.h"
@@ -67,6 +68,7 @@ void ParkCFO::ChangeCost(int value) {
   if (IInvestment* target = investment()) target->BeInvested(-delta);
   if (MoneyGun* gun = _moneyGun.get()) gun->UpdateMoney();
   VibrateUtil::Play();
+  SoundCache::Play(SoundCache::coin, 0.15f);
 }
 
 void ParkCFO::OnInvestComplete() {

@@ -4,6 +4,7 @@
 #include "bus/CamFollower.h"
 #include "bus/CamZoomer.h"
 #include "core/PrefsDef.h"
+#include "core/SoundCache.h"
 #include "park/BusParkCounter.h"
 #include "park/BusParkManager.h"
 #include "park/BusParkModel.h"
@@ -48,6 +49,7 @@ void GamingCenter::JoinIdle(int from) {
   }
   if (BusParkManager::inst) BusParkManager::inst->EnterPark(from);
   ZoomCamera(ZOOM_PARK);
+  SoundCache::PlayTune(&SoundCache::tunePark);
   // A new visit starts now; at start-up it continues the one the last run was closed in.
   BusParkCounter::Join(from == 0);
   AnalysticsUtil::CollectMixGameStart(BusGameManager::gameLv - 1, true);
@@ -60,6 +62,7 @@ void GamingCenter::JoinBus(int from) {
   if (BusGameManager::inst) BusGameManager::inst->InitGame();
   if (BusParkManager::inst) BusParkManager::inst->ExitPark();
   ZoomCamera(ZOOM_BUS);
+  SoundCache::PlayTune(&SoundCache::tuneBus);
 }
 
 void GamingCenter::ZoomCamera(int preset) {

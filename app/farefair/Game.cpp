@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "platform/audio/AudioDevice.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
@@ -82,6 +83,10 @@ int RunGame(const Options& o) {
   flash.Install();
 #endif
   Haptics::Open(!o.headless);
+  if (o.headless && !o.mixWav.empty()) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);  // the null device makes the mix on the game's clock
+    Audio::Device().StartRecording();
+  }
   // With --levels the bot starts at the first asked level and plays through the real endings
   // until the last one has settled.
   int first = 0, last = 0;
@@ -119,6 +124,8 @@ int RunGame(const Options& o) {
 #ifdef FF_HAS_ENG_RENDER
   if (!o.screenshot.empty()) shotFailed = !Display::SaveScreenshot(o.screenshot);
 #endif
+  if (o.headless && !o.mixWav.empty() && !Audio::WriteWav(o.mixWav, Audio::Device().recording()))
+    Log::Error("could not write the mix to {}", o.mixWav);
   Engine::Shutdown();
   Haptics::Close();
   Haptics::SetFlashHook(nullptr);

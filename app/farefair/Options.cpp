@@ -66,6 +66,7 @@ void AddOptions(CLI::App& app, Options& o, long long& seed) {
       ->type_name("N")->check(WholeNumber(1, 100000, "a level number from 1"));
   app.add_option("--seed", seed, "seed the random service")->type_name("S")->check(WholeNumber(INT64_MIN, INT64_MAX, "a whole number"));
   app.add_option("--screenshot", o.screenshot, "write the last frame as a PNG")->type_name("FILE");
+  app.add_option("--mix-wav", o.mixWav, "with --headless: write what the run sounded like as a WAV file")->type_name("FILE");
   app.add_option("--data-dir", o.dataDir, "keep saves in DIR instead of the user's data folder")->type_name("DIR");
   app.add_flag("--reset-save", o.resetSave, "start from an empty save");
   std::vector<std::string> codes(std::begin(LangueCode::ALL), std::end(LangueCode::ALL));

@@ -23,6 +23,7 @@ struct Options {
   std::string contentDir;
   bool noDraw = false;  // with --headless: nothing is drawn unless a screenshot is asked for
   bool stats = false;  // print frame, CPU, allocation and memory figures at exit
+  std::string mixWav;  // with --headless: the sound mix of the run as a WAV file
 };
 
 struct ParseResult {

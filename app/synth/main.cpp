@@ -1,69 +1,40 @@
-// Writes the game's sound effects into the folder given (content/Resources/Sound).
+// Writes the game's sounds into the folder given (content/Resources/Sound): the effects as 16-bit
+// PCM, the two music loops as IMA ADPCM (a quarter of the size).
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "Synth.h"
-
-using synth::Sound;
-using synth::Voice;
-using synth::Wave;
+#include "Effects.h"
+#include "Tunes.h"
 
 namespace {
 
-// The UI click: a short bright tick over a breath of noise.
-Sound ButtonClick() {
-  Sound s(0.05f);
-  s.Add({Wave::Sine, 0, 0.05f, 2200, 1500, 0.8f, 0.001f, 90});
-  s.Add({Wave::Noise, 0, 0.015f, 1, 1, 0.25f, 0.001f, 200});
-  return s;
-}
+using synth::Sound;
+namespace fx = synth::effects;
 
-// The one-minute clock: two bell strikes.
-Sound OneMinPassed() {
-  Sound s(0.9f);
-  for (float at : {0.0f, 0.3f}) {
-    s.Add({Wave::Sine, at, 0.6f, 880, 880, 0.6f, 0.002f, 6});
-    s.Add({Wave::Sine, at, 0.6f, 2210, 2210, 0.2f, 0.002f, 10});  // inharmonic partial: a bell, not a beep
-    s.Add({Wave::Sine, at, 0.6f, 1320, 1320, 0.25f, 0.002f, 8});
-  }
-  return s;
-}
+struct Item {
+  const char* name;
+  std::function<Sound()> make;
+  float peak;  // how loud it is against the others
+  bool adpcm = false;
+};
 
-// A VIP guest: a quick rising arpeggio.
-Sound Vip() {
-  Sound s(0.4f);
-  const float notes[] = {523.25f, 659.25f, 783.99f, 1046.5f};
-  for (int i = 0; i < 4; ++i) s.Add({Wave::Triangle, 0.07f * static_cast<float>(i), 0.16f, notes[i], notes[i], 0.6f, 0.004f, 12});
-  return s;
-}
-
-// Money flying to the player: a swoosh, four pitches so a stream of notes does not drone.
-Sound Fly(int variant) {
-  const float base = 500 + 90 * static_cast<float>(variant);
-  const float len = 0.16f + 0.02f * static_cast<float>(variant);
-  Sound s(len);
-  s.Add({Wave::Sine, 0, len, base, base * 2.2f, 0.6f, 0.01f, 10});
-  s.Add({Wave::Noise, 0, len, 1, 1, 0.12f, 0.03f, 14});
-  return s;
-}
-
-Sound Sweep(float from, float to) {
-  Sound s(0.14f);
-  s.Add({Wave::Triangle, 0, 0.14f, from, to, 0.6f, 0.005f, 12});
-  return s;
-}
-
-// Paying money into an unlocker: a short coin ring.
-Sound Coin() {
-  Sound s(0.25f);
-  s.Add({Wave::Square, 0, 0.06f, 988, 988, 0.4f, 0.001f, 20});
-  s.Add({Wave::Square, 0.06f, 0.19f, 1319, 1319, 0.4f, 0.001f, 14});
-  return s;
+std::vector<Item> Catalogue() {
+  return {
+      {"button_click", fx::ButtonClick, 0.7f},     {"one_min_passed", fx::OneMinPassed, 0.8f},
+      {"vip", fx::Vip, 0.8f},                      {"fly0", [] { return fx::Fly(0); }, 0.6f},
+      {"fly1", [] { return fx::Fly(1); }, 0.6f},   {"fly2", [] { return fx::Fly(2); }, 0.6f},
+      {"fly3", [] { return fx::Fly(3); }, 0.6f},   {"window_open", [] { return fx::Sweep(420, 840); }, 0.6f},
+      {"window_close", [] { return fx::Sweep(840, 420); }, 0.6f}, {"coin", fx::Coin, 0.4f},
+      {"engine", fx::Engine, 0.6f},                {"horn", fx::Horn, 0.75f},
+      {"brake", fx::Brake, 0.55f},                 {"door", fx::Door, 0.6f},
+      {"board", fx::Board, 0.6f},                  {"crash", fx::Crash, 0.9f},
+      {"coins", fx::Coins, 0.6f},                  {"cash_register", fx::CashRegister, 0.75f},
+      {"tune_bus", synth::tunes::Bus, 0.85f, true}, {"tune_park", synth::tunes::Park, 0.85f, true},
+  };
 }
 
 }  // namespace
@@ -75,23 +46,18 @@ int main(int argc, char** argv) {
   }
   const std::filesystem::path out = argv[1];
   std::filesystem::create_directories(out);
-  std::vector<std::pair<std::string, std::function<Sound()>>> sounds = {
-      {"button_click", ButtonClick}, {"one_min_passed", OneMinPassed}, {"vip", Vip},
-      {"fly0", [] { return Fly(0); }}, {"fly1", [] { return Fly(1); }}, {"fly2", [] { return Fly(2); }},
-      {"fly3", [] { return Fly(3); }}, {"window_open", [] { return Sweep(420, 840); }},
-      {"window_close", [] { return Sweep(840, 420); }}, {"coin", Coin},
-  };
-  for (auto& [name, make] : sounds) {
-    Sound s = make();
-    s.Normalize();
-    const auto bytes = s.Wav();
-    std::ofstream file(out / (name + ".wav"), std::ios::binary | std::ios::trunc);
+  for (const Item& item : Catalogue()) {
+    Sound s = item.make();
+    s.Normalize(item.peak);
+    const auto bytes = item.adpcm ? s.AdpcmWav() : s.Wav();
+    const auto path = out / (std::string(item.name) + ".wav");
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     if (!file) {
-      std::fprintf(stderr, "synth: could not write %s\n", (out / (name + ".wav")).c_str());
+      std::fprintf(stderr, "synth: could not write %s\n", path.c_str());
       return 1;
     }
-    std::printf("%s.wav  %zu bytes\n", name.c_str(), bytes.size());
+    std::printf("%s.wav  %zu bytes\n", item.name, bytes.size());
   }
   return 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
-// A sound: PCM WAV bytes checked and measured when loaded; the device decodes them on first play.
+// A sound: a WAV file (16- or 8-bit PCM, or IMA ADPCM for the long music loops) checked, measured
+// and decoded to 16-bit samples when loaded, so playing it never decodes.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -9,24 +10,21 @@ namespace eng {
 
 class AudioClip {
  public:
-  // Null (and a warning naming `name`) when the bytes are not a PCM WAV file.
-  static std::shared_ptr<AudioClip> FromWav(std::vector<uint8_t> bytes, std::string name);
-  ~AudioClip();
+  // Null (and a warning naming `name`) when the bytes are not a WAV file this can read.
+  static std::shared_ptr<AudioClip> FromWav(const std::vector<uint8_t>& bytes, std::string name);
 
   const std::string& name() const { return _name; }
   float length() const { return _length; }  // seconds
   int sampleRate() const { return _sampleRate; }
   int channels() const { return _channels; }
-  const std::vector<uint8_t>& bytes() const { return _bytes; }
-
-  // The device's own decoded form, made by the device on first play.
-  void* deviceData = nullptr;
-  void (*freeDeviceData)(void*) = nullptr;
+  size_t frames() const { return _channels > 0 ? _samples.size() / static_cast<size_t>(_channels) : 0; }
+  // Interleaved by channel.
+  const std::vector<int16_t>& samples() const { return _samples; }
 
  private:
   AudioClip() = default;
   std::string _name;
-  std::vector<uint8_t> _bytes;
+  std::vector<int16_t> _samples;
   float _length = 0;
   int _sampleRate = 0;
   int _channels = 0;

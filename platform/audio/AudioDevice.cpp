@@ -3,8 +3,11 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -12,42 +15,47 @@
 namespace eng {
 namespace {
 
-constexpr int kChannels = 16;
-
-// Keeps time only: a channel plays until its clip's length has passed (looping ones until stopped).
+// Nobody hears it: the voices move on by the engine's clock (so clips end when they would), and
+// the mix is made only while recording.
 class NullAudioDevice final : public AudioDevice {
  public:
   bool isNull() const override { return true; }
-  void Stop(int channel) override {
-    if (Valid(channel)) _slots[channel] = {};
+  void StartRecording() override {
+    Sync();
+    _recording.clear();
+    _recording.reserve(static_cast<size_t>(Mixer::kRate) * 2 * 60);
+    _record = true;
   }
-  bool IsPlaying(int channel) const override {
-    if (!Valid(channel) || !_slots[channel].busy) return false;
-    return _slots[channel].loop || Time::RealtimeNow() < _slots[channel].until;
+  const std::vector<float>& recording() override {
+    Sync();
+    return _recording;
   }
-  void SetVolume(int, float) override {}
 
  protected:
-  int Start(const std::shared_ptr<AudioClip>& clip, int channel, bool loop, float) override {
-    if (channel < 0) {
-      for (int c = 1; c < kChannels && channel < 0; ++c)
-        if (!IsPlaying(c)) channel = c;
-      if (channel < 0) return -1;
+  void Sync() override {
+    const double now = Time::RealtimeNow();
+    if (_last < 0 || now < _last) _last = now;  // first use, or a clock that was set back
+    const long frames = static_cast<long>((now - _last) * Mixer::kRate);
+    if (frames <= 0) return;
+    _last += static_cast<double>(frames) / Mixer::kRate;
+    if (!_record) return _mixer.Skip(frames);
+    for (long done = 0; done < frames;) {
+      const int n = static_cast<int>(std::min<long>(kChunk, frames - done));
+      _mixer.Mix(_chunk, n);
+      _recording.insert(_recording.end(), _chunk, _chunk + 2 * n);
+      done += n;
     }
-    _slots[channel] = {true, loop, Time::RealtimeNow() + clip->length()};
-    return channel;
   }
 
  private:
-  static bool Valid(int c) { return c >= 0 && c < kChannels; }
-  struct Slot {
-    bool busy = false;
-    bool loop = false;
-    double until = 0;
-  };
-  Slot _slots[kChannels];
+  static constexpr int kChunk = 512;
+  double _last = -1;
+  bool _record = false;
+  float _chunk[2 * kChunk] = {};
+  std::vector<float> _recording;
 };
 
+// SDL_mixer opens the device and calls back for the music stream, which is the whole mix here.
 class SdlAudioDevice final : public AudioDevice {
  public:
   static std::unique_ptr<AudioDevice> Open() {
@@ -55,43 +63,46 @@ class SdlAudioDevice final : public AudioDevice {
       Log::Info("no audio device ({}); sound is off", SDL_GetError());
       return nullptr;
     }
-    if (Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 1024) != 0) {
+    if (Mix_OpenAudio(Mixer::kRate, AUDIO_S16SYS, 2, 1024) != 0) {
       Log::Info("audio device would not open ({}); sound is off", Mix_GetError());
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
       return nullptr;
     }
-    Mix_AllocateChannels(kChannels);
-    Mix_ReserveChannels(1);  // channel 0 is the music's
-    return std::unique_ptr<AudioDevice>(new SdlAudioDevice());
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
+    if (rate != Mixer::kRate || format != AUDIO_S16SYS || channels != 2) {
+      Log::Info("audio device gave {} Hz, {} channels; sound is off", rate, channels);
+      Mix_CloseAudio();
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      return nullptr;
+    }
+    auto device = std::unique_ptr<SdlAudioDevice>(new SdlAudioDevice());
+    Mix_HookMusic(&SdlAudioDevice::Fill, device.get());
+    return device;
   }
   ~SdlAudioDevice() override {
-    Mix_HaltChannel(-1);
+    Mix_HookMusic(nullptr, nullptr);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
   bool isNull() const override { return false; }
-  void Stop(int channel) override { Mix_HaltChannel(channel); }
-  bool IsPlaying(int channel) const override { return channel >= 0 && Mix_Playing(channel) != 0; }
-  void SetVolume(int channel, float volume) override { Mix_Volume(channel, ToMix(volume)); }
-
- protected:
-  int Start(const std::shared_ptr<AudioClip>& clip, int channel, bool loop, float volume) override {
-    if (!clip->deviceData) {
-      SDL_RWops* rw = SDL_RWFromConstMem(clip->bytes().data(), static_cast<int>(clip->bytes().size()));
-      clip->deviceData = Mix_LoadWAV_RW(rw, 1);
-      if (!clip->deviceData) {
-        Log::Warning("sound {} could not be decoded: {}", clip->name(), Mix_GetError());
-        return -1;
-      }
-      clip->freeDeviceData = [](void* chunk) { Mix_FreeChunk(static_cast<Mix_Chunk*>(chunk)); };
-    }
-    const int played = Mix_PlayChannel(channel, static_cast<Mix_Chunk*>(clip->deviceData), loop ? -1 : 0);
-    if (played >= 0) Mix_Volume(played, ToMix(volume));
-    return played;
-  }
 
  private:
-  static int ToMix(float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME); }
+  static constexpr int kChunk = 1024;
+  // On the device's thread: mix in chunks and write 16-bit stereo.
+  static void Fill(void* self, Uint8* stream, int bytes) {
+    auto* d = static_cast<SdlAudioDevice*>(self);
+    auto* out = reinterpret_cast<int16_t*>(stream);
+    for (int frames = bytes / 4; frames > 0;) {
+      const int n = std::min(frames, kChunk);
+      d->_mixer.Mix(d->_chunk, n);
+      for (int i = 0; i < 2 * n; ++i) out[i] = static_cast<int16_t>(std::lround(std::clamp(d->_chunk[i], -1.0f, 1.0f) * 32767));
+      out += 2 * n;
+      frames -= n;
+    }
+  }
+  float _chunk[2 * kChunk] = {};
 };
 
 std::unique_ptr<AudioDevice>& Slot() {
@@ -101,11 +112,60 @@ std::unique_ptr<AudioDevice>& Slot() {
 
 }  // namespace
 
-int AudioDevice::Play(const std::shared_ptr<AudioClip>& clip, int channel, bool loop, float volume) {
+void AudioDevice::Remember(const AudioClip& clip, int channel, bool loop, float volume) {
+  // Past 256 entries the oldest one's string is reused, so steady play does not allocate here.
+  if (_history.size() >= 256) {
+    std::rotate(_history.begin(), _history.begin() + 1, _history.end());
+    Played& p = _history.back();
+    p.clip.assign(clip.name());
+    p.channel = channel;
+    p.loop = loop;
+    p.volume = volume;
+    return;
+  }
+  _history.push_back({clip.name(), channel, loop, volume});
+}
+
+int AudioDevice::Play(const std::shared_ptr<AudioClip>& clip, int channel, bool loop, float volume, float pitch) {
   if (!clip) return -1;
-  if (_history.size() >= 256) _history.erase(_history.begin());
-  _history.push_back({clip->name(), channel, loop, volume});
-  return Start(clip, channel, loop, volume);
+  Remember(*clip, channel, loop, volume);
+  Sync();
+  if (channel < 0) {
+    for (int c = Audio::kFirstEffectChannel; c < Mixer::kVoices && channel < 0; ++c)
+      if (!_mixer.IsPlaying(c)) channel = c;
+    if (channel < 0) return -1;
+  }
+  return _mixer.Start(clip, channel, loop, volume, pitch);
+}
+
+void AudioDevice::Stop(int channel) {
+  Sync();
+  _mixer.Stop(channel);
+}
+
+bool AudioDevice::IsPlaying(int channel) {
+  Sync();
+  return _mixer.IsPlaying(channel);
+}
+
+void AudioDevice::SetVolume(int channel, float volume, float seconds, bool stopAtEnd) {
+  Sync();
+  _mixer.SetGain(channel, volume, seconds, stopAtEnd);
+}
+
+void AudioDevice::SetPitch(int channel, float pitch) {
+  Sync();
+  _mixer.SetPitch(channel, pitch);
+}
+
+float AudioDevice::Volume(int channel) {
+  Sync();
+  return _mixer.Gain(channel);
+}
+
+float AudioDevice::Pitch(int channel) {
+  Sync();
+  return _mixer.Pitch(channel);
 }
 
 namespace Audio {
@@ -121,6 +181,28 @@ AudioDevice& Device() {
 }
 
 void Close() { Slot().reset(); }
+
+bool WriteWav(const std::string& path, const std::vector<float>& stereo) {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  auto put = [&file](uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) file.put(static_cast<char>((v >> (8 * i)) & 0xff));
+  };
+  const uint32_t data = static_cast<uint32_t>(stereo.size() * 2);
+  file.write("RIFF", 4);
+  put(36 + data, 4);
+  file.write("WAVEfmt ", 8);
+  put(16, 4);
+  put(1, 2);
+  put(2, 2);
+  put(Mixer::kRate, 4);
+  put(Mixer::kRate * 4, 4);
+  put(4, 2);
+  put(16, 2);
+  file.write("data", 4);
+  put(data, 4);
+  for (float s : stereo) put(static_cast<uint16_t>(static_cast<int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767))), 2);
+  return static_cast<bool>(file);
+}
 
 }  // namespace Audio
 }  // namespace eng

@@ -22,10 +22,15 @@ void AudioSource::SetVolume(float v) {
   if (_channel >= 0) Audio::Device().SetVolume(_channel, Effective());
 }
 
+void AudioSource::SetPitch(float p) {
+  _pitch = std::clamp(p, 0.05f, 4.0f);
+  if (_channel >= 0) Audio::Device().SetPitch(_channel, _pitch);
+}
+
 void AudioSource::Play() {
   if (!clip) return;
   Stop();
-  _channel = Audio::Device().Play(clip, music ? Audio::kMusicChannel : -1, loop, Effective());
+  _channel = Audio::Device().Play(clip, music ? Audio::kMusicChannel : -1, loop, Effective(), _pitch);
 }
 
 void AudioSource::Stop() {

@@ -1,6 +1,7 @@
 #pragma once
 // Plays clips on the audio device: one clip of its own (Play, looping or not) and any number of
-// one-shots over it. A music source plays on the music channel; others on effect channels.
+// one-shots over it. A music source plays on the music channel; others on effect channels. The
+// volume and pitch of its own clip may change every frame (they glide there, without clicks).
 #include <memory>
 #include <vector>
 
@@ -21,6 +22,8 @@ class AudioSource : public Component {
   void SetMute(bool on);
   float volume() const { return _volume; }
   void SetVolume(float v);
+  float pitch() const { return _pitch; }
+  void SetPitch(float p);
 
   void Play();
   void Stop();
@@ -35,6 +38,7 @@ class AudioSource : public Component {
   int _channel = -1;
   bool _mute = false;
   float _volume = 1;
+  float _pitch = 1;
 };
 
 }  // namespace eng

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cstdlib>
+
 #include "core/AssetManager.h"
 #include "core/SoundCache.h"
 #include "core/SoundTool.h"
@@ -105,15 +108,35 @@ TEST_F(CoreAssetsFixture, SoundCacheLoadsTheClockSoundOnce) {
   EXPECT_EQ(SoundCache::clock, first);
 }
 
-TEST_F(CoreAssetsFixture, EverySynthesisedSoundLoads) {
-  for (const char* name : {"button_click", "one_min_passed", "vip", "fly0", "fly1", "fly2", "fly3", "window_open", "window_close", "coin"}) {
+TEST_F(CoreAssetsFixture, EverySynthesisedSoundLoadsAndTheLoopsHaveNoSeam) {
+  struct Case { const char* name; float min, max; bool loop; };
+  const Case cases[] = {
+      {"button_click", 0.02f, 1, false}, {"one_min_passed", 0.02f, 1, false}, {"vip", 0.02f, 1, false},
+      {"fly0", 0.02f, 1, false}, {"fly1", 0.02f, 1, false}, {"fly2", 0.02f, 1, false}, {"fly3", 0.02f, 1, false},
+      {"window_open", 0.02f, 1, false}, {"window_close", 0.02f, 1, false}, {"coin", 0.02f, 1, false},
+      {"horn", 0.2f, 0.5f, false}, {"brake", 0.2f, 0.6f, false}, {"door", 0.2f, 0.8f, false},
+      {"board", 0.1f, 0.5f, false}, {"crash", 0.5f, 1.2f, false}, {"coins", 0.2f, 0.6f, false},
+      {"cash_register", 0.4f, 1.2f, false}, {"engine", 0.5f, 2, true},
+      {"tune_bus", 30, 40, true}, {"tune_park", 38, 48, true},  // sixteen bars at 110 and 90 BPM
+  };
+  for (const Case& c : cases) {
     std::shared_ptr<AudioClip> clip;
-    AssetManager<AudioClip>::LoadResource(std::string("Sound/") + name,
-                                          std::function<void(std::shared_ptr<AudioClip>)>([&](auto c) { clip = c; }), false);
-    ASSERT_TRUE(clip) << name;
-    EXPECT_EQ(clip->sampleRate(), 22050) << name;
-    EXPECT_EQ(clip->channels(), 1) << name;
-    EXPECT_GT(clip->length(), 0.02f) << name;
-    EXPECT_LT(clip->length(), 1.0f) << name;
+    AssetManager<AudioClip>::LoadResource(std::string("Sound/") + c.name,
+                                          std::function<void(std::shared_ptr<AudioClip>)>([&](auto v) { clip = v; }), false);
+    ASSERT_TRUE(clip) << c.name;
+    EXPECT_EQ(clip->sampleRate(), 22050) << c.name;
+    EXPECT_EQ(clip->channels(), 1) << c.name;
+    EXPECT_GT(clip->length(), c.min) << c.name;
+    EXPECT_LT(clip->length(), c.max) << c.name;
+    const auto& s = clip->samples();
+    int peak = 0, step = 0;
+    for (size_t i = 1; i < s.size(); ++i) {
+      peak = std::max(peak, std::abs(int(s[i])));
+      step = std::max(step, std::abs(s[i] - s[i - 1]));
+    }
+    EXPECT_LT(peak, 32000) << c.name << " is made with headroom";
+    if (c.loop) {
+      EXPECT_LE(std::abs(s.front() - s.back()), step) << c.name << " clicks where it loops";
+    }
   }
 }
