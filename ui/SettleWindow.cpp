@@ -7,6 +7,9 @@
 #include "shell/CodePipeline.h"
 #include "shell/GamingCenter.h"
 #include "ui/UIZellSettleEffect.h"
+#include "core/SoundCache.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/UIRoot.h"
 
 SettleWindow::SettleWindow(const WindowArgs&) : WindowExtend(typeid(SettleWindow)) {
   useModal = true;
@@ -43,6 +46,17 @@ void SettleWindow::OnDelayShow() {
   if (_uiPanel->frmBus && _uiPanel->frmBus->comPreviewer) _uiPanel->frmBus->comPreviewer->ShowLevelUnlock();
   Burst(_uiPanel->gpPosA);
   Burst(_uiPanel->gpPosB);
+  // Confetti from the two top corners, over the coins.
+  const float width = eng::UIRoot::inst().width();
+  Confetti({0, 0}, "Prefabs/ConfettiLeft");
+  Confetti({width, 0}, "Prefabs/ConfettiRight");
+  SoundCache::Play(SoundCache::vip);
+}
+
+void SettleWindow::Confetti(eng::Vec2 global, const char* effect) {
+  const eng::GameObject* tpl = eng::Templates::Load(effect);
+  if (!tpl) return;
+  if (UIZellSettleEffect* fx = UIZellSettleEffect::FetchInst()) fx->Play(global, nullptr, CONFETTI_SEC, -1, tpl);
 }
 
 void SettleWindow::Burst(eng::UIShape* at) {

@@ -7,6 +7,7 @@
 class SettleWindow : public WindowExtend {
  public:
   static constexpr float BURST_SEC = 3.0f;
+  static constexpr float CONFETTI_SEC = 2.2f;
 
   explicit SettleWindow(const WindowArgs& args);
   UISettleFrame* panel() const { return _uiPanel; }
@@ -20,6 +21,7 @@ class SettleWindow : public WindowExtend {
   void OnSkinUnlockComplete(bool rewarded) { AutoNext(); }
   void AutoNext();
   void Burst(eng::UIShape* at);
+  void Confetti(eng::Vec2 global, const char* effect);
   int _idxUnlockPart = 0;
   UISettleFrame* _uiPanel = nullptr;
 };

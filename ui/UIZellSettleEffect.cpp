@@ -36,7 +36,7 @@ UIZellSettleEffect* UIZellSettleEffect::FetchInst() {
   return fx;
 }
 
-void UIZellSettleEffect::Play(eng::Vec2 pos, eng::UIComponent* holder, float dur, int idx) {
+void UIZellSettleEffect::Play(eng::Vec2 pos, eng::UIComponent* holder, float dur, int idx, const eng::GameObject* effect) {
   if (!objCustomMoney) objCustomMoney = eng::Templates::Load(MONEY_PATH);
   if (!holder) {
     holder = &eng::UIRoot::inst();
@@ -45,7 +45,7 @@ void UIZellSettleEffect::Play(eng::Vec2 pos, eng::UIComponent* holder, float dur
   if (idx == -1) holder->AddChild(this);
   else holder->AddChildAt(this, idx);
   SetXY(pos);
-  if (wrpPfbEft) wrpPfbEft->Play(objCustomMoney, [this] { OnPlayEnd(); }, dur, {1, 1}, true);
+  if (wrpPfbEft) wrpPfbEft->Play(effect ? effect : objCustomMoney, [this] { OnPlayEnd(); }, dur, {1, 1}, true);
 }
 
 void UIZellSettleEffect::Recycle(UIZellSettleEffect* effect) {

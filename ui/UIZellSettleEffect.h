@@ -22,8 +22,9 @@ class UIZellSettleEffect : public eng::UIComponent {
   void Dispose() override;
   // An idle instance from the pool, or a new one.
   static UIZellSettleEffect* FetchInst();
-  // `pos` in global UI units; no holder = the UI root; `idx` −1 puts it on top.
-  void Play(eng::Vec2 pos, eng::UIComponent* holder, float dur, int idx);
+  // `pos` in global UI units; no holder = the UI root; `idx` −1 puts it on top. `effect` is the
+  // template shown (the money burst when none).
+  void Play(eng::Vec2 pos, eng::UIComponent* holder, float dur, int idx, const eng::GameObject* effect = nullptr);
   static void Recycle(UIZellSettleEffect* effect);
   // Frees the pooled instances (the UI is going away).
   static void ClearPool();

@@ -15,6 +15,7 @@
 #include "ui/UIReviveCom.h"
 #include "ui/UIZellSettleEffect.h"
 #include "ui/CoinBurstFx.h"
+#include "ui/ConfettiFx.h"
 
 namespace {
 
@@ -101,26 +102,37 @@ TEST_F(Settle, AWatchedUnlockVideoUnlocksTheBusAndMovesOn) {
   EXPECT_FALSE(WindowManager::IsOpened(WindowId::SETTLE)) << "a paid-out unlock goes on to the park";
 }
 
-TEST_F(Settle, TwoBurstsPlayAndReturnToThePool) {
+TEST_F(Settle, TwoBurstsAndConfettiFromTheTopCornersPlayAndReturnToThePool) {
   UIZellSettleEffect::ClearPool();
   OpenSettle(5);
   Frames(13);
-  std::vector<UIZellSettleEffect*> playing;
+  std::vector<UIZellSettleEffect*> bursts, confetti;
   for (eng::UIObject* o : eng::UIRoot::inst().children())
-    if (auto* fx = dynamic_cast<UIZellSettleEffect*>(o)) playing.push_back(fx);
-  ASSERT_EQ(playing.size(), 2u) << "one burst at each of gpPosA and gpPosB";
-  CoinBurstFx* coins = playing[0]->wrpPfbEft->GetComponentFromNative<CoinBurstFx>();
+    if (auto* fx = dynamic_cast<UIZellSettleEffect*>(o))
+      (fx->wrpPfbEft->GetComponentFromNative<ConfettiFx>() ? confetti : bursts).push_back(fx);
+  ASSERT_EQ(bursts.size(), 2u) << "one burst at each of gpPosA and gpPosB";
+  ASSERT_EQ(confetti.size(), 2u) << "confetti from each top corner";
+  CoinBurstFx* coins = bursts[0]->wrpPfbEft->GetComponentFromNative<CoinBurstFx>();
   ASSERT_NE(coins, nullptr) << "the burst shows a copy of Prefabs/ZellSettleEft";
+  const float width = eng::UIRoot::inst().width();
+  EXPECT_NEAR(std::min(confetti[0]->x(), confetti[1]->x()), 0, 1);
+  EXPECT_NEAR(std::max(confetti[0]->x(), confetti[1]->x()), width, 1);
+  EXPECT_NEAR(confetti[0]->y(), 0, 1);
   Frames(10);
   EXPECT_GT(coins->liveCount(), 0);
-  size_t coinsDrawn = 0;
-  for (auto& c : eng::UIRoot::inst().BuildDrawList().commands()) coinsDrawn += c.ellipse ? 1 : 0;
+  size_t coinsDrawn = 0, paperDrawn = 0;
+  for (auto& c : eng::UIRoot::inst().BuildDrawList().commands()) {
+    if (c.kind != eng::UIDrawCommand::Kind::Shape) continue;
+    (c.ellipse ? coinsDrawn : paperDrawn) += 1;
+  }
   EXPECT_GE(coinsDrawn, 2u * 20);
+  EXPECT_GE(paperDrawn, 2u * 30);
   Seconds(3.0f);
-  EXPECT_EQ(UIZellSettleEffect::poolReuse.size(), 2u);
-  EXPECT_EQ(playing[0]->parent(), nullptr);
-  // A new pair reuses both.
-  EXPECT_EQ(UIZellSettleEffect::FetchInst(), playing[0]);
+  EXPECT_EQ(UIZellSettleEffect::poolReuse.size(), 4u);
+  EXPECT_EQ(bursts[0]->parent(), nullptr);
+  // The next settle reuses them.
+  UIZellSettleEffect* again = UIZellSettleEffect::FetchInst();
+  EXPECT_TRUE(again == bursts[0] || again == bursts[1] || again == confetti[0] || again == confetti[1]);
 }
 
 using BusSelect = BusScreensFixture;
