@@ -34,6 +34,7 @@ bool AdService::Configure(const std::string& cfgJson, AdMode mode, uint64_t seed
       ap.type = p.value("type", "interstitial");
       ap.loadSec = p.value("loadSec", 1.f);
       ap.fill = p.value("fill", 1.f);
+      ap.ecpm = p.value("ecpm", 0.f);
       _placements.push_back(ap);
     }
   } catch (const std::exception& e) {
@@ -68,7 +69,10 @@ void AdService::Load(const std::string& name) {
   AdPlacement* p = FetchScene(name);
   if (!p || p->isAvaiable || p->loading) return;
   p->loading = true;
-  p->readyAt = Time::realtimeSinceStartup + p->loadSec;
+  p->loadStartedAt = Time::realtimeSinceStartup;
+  p->readyAt = p->loadStartedAt + p->loadSec;
+  ++p->requests;
+  Report({.name = "ad_request", .placement = p});
 }
 
 void AdService::SetAvailable(AdPlacement& p, bool available) {
@@ -85,18 +89,25 @@ int AdService::shownCount(const std::string& name) const {
 
 void AdService::Present(const std::string& name, bool rewarded, std::function<void(bool)> done) {
   AdPlacement* p = FetchScene(name);
+  if (p) Report({.name = "ad_scene_show", .placement = p});
   if (!p || !p->isAvaiable || _showing) {
+    if (p) Report({.name = "ad_show_failed", .placement = p, .reason = _showing ? "busy" : "not_ready"});
     done(false);
     return;
   }
   SetAvailable(*p, false);  // a creative is shown once
+  ReportShow(*p);
   bool counted = false;
   for (auto& [n, c] : _shown)
     if (n == name) { ++c; counted = true; }
   if (!counted) _shown.emplace_back(name, 1);
   _showing = true;
-  auto finish = [this, done](bool watched) {
+  auto finish = [this, done, rewarded, name](bool watched) {
     _showing = false;
+    if (const AdPlacement* q = FetchScene(name)) {  // looked up again: the service may have been reset
+      if (rewarded && watched) Report({.name = "ad_reward", .placement = q});
+      Report({.name = "ad_close", .placement = q, .reason = rewarded && !watched ? "skipped" : ""});
+    }
     done(watched);
   };
   if (presenter) presenter(name, rewarded, finish);
@@ -111,8 +122,19 @@ void AdService::Show(const std::string& name, std::function<void(bool)> onClose)
   Present(name, true, [onClose](bool watched) { if (onClose) onClose(watched); });
 }
 
+void AdService::ReportShow(const AdPlacement& p) const {
+  AdEvent e{.name = "ad_show", .placement = &p};
+  if (p.ecpm > 0) {
+    e.paidType = 1;
+    e.paidValue = p.ecpm / 1000.0;
+  }
+  Report(e);
+}
+
 void AdService::ShowBanner(const std::string& name) {
-  if (IsAvaiable(name)) _bannerShown = true;
+  if (!IsAvaiable(name) || _bannerShown) return;
+  _bannerShown = true;
+  if (const AdPlacement* p = FetchScene(name)) ReportShow(*p);
 }
 
 void AdService::CloseAllBanner() { _bannerShown = false; }
@@ -124,7 +146,13 @@ void AdService::AfterLateUpdate() {
     p.loading = false;
     bool filled = _mode == AdMode::Always;
     if (_mode == AdMode::Flaky) filled = std::uniform_real_distribution<float>(0, 1)(_rng) < p.fill;
-    if (filled) SetAvailable(p, true);
+    if (filled) {
+      ++p.fills;
+      SetAvailable(p, true);
+      Report({.name = "ad_loaded", .placement = &p, .loadSec = now - p.loadStartedAt});
+    } else {
+      Report({.name = "ad_load_failed", .placement = &p, .reason = "no_fill"});
+    }
   }
   if (_started && _readyAt >= 0 && now >= _readyAt) {
     _readyAt = -1;
@@ -144,6 +172,7 @@ void AdService::Reset() {
   onReady = nullptr;
   onVideoStateChange = nullptr;
   onTicker = nullptr;
+  onEvent = nullptr;
   presenter = nullptr;
 }
 

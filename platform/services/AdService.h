@@ -5,6 +5,7 @@
 // start-up, so the virtual clock drives it exactly.
 //   mode Always: every load fills after its load time; None: nothing ever fills;
 //   Flaky: a load fills with the placement's fill rate (seeded draw), else it fails.
+#include <cstdint>
 #include <functional>
 #include <random>
 #include <string>
@@ -21,9 +22,28 @@ struct AdPlacement {
   std::string type;  // interstitial, rewarded, banner, native
   float loadSec = 1;
   float fill = 1;
+  float ecpm = 0;  // estimated earnings per thousand impressions; 0: none reported
   bool isAvaiable = false;
   bool loading = false;
   double readyAt = 0;
+  double loadStartedAt = 0;
+  int64_t requests = 0;  // loads asked for
+  int64_t fills = 0;     // loads that filled
+};
+
+// One thing the service did with a placement, as it reports it:
+//   "ad_request" a load starts; "ad_loaded" it filled (loadSec); "ad_load_failed" it did not
+//   (reason "no_fill"); "ad_scene_show" the game asked to show it; "ad_show_failed" it could not
+//   (reason "not_ready" or "busy"); "ad_show" it is on screen (an estimated paid value when the
+//   placement has an eCPM); "ad_reward" a rewarded one was watched to the end; "ad_close" it
+//   went (reason "skipped" for a rewarded one closed early).
+struct AdEvent {
+  const char* name = "";
+  const AdPlacement* placement = nullptr;
+  const char* reason = "";
+  double loadSec = -1;
+  int paidType = 0;  // 1: an estimate of the service's own
+  double paidValue = 0;
 };
 
 class AdService : public System {
@@ -40,6 +60,7 @@ class AdService : public System {
   std::function<void()> onReady;
   std::function<void(bool available)> onVideoStateChange;
   std::function<void()> onTicker;  // periodic check, every `tickerSec`
+  std::function<void(const AdEvent&)> onEvent;
   float readyDelay = 0.5f;
   float tickerSec = 10;
 
@@ -66,6 +87,10 @@ class AdService : public System {
   AdService() = default;
   void Present(const std::string& name, bool rewarded, std::function<void(bool)> done);
   void SetAvailable(AdPlacement& p, bool available);
+  void ReportShow(const AdPlacement& p) const;
+  void Report(const AdEvent& e) const {
+    if (onEvent) onEvent(e);
+  }
   std::vector<AdPlacement> _placements;
   std::vector<std::pair<std::string, int>> _shown;
   AdMode _mode = AdMode::Always;
