@@ -169,3 +169,34 @@ T["ar"] = [
     "لم يبقَ زوار", "لم يكن أحد في الحافلة!", "المال لا يكفي", "حسنًا", "اجتز مستويات أكثر لفتح القفل", "إحياء", "إحياء؟", "حاول مجددًا", "افتح", "استخدم", "فتح هذه الحافلة؟",
     "قيادة رائعة!", "[color=#8d99ae]لا، شكرًا[/color]", "إعلان", "اترك للتوقف",
 ] + ["شاهد حتى النهاية لتحصل على مكافأتك", "برعاية", "المكافأة بعد {0}", "يُغلق بعد {0}", "أحيِ حافلتك", "افتح حافلة جديدة", "وظّف مساعدًا", "زوار أكثر", "مكافأة إضافية", "استراحة قصيرة", "اختبار", "قيادة آلية {0} ث"]
+
+# Game-code texts added since, each with its translations; they go to the end of CODE and of every
+# language's list above.
+MORE_CODE = {
+    "Progress can't be saved: {0}": {
+        "zh_CN": "无法保存进度：{0}", "zh_TW": "無法儲存進度：{0}", "ja": "進行状況を保存できません：{0}",
+        "ko": "진행 상황을 저장할 수 없어요: {0}", "ru": "Не удаётся сохранить прогресс: {0}",
+        "uk": "Не вдається зберегти прогрес: {0}", "de": "Fortschritt kann nicht gespeichert werden: {0}",
+        "fr": "Impossible d'enregistrer la progression : {0}", "es": "No se puede guardar el progreso: {0}",
+        "pt": "Não é possível salvar o progresso: {0}", "it": "Impossibile salvare i progressi: {0}",
+        "nl": "Voortgang kan niet worden opgeslagen: {0}", "pl": "Nie można zapisać postępu: {0}",
+        "tr": "İlerleme kaydedilemiyor: {0}", "id": "Progres tidak dapat disimpan: {0}",
+        "ms": "Kemajuan tidak dapat disimpan: {0}", "vi": "Không thể lưu tiến trình: {0}",
+        "th": "ไม่สามารถบันทึกความคืบหน้าได้: {0}", "ar": "تعذّر حفظ التقدم: {0}",
+    },
+    "Enjoying the ride? Rate us in the store!": {
+        "zh_CN": "玩得开心吗？去商店给我们评分吧！", "zh_TW": "玩得開心嗎？去商店幫我們評分吧！",
+        "ja": "楽しんでいますか？ストアで評価してね！", "ko": "즐거우신가요? 스토어에서 평가해 주세요!",
+        "ru": "Нравится поездка? Оцени нас в магазине!", "uk": "Подобається поїздка? Оціни нас у магазині!",
+        "de": "Gefällt dir die Fahrt? Bewerte uns im Store!", "fr": "Tu aimes la balade ? Note-nous sur le store !",
+        "es": "¿Te gusta el viaje? ¡Valóranos en la tienda!", "pt": "Curtindo a viagem? Avalie-nos na loja!",
+        "it": "Ti piace il viaggio? Valutaci nello store!", "nl": "Geniet je van de rit? Beoordeel ons in de store!",
+        "pl": "Podoba ci się jazda? Oceń nas w sklepie!", "tr": "Yolculuğu sevdin mi? Bizi mağazada değerlendir!",
+        "id": "Suka perjalanannya? Beri kami nilai di toko!", "ms": "Seronok menaiki bas? Beri kami penilaian di kedai!",
+        "vi": "Bạn thích chuyến đi chứ? Hãy đánh giá chúng tôi trên cửa hàng!",
+        "th": "สนุกกับการเดินทางไหม? ให้คะแนนเราในสโตร์เลย!", "ar": "هل تستمتع بالرحلة؟ قيّمنا في المتجر!",
+    },
+}
+CODE += list(MORE_CODE)
+for _code in T:
+    T[_code] += [MORE_CODE[_key][_code] for _key in MORE_CODE]

@@ -8,6 +8,7 @@
 #include "shell/BootTrace.h"
 #include "shell/CodePipeline.h"
 #include "shell/GameModel.h"
+#include "shell/GameText.h"
 #include "shell/GamingCenter.h"
 #include "shell/LangueModel.h"
 #include "shell/ThirdInit.h"
@@ -79,7 +80,7 @@ void PreloadWindow::OnEnterGame() {
   else eng::Log::Error("@PreloadWindow the game scene holds no GamingCenter");
   OcclusionFullWinExtend::Close();
   // A store that cannot be kept was logged at start-up; the player is told as well.
-  if (!eng::Prefs::Problem().empty()) WinTool::FlashTip("progress can't be saved: " + eng::Prefs::Problem());
+  if (!eng::Prefs::Problem().empty()) WinTool::FlashTip(GameText::Format("Progress can't be saved: {0}", eng::Prefs::Problem()));
 }
 
 void PreloadWindow::OnMainOpen() { eng::UIRoot::inst().ShowWindow(this); }

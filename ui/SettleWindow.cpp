@@ -4,6 +4,7 @@
 #include "bus/BusModel.h"
 #include "platform/ui/UITimers.h"
 #include "services/AdLabor.h"
+#include "services/ReviewAsker.h"
 #include "shell/CodePipeline.h"
 #include "shell/GamingCenter.h"
 #include "ui/UIZellSettleEffect.h"
@@ -51,6 +52,7 @@ void SettleWindow::OnDelayShow() {
   Confetti({0, 0}, "Prefabs/ConfettiLeft");
   Confetti({width, 0}, "Prefabs/ConfettiRight");
   SoundCache::Play(SoundCache::vip);
+  ReviewAsker::MaybeAsk(BusGameManager::gameLv - 1);  // gameLv is the next level by now
 }
 
 void SettleWindow::Confetti(eng::Vec2 global, const char* effect) {

@@ -1,5 +1,7 @@
 #include "ui/WinTool.h"
 
+#include "platform/services/ReviewPrompt.h"
+#include "shell/GameText.h"
 #include "ui/CarSelectWindow.h"
 #include "ui/FailWindow.h"
 #include "ui/FlashTipWindow.h"
@@ -18,6 +20,8 @@
 void WinTool::RegisterWindows() {
   if (_isRegistered) return;
   _isRegistered = true;
+  // The local store shows its review prompt as a notice.
+  eng::ReviewPrompt::inst().presenter = [] { FlashTip(GameText::_(REVIEW_TEXT)); };
   InitWindowPackage(BinderOf<PreloadBinder>(), "Preload",
                     {Window(WindowId::FULL_ROOT, SkinOf<UIFullBannerRootFrame>(), WindowOf<FullBannerRootWindow>(), false),
                      Window(WindowId::PRELOAD, SkinOf<UIPreloadFrame>(), WindowOf<PreloadWindow>(), false)});

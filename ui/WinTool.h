@@ -20,6 +20,7 @@ class WinTool {
   // Once per run; later calls return at once.
   static void RegisterWindows();
   static void FlashTip(const std::string& htmlText);
+  static constexpr const char* REVIEW_TEXT = "Enjoying the ride? Rate us in the store!";
   static bool isRegistered() { return _isRegistered; }
   // Lets the next RegisterWindows run again (a fresh registry in tests).
   static void ResetRegistration() { _isRegistered = false; }

@@ -37,7 +37,7 @@ TEST(StoreNoticeScenario, AStoreThatCannotBeKeptIsShownToThePlayer) {
     if (auto* tip = WindowManager::GetWindow<FlashTipWindow>(WindowId::FLASH_TIP)) shown = tip->content();
   }
   EXPECT_NE(BusGameManager::inst, nullptr) << "the game goes on";
-  EXPECT_NE(shown.find("progress can't be saved: " + file.string()), std::string::npos) << shown;
+  EXPECT_NE(shown.find("Progress can't be saved: " + file.string()), std::string::npos) << shown;
   eng::Engine::Shutdown();
   eng::Prefs::Close();
   std::filesystem::remove_all(dir);

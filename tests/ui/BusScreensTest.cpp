@@ -5,9 +5,13 @@
 #include "core/MsgType.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Display.h"
+#include "platform/services/ReviewPrompt.h"
 #include "services/AdSceneName.h"
+#include "services/ReviewAsker.h"
+#include "shell/GameText.h"
 #include "tests/ui/BusScreensFixture.h"
 #include "ui/CarSelectWindow.h"
+#include "ui/FlashTipWindow.h"
 #include "ui/FailWindow.h"
 #include "ui/GamingWindow.h"
 #include "ui/SettleWindow.h"
@@ -133,6 +137,25 @@ TEST_F(Settle, TwoBurstsAndConfettiFromTheTopCornersPlayAndReturnToThePool) {
   // The next settle reuses them.
   UIZellSettleEffect* again = UIZellSettleEffect::FetchInst();
   EXPECT_TRUE(again == bursts[0] || again == bursts[1] || again == confetti[0] || again == confetti[1]);
+}
+
+TEST_F(Settle, TheStoreReviewIsAskedOnceAfterLevelsThreeEightAndFifteen) {
+  eng::ReviewPrompt::inst().Reset();
+  WinTool::ResetRegistration();
+  WinTool::RegisterWindows();  // installs the notice that stands for the store's prompt
+  const std::vector<std::pair<int, int>> passedThenAsked = {{2, 0}, {3, 1}, {3, 1}, {4, 1}, {8, 2}, {15, 3}, {16, 3}};
+  std::string notice;
+  for (auto [passed, asked] : passedThenAsked) {
+    OpenSettle(passed);
+    Frames(13);
+    EXPECT_EQ(eng::ReviewPrompt::inst().requestCount(), asked) << "after passing level " << passed;
+    if (auto* tip = WindowManager::GetWindow<FlashTipWindow>(WindowId::FLASH_TIP); tip && notice.empty()) notice = tip->content();
+    WindowManager::Close(WindowId::SETTLE);
+    Seconds(3);
+  }
+  EXPECT_EQ(notice, GameText::_(WinTool::REVIEW_TEXT)) << "the local store shows its prompt as a notice";
+  EXPECT_EQ(eng::Prefs::GetInt(ReviewAsker::ASKED_KEY), 15) << "kept, so a restart does not ask again";
+  eng::ReviewPrompt::inst().Reset();
 }
 
 using BusSelect = BusScreensFixture;
