@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "bus/BusModel.h"
-#include "bus/CamFollower.h"
+#include "core/Screens.h"
+#include "core/CamFollower.h"
 #include "bus/EmojiPlayer.h"
 #include "bus/ExpressCar.h"
 #include "bus/LevelComponents.h"
@@ -15,9 +16,7 @@
 #include "core/EmbeddedAssetHub.h"
 #include "core/MsgType.h"
 #include "services/AnalysticsUtil.h"
-#include "ui/UIRestartBtn.h"
-#include "ui/UIReviveCom.h"
-#include "ui/WindowManager.h"
+#include "shell/GamingCenter.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/Reflect.h"
@@ -25,7 +24,21 @@
 
 namespace {
 const char* const CUR_LV_KEY = "cur_lv";
-}
+// The services below read the level being played through their hook; the mode switch starts and
+// stops bus mode through its own.
+const bool kHooked = [] {
+  AnalysticsUtil::levelHook = [] { return BusGameManager::gameLv; };
+  GamingCenter::busHooks = {
+      .start = [] { if (BusGameManager::inst) BusGameManager::inst->InitGame(); },
+      .stop = [] {
+        if (!BusGameManager::inst) return;
+        BusGameManager::inst->DestoryPlayer();
+        BusGameManager::inst->DestoryLevel();
+      },
+  };
+  return true;
+}();
+}  // namespace
 
 void BusGameManager::Awake() {
   SingletonMonoBase<BusGameManager>::Awake();
@@ -89,7 +102,7 @@ void BusGameManager::InitGame() {
   PassengerMover::CleanAll();
   if (EmojiPlayer* emoji = EmojiPlayer::inst.get()) emoji->Reset();
   InitLv();
-  WindowManager::Open(WindowId::MAIN);
+  Screens::Open(WindowId::MAIN);
   isStart = false;
   _hasSettled = false;
 }
@@ -104,7 +117,7 @@ void BusGameManager::OnGameStart() {
 void BusGameManager::RebirthPlayer(float dis) {
   RecreatePlayer();
   PutPlayerOnRoad(dis);
-  if (UIReviveCom::inst) UIReviveCom::inst->OnBusRevive();
+  if (onBusRevived) onBusRevived();
 }
 
 void BusGameManager::DestoryPlayer() {
@@ -126,11 +139,11 @@ void BusGameManager::DestoryLevel() {
 
 void BusGameManager::OnBusEnd() {
   AnalysticsUtil::CollectBusGone(gameLv, 99, 1.0f);
-  if (UIRestartBtn::inst) UIRestartBtn::inst->Hide();
+  if (onBusEnded) onBusEnded();
 }
 
 void BusGameManager::OnBusFail() {
-  WindowManager::Close(WindowId::MAIN);
+  Screens::Close(WindowId::MAIN);
   InitGame();
   VehicleBase::freeze = false;
 }
@@ -139,8 +152,8 @@ void BusGameManager::OnSettle() {
   // The toll gate and the settle message may both report the same empty bus: a level passes once.
   if (_hasSettled) return;
   _hasSettled = true;
-  WindowManager::Close(WindowId::MAIN);
-  WindowManager::Open(WindowId::SETTLE);
+  Screens::Close(WindowId::MAIN);
+  Screens::Open(WindowId::SETTLE);
   AnalysticsUtil::CollectMixGameEnd(gameLv, static_cast<float>(eng::Time::RealtimeNow() - _beginTime), true, false);
   OnGamePass();
   isStart = false;
@@ -155,7 +168,7 @@ void BusGameManager::OnGamePass() {
 // A bus changed during a crash window takes over the recovery where the old one crashed;
 // otherwise the old bus's rebuild would never come and the traffic would stay frozen.
 void BusGameManager::OnBusChanged() {
-  if (WindowManager::IsOpened(WindowId::SETTLE)) return;
+  if (Screens::IsOpened(WindowId::SETTLE)) return;
   const ExpressCar* old = _objPlayers ? _objPlayers->GetComponent<ExpressCar>() : nullptr;
   const float recoverLeft = old && old->isCrashed() ? old->recoverLeft() : -1;
   const float crashedAt = old ? old->distance() : 0;
@@ -169,8 +182,8 @@ void BusGameManager::OnBusChanged() {
 }
 
 void BusGameManager::OnGameFail() {
-  WindowManager::Close(WindowId::MAIN);
-  WindowManager::Open(WindowId::FAIL);
+  Screens::Close(WindowId::MAIN);
+  Screens::Open(WindowId::FAIL);
   AnalysticsUtil::CollectMixGameEnd(gameLv, static_cast<float>(eng::Time::RealtimeNow() - _beginTime), false, false);
   isStart = false;
 }

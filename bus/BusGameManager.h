@@ -51,6 +51,10 @@ class BusGameManager : public SingletonMonoBase<BusGameManager> {
   static inline int gameLv = 1;
   static inline bool isStart = false;
 
+  // The UI above shows these moments; it sets the hooks when its library loads.
+  static inline void (*onBusRevived)() = nullptr;  // the revive offer's bus is back on the road
+  static inline void (*onBusEnded)() = nullptr;    // the bus reached the end: no restart from here
+
   eng::PrefabRef rookieLevel;
   std::vector<eng::PrefabRef> arrAllLvs;
   eng::Ref<eng::GameObject> _tlEnd;

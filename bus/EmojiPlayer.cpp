@@ -1,6 +1,5 @@
 #include "bus/EmojiPlayer.h"
 
-#include "park/GuideCamProbe.h"
 #include "platform/anim/Tween.h"
 #include "platform/core/Random.h"
 #include "platform/core/Reflect.h"
@@ -14,7 +13,7 @@ eng::GameObject* EmojiPlayer::Take(const std::string& tag) {
   return fx;
 }
 
-bool EmojiPlayer::IsInScreen(const eng::Vec3& pos) { return GuideCamProbe::IsTargetInScreen(pos); }
+bool EmojiPlayer::IsInScreen(const eng::Vec3& pos) { return isTargetInScreen && isTargetInScreen(pos); }
 
 eng::GameObject* EmojiPlayer::PlayAt(const std::string& tag, const eng::Vec3& pos, float scale) {
   eng::GameObject* fx = Take(tag);

@@ -30,6 +30,8 @@ class EmojiPlayer : public SingletonMonoBase<EmojiPlayer> {
 
   // Whether `pos` shows inside the visible part of the main camera's screen: the guide's test.
   static bool IsInScreen(const eng::Vec3& pos);
+  // The park's guide camera above judges what is on screen; it sets this when its library loads.
+  static inline bool (*isTargetInScreen)(const eng::Vec3& pos) = nullptr;
 
   int idxUnlikeLoop() const { return _idxUnlikeLoop; }
   size_t inBusCount() const { return _lstEmojiInBus.size(); }

@@ -5,7 +5,7 @@
 
 #include "bus/Bus.h"
 #include "bus/BusGameManager.h"
-#include "bus/CamFollower.h"
+#include "core/CamFollower.h"
 #include "bus/EmojiPlayer.h"
 #include "bus/ExpressGlobal.h"
 #include "bus/IEnemy.h"
@@ -16,7 +16,6 @@
 #include "core/ZellTags.h"
 #include "platform/core/Input.h"
 #include "services/AnalysticsUtil.h"
-#include "ui/UIGameInfoCom.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
@@ -88,7 +87,7 @@ void ExpressCar::LateUpdate() {
   if (CamFollower* cam = CamFollower::inst.get()) cam->Following();
   // Not clamped: past the end of the road the bar reads beyond full.
   const float length = roadLength();
-  if (UIGameInfoCom::inst && length > 0) UIGameInfoCom::inst->UpdateProgress(distance() / length);
+  if (onProgress && length > 0) onProgress(distance() / length);
   _engine.Follow(*this, eng::Input::touchCount() > 0);
 }
 

@@ -56,6 +56,9 @@ class ExpressCar : public eng::Component {
   static int PathStage(float distance, float length);
 
   static inline eng::Ref<ExpressCar> inst;
+  // The HUD above shows the share of the road driven (not clamped); it sets this when its
+  // library loads.
+  static inline void (*onProgress)(float share) = nullptr;
 
   bool isInvincible = false;
 

@@ -3,6 +3,7 @@
 #include "bus/BusGameManager.h"
 #include "bus/PassengerMover.h"
 #include "bus/PuppetPassenger.h"
+#include "core/Screens.h"
 #include "core/EmbeddedAssetHub.h"
 #include "core/MsgType.h"
 #include "park/BusParkCounter.h"
@@ -21,8 +22,29 @@
 #include "platform/nav/Navigation.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/UITimers.h"
-#include "ui/WindowManager.h"
+#include "services/AnalysticsUtil.h"
+#include "shell/GamingCenter.h"
 #include "ui/ZellWorldUIStageBase.h"
+
+namespace {
+// The mode switch below starts and stops the park through its hooks.
+const bool kModeHooked = [] {
+  GamingCenter::parkHooks = {
+      .init = [] { if (BusParkManager::inst) BusParkManager::inst->Init(); },
+      .hasVisitors = [] { return BusParkModel::inst()->hasTouristInCached(); },
+      .enter = [](int from) { if (BusParkManager::inst) BusParkManager::inst->EnterPark(from); },
+      // A new visit starts now; at start-up it continues the one the last run was closed in.
+      .joined = [](int from) {
+        BusParkCounter::Join(from == 0);
+        AnalysticsUtil::CollectMixGameStart(BusGameManager::gameLv - 1, true);
+      },
+      .leave = [](int from) { BusParkCounter::Leave(from); },
+      .exit = [] { if (BusParkManager::inst) BusParkManager::inst->ExitPark(); },
+      .initGuide = [] { if (GuideManager::inst) GuideManager::inst->Init(); },
+  };
+  return true;
+}();
+}  // namespace
 
 void BusParkManager::Awake() {
   SingletonMonoBase<BusParkManager>::Awake();
@@ -133,7 +155,7 @@ void BusParkManager::SpawnTourist4Rookie() {
 }
 
 void BusParkManager::EnterPark(int from) {
-  WindowManager::Open(WindowId::IDLE_MAIN);
+  Screens::Open(WindowId::IDLE_MAIN);
   if (_objWild) _objWild->SetActive(true);
   if (from != 0) SpawnTourist4Rookie();
   if (ParkPlayer* player = ParkPlayer::inst.get()) player->WorkingInPark();
@@ -143,8 +165,8 @@ void BusParkManager::ExitPark() {
   if (GuideManager* guide = GuideManager::inst.get()) guide->ApplyGuide2Bus(false);
   ParkPlayer* player = ParkPlayer::inst.get();
   if (player) player->OffDutyInPark();
-  WindowManager::Close(WindowId::IDLE_MAIN);
-  WindowManager::Close(WindowId::MORE_TOURIST_ASK);
+  Screens::Close(WindowId::IDLE_MAIN);
+  Screens::Close(WindowId::MORE_TOURIST_ASK);
   _cntTouristInCurLevel = 0;
   FakeTourist::delay2Leave = 0;
   if (player && RidesManager::inst) player->Teleport(RidesManager::inst->tfPlayerBrith());

@@ -2,13 +2,19 @@
 
 #include <algorithm>
 
-#include "bus/CamFollower.h"
+#include "bus/EmojiPlayer.h"
+#include "core/CamFollower.h"
 #include "park/ParkPlayer.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/UITimers.h"
+
+namespace {
+// Bus mode's emoji asks through its hook whether a point is on screen.
+const bool kScreenHooked = (EmojiPlayer::isTargetInScreen = &GuideCamProbe::IsTargetInScreen, true);
+}  // namespace
 
 bool GuideCamProbe::IsTargetInScreen(const eng::Vec3& position) {
   const eng::Camera* cam = eng::Camera::main();

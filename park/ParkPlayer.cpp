@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "bus/CamFollower.h"
+#include "core/CamFollower.h"
 #include "park/VirtualStacker.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Log.h"

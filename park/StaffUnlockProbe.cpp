@@ -1,12 +1,12 @@
 #include "park/StaffUnlockProbe.h"
 
+#include "core/Screens.h"
 #include "core/MsgType.h"
 #include "core/ZellTags.h"
 #include "park/BusParkModel.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
 #include "platform/physics/Collider.h"
-#include "ui/WindowManager.h"
 
 void StaffUnlockProbe::InitProbe(const RidesSlotInfo& info, calleeVoid OnUnlocked) {
   _info = info;
@@ -16,7 +16,7 @@ void StaffUnlockProbe::InitProbe(const RidesSlotInfo& info, calleeVoid OnUnlocke
 
 void StaffUnlockProbe::OnTriggerEnter(eng::Collider& other) {
   if (!_inst || !other.gameObject()->CompareTag(ZellTags::Player)) return;
-  WindowManager::Open(WindowId::STAFF_UNLOCK, {std::any(static_cast<int>(_info.cost)), std::any(_inst)});
+  Screens::Open(WindowId::STAFF_UNLOCK, {std::any(static_cast<int>(_info.cost)), std::any(_inst)});
   // Listed once however often the player steps on.
   const auto handler = calleeObject2Void::Of(this, &StaffUnlockProbe::OnRidesUnlocked);
   MsgType::RIDES_UNLOCKED -= handler;

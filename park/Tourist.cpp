@@ -4,6 +4,7 @@
 
 #include "bus/BusGameManager.h"
 #include "bus/EmojiPlayer.h"
+#include "core/Screens.h"
 #include "core/MsgType.h"
 #include "park/BusParkModel.h"
 #include "park/FiniteQueuer.h"
@@ -18,7 +19,6 @@
 #include "platform/core/Time.h"
 #include "platform/nav/NavAgent.h"
 #include "shell/GamingCenter.h"
-#include "ui/WindowManager.h"
 
 namespace {
 float RdmEmojiDelay() { return eng::Random::Range(1.0f, 2.0f); }
@@ -159,7 +159,7 @@ void Tourist::Checking2JoinBus(bool sureAllLeaved) {
   if (BusGameManager::gameLv < 3) {
     if (GuideManager* guide = GuideManager::inst.get()) guide->ApplyGuide2Bus(true);
   } else {
-    WindowManager::Open(WindowId::MORE_TOURIST_ASK);
+    Screens::Open(WindowId::MORE_TOURIST_ASK);
   }
 }
 

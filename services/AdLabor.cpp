@@ -1,13 +1,12 @@
 #include "services/AdLabor.h"
 
-#include "bus/BusGameManager.h"
 #include "core/MsgType.h"
 #include "platform/core/Time.h"
 #include "platform/services/AdService.h"
 #include "shell/ABConfig.h"
 #include "shell/CodePipeline.h"
 #include "services/AdSceneName.h"
-#include "ui/UIBannerPlaceHolder.h"
+#include "services/AnalysticsUtil.h"
 
 float AdLabor::Now() { return static_cast<float>(eng::Time::realtimeSinceStartup); }
 
@@ -42,21 +41,21 @@ void AdLabor::OnVideoStateChange(bool available) {
 }
 
 void AdLabor::CheckShowBanner() {
-  if (!hasInit || !ABConfig::USE_BANNER || !UIBannerPlaceHolder::inst) return;
-  if (BusGameManager::gameLv <= 1) return;
+  if (!hasInit || !ABConfig::USE_BANNER || !hasBannerPlace || !hasBannerPlace()) return;
+  if (AnalysticsUtil::LevelNow() <= 1) return;
   CodePipeline::Push4Invoke([] {
-    if (UIBannerPlaceHolder::inst) UIBannerPlaceHolder::inst->ShowBanner();
+    if (hasBannerPlace()) showBannerInPlace();
   });
 }
 
 void AdLabor::ItstJoinGame() {
-  if (!hasInit || BusGameManager::gameLv <= MIN_LEVEL_ITST) return;
+  if (!hasInit || AnalysticsUtil::LevelNow() <= MIN_LEVEL_ITST) return;
   if (_lastVideoClose > 0 && Now() - _lastVideoClose < 60) return;
   ShowItst(AdSceneName::SCN_INSERT_GAME_START);
 }
 
 bool AdLabor::IsIdleItstAvaiable(float timeOffset) {
-  return hasInit && BusGameManager::gameLv >= 4 && Now() > _time2UnlockItst - timeOffset &&
+  return hasInit && AnalysticsUtil::LevelNow() >= 4 && Now() > _time2UnlockItst - timeOffset &&
          Available(AdSceneName::SCN_INSERT_IDLE);
 }
 

@@ -28,6 +28,10 @@ class AdLabor {
   static void OnAppStartCheck() {}
   static void CheckBack2MainItst() {}
 
+  // The banner's place on screen belongs to the UI above; it sets these when its library loads.
+  static inline bool (*hasBannerPlace)() = nullptr;
+  static inline void (*showBannerInPlace)() = nullptr;
+
   // Called by the game.
   static void CheckShowBanner();
   static void ItstJoinGame();

@@ -2,7 +2,6 @@
 
 #include <sstream>
 
-#include "bus/BusGameManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/services/Analytics.h"
@@ -23,7 +22,7 @@ void AnalysticsUtil::ResetForTest() {
   _dictIgnoreEvents.clear();
 }
 
-int AnalysticsUtil::LevelNow() { return BusGameManager::gameLv; }
+int AnalysticsUtil::LevelNow() { return levelHook ? levelHook() : 1; }
 
 void AnalysticsUtil::SendEventWithLocalParams(const std::string& name) {
   if (!_sdk) {

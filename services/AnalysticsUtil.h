@@ -43,8 +43,12 @@ class AnalysticsUtil {
                         int paidType, double paidValue);
   static void CollectBusGone(int level, int idxInLevel, float ratio) {}
 
- private:
+  // The bus level being played, read through the hook the bus mode above sets when its library
+  // loads (1 without it).
   static int LevelNow();
+  static inline int (*levelHook)() = nullptr;
+
+ private:
   static inline eng::AnalyticsService* _sdk = nullptr;
   static inline nlohmann::ordered_json _dictParams = nlohmann::ordered_json::object();
   static inline std::set<std::string> _dictIgnoreEvents;

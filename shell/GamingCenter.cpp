@@ -1,18 +1,11 @@
 #include "shell/GamingCenter.h"
 
-#include "bus/BusGameManager.h"
-#include "bus/CamFollower.h"
-#include "bus/CamZoomer.h"
+#include "core/CamFollower.h"
 #include "core/PrefsDef.h"
 #include "core/SoundCache.h"
-#include "park/BusParkCounter.h"
-#include "park/BusParkManager.h"
-#include "park/BusParkModel.h"
-#include "park/GuideManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/Reflect.h"
-#include "services/AnalysticsUtil.h"
 #include "shell/BootTrace.h"
 
 
@@ -28,39 +21,34 @@ void GamingCenter::StoreGameType(GameType type) {
 
 void GamingCenter::EnterGame() {
   BootTrace::Step("GamingCenter.EnterGame");
-  if (BusParkManager::inst) BusParkManager::inst->Init();
+  if (parkHooks.init) parkHooks.init();
   // A park with nobody in it is no place to start: the bus brings the visitors.
-  if (_typeGame == GameType::IDLE && BusParkModel::inst()->hasTouristInCached()) {
+  if (_typeGame == GameType::IDLE && parkHooks.hasVisitors && parkHooks.hasVisitors()) {
     BootTrace::Step("GamingCenter.JoinIdle(0)");
     JoinIdle(0);
   } else {
     BootTrace::Step("GamingCenter.JoinBus(0)");
     JoinBus(0);
   }
-  if (GuideManager::inst) GuideManager::inst->Init();
+  if (parkHooks.initGuide) parkHooks.initGuide();
 }
 
 void GamingCenter::JoinIdle(int from) {
   eng::Log::Info("@GamingCenter JoinIdle({})", from);
   StoreGameType(GameType::IDLE);
-  if (BusGameManager::inst) {
-    BusGameManager::inst->DestoryPlayer();
-    BusGameManager::inst->DestoryLevel();
-  }
-  if (BusParkManager::inst) BusParkManager::inst->EnterPark(from);
+  if (busHooks.stop) busHooks.stop();
+  if (parkHooks.enter) parkHooks.enter(from);
   ZoomCamera(ZOOM_PARK);
   SoundCache::PlayTune(&SoundCache::tunePark);
-  // A new visit starts now; at start-up it continues the one the last run was closed in.
-  BusParkCounter::Join(from == 0);
-  AnalysticsUtil::CollectMixGameStart(BusGameManager::gameLv - 1, true);
+  if (parkHooks.joined) parkHooks.joined(from);
 }
 
 void GamingCenter::JoinBus(int from) {
   eng::Log::Info("@GamingCenter JoinBus({})", from);
-  if (from != 0) BusParkCounter::Leave(from);
+  if (from != 0 && parkHooks.leave) parkHooks.leave(from);
   StoreGameType(GameType::BUS);
-  if (BusGameManager::inst) BusGameManager::inst->InitGame();
-  if (BusParkManager::inst) BusParkManager::inst->ExitPark();
+  if (busHooks.start) busHooks.start();
+  if (parkHooks.exit) parkHooks.exit();
   ZoomCamera(ZOOM_BUS);
   SoundCache::PlayTune(&SoundCache::tuneBus);
 }

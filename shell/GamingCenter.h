@@ -5,7 +5,7 @@
 
 #include "core/SingletonMonoBase.h"
 #include "platform/core/Object.h"
-#include "bus/CamZoomer.h"
+#include "core/CamZoomer.h"
 #include "shell/GameType.h"
 
 class GamingCenter : public SingletonMonoBase<GamingCenter> {
@@ -29,6 +29,24 @@ class GamingCenter : public SingletonMonoBase<GamingCenter> {
   // `from`: 0 at start-up or from the fail screen, 1 from the park's bus stop, 2 from the
   // join-bus question in the park.
   void JoinBus(int from);
+
+  // The modes the switch starts and stops sit above it: bus mode and the park set these hooks
+  // when their libraries load. The switch calls them where it would call the modes.
+  struct BusHooks {
+    void (*start)();  // builds the level and the bus, shows the driving screen
+    void (*stop)();   // the bus and the level go
+  };
+  struct ParkHooks {
+    void (*init)();              // once, when the game is entered
+    bool (*hasVisitors)();       // anyone stored in the park
+    void (*enter)(int from);     // the park opens its screens and the avatar
+    void (*joined)(int from);    // after the camera: the visit is counted and reported
+    void (*leave)(int from);     // before the bus: the visit ends
+    void (*exit)();              // the park closes its screens
+    void (*initGuide)();         // the tutorial, once the first mode is entered
+  };
+  static inline BusHooks busHooks{};
+  static inline ParkHooks parkHooks{};
 
   static GameType typeGame() { return _typeGame; }
   static bool isIdleMode() { return _typeGame == GameType::IDLE; }

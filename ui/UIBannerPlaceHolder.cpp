@@ -1,9 +1,19 @@
 #include "ui/UIBannerPlaceHolder.h"
 
 #include "platform/services/AdService.h"
+#include "services/AdLabor.h"
 #include "services/AdSceneName.h"
 #include "ui/OcclusionFullWinExtend.h"
 #include "ui/UIStacker.h"
+
+namespace {
+// The advertising layer asks through its hooks whether the banner has its place on screen.
+const bool kBannerHooked = [] {
+  AdLabor::hasBannerPlace = [] { return UIBannerPlaceHolder::inst != nullptr; };
+  AdLabor::showBannerInPlace = [] { UIBannerPlaceHolder::inst->ShowBanner(); };
+  return true;
+}();
+}  // namespace
 
 UIBannerPlaceHolder::~UIBannerPlaceHolder() {
   if (inst == this) inst = nullptr;

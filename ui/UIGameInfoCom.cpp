@@ -3,6 +3,14 @@
 #include <string>
 
 #include "bus/BusGameManager.h"
+#include "bus/ExpressCar.h"
+
+namespace {
+// The bus reports the share of the road driven through its hook every frame.
+const bool kProgressHooked = (ExpressCar::onProgress = [](float share) {
+  if (UIGameInfoCom::inst) UIGameInfoCom::inst->UpdateProgress(share);
+}, true);
+}  // namespace
 
 UIGameInfoCom::~UIGameInfoCom() {
   if (inst == this) inst = nullptr;

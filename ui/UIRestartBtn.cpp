@@ -1,10 +1,18 @@
 #include "ui/UIRestartBtn.h"
 
+#include "bus/BusGameManager.h"
 #include "core/MsgType.h"
 #include "platform/ui/UITimers.h"
 #include "platform/ui/UITween.h"
 #include "services/AdLabor.h"
 #include "shell/CodePipeline.h"
+
+namespace {
+// Bus mode hides the button through its hook when the bus reaches the end.
+const bool kEndHooked = (BusGameManager::onBusEnded = [] {
+  if (UIRestartBtn::inst) UIRestartBtn::inst->Hide();
+}, true);
+}  // namespace
 
 UIRestartBtn::~UIRestartBtn() {
   if (inst == this) inst = nullptr;

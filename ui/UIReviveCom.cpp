@@ -9,6 +9,13 @@
 #include "services/AdSceneName.h"
 #include "services/AnalysticsUtil.h"
 
+namespace {
+// Bus mode tells the offer through its hook that the revived bus is back.
+const bool kReviveHooked = (BusGameManager::onBusRevived = [] {
+  if (UIReviveCom::inst) UIReviveCom::inst->OnBusRevive();
+}, true);
+}  // namespace
+
 UIReviveCom::~UIReviveCom() {
   if (inst == this) inst = nullptr;
 }

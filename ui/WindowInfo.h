@@ -7,12 +7,11 @@
 #include <typeindex>
 #include <vector>
 
-#include "ui/WindowId.h"
+#include "core/Screens.h"
 
 namespace eng { class UIComponent; }
 class WindowExtend;
 
-using WindowArgs = std::vector<std::any>;
 
 struct BinderType {
   std::string name;

@@ -6,6 +6,16 @@
 #include "platform/ui/UIRoot.h"
 #include "ui/WindowExtend.h"
 
+namespace {
+// The layers below open windows through Screens; these are its hooks.
+const bool kScreensHooked = [] {
+  Screens::hooks.open = [](WindowId id, const WindowArgs& values) { WindowManager::Open(id, values); };
+  Screens::hooks.close = [](WindowId id) { WindowManager::Close(id); };
+  Screens::hooks.isOpened = &WindowManager::IsOpened;
+  return true;
+}();
+}  // namespace
+
 bool WindowManager::In(const std::vector<WindowId>& list, WindowId id) {
   return std::find(list.begin(), list.end(), id) != list.end();
 }

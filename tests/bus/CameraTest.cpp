@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "bus/CamFollower.h"
-#include "bus/CamZoomer.h"
+#include "core/CamFollower.h"
+#include "core/CamZoomer.h"
 #include "bus/RigidChaser.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"

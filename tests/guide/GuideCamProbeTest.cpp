@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "bus/CamFollower.h"
+#include "core/CamFollower.h"
 #include "park/GuideCamProbe.h"
 #include "park/ParkPlayer.h"
 #include "park/PlayerGuidePointer.h"

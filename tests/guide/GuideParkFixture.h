@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "bus/CamFollower.h"
+#include "core/CamFollower.h"
 #include "core/MsgType.h"
 #include "park/GuideCamProbe.h"
 #include "park/GuideManager.h"

@@ -1,7 +1,7 @@
 // The guide in the shipped park, headless on the virtual clock: a player new to the park is led
 // from the toll money over the entrance and its seat to the first ride, walking the real avatar
 // onto the real hub, unlockers and seat.
-#include "bus/CamFollower.h"
+#include "core/CamFollower.h"
 #include "park/BusParkModel.h"
 #include "park/GuideManager.h"
 #include "park/MoneyMatrix.h"

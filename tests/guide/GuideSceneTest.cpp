@@ -1,5 +1,5 @@
 // The guide in the shipped game scene, headless on the virtual clock.
-#include "bus/CamFollower.h"
+#include "core/CamFollower.h"
 #include "park/GuideCamProbe.h"
 #include "park/GuideManager.h"
 #include "park/PlayerGuidePointer.h"

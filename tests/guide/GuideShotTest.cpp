@@ -2,7 +2,7 @@
 // entrance's unlocker near the avatar, and the pointer at the avatar's feet turns towards the bus
 // stop far off screen. It goes to $FF_SHOTS_DIR as park_guide.png when set (docs/ keeps it), else to the
 // temporary folder.
-#include "bus/CamFollower.h"
+#include "core/CamFollower.h"
 #include "park/GuideCamProbe.h"
 #include "park/GuideManager.h"
 #include "park/ParkPlayer.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "bus/BusGameManager.h"
-#include "bus/CamFollower.h"
+#include "core/CamFollower.h"
 #include "bus/ExpressCar.h"
 #include "bus/VehicleBase.h"
 #include "platform/core/Engine.h"

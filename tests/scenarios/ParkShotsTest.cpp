@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "bus/CamFollower.h"
-#include "bus/CamZoomer.h"
+#include "core/CamFollower.h"
+#include "core/CamZoomer.h"
 #include "bus/PathRoute.h"
 #include "core/EmbeddedAssetHub.h"
 #include "park/Conductor.h"

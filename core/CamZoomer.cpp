@@ -1,6 +1,6 @@
-#include "bus/CamZoomer.h"
+#include "core/CamZoomer.h"
 
-#include "bus/CamFollower.h"
+#include "core/CamFollower.h"
 #include "platform/core/Reflect.h"
 
 void CamZoomer::Zooming(CamFollower& cam) {

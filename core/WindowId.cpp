@@ -1,4 +1,4 @@
-#include "ui/WindowId.h"
+#include "core/WindowId.h"
 
 #include <array>
 #include <cstdio>

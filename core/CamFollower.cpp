@@ -1,4 +1,4 @@
-#include "bus/CamFollower.h"
+#include "core/CamFollower.h"
 
 #include <algorithm>
 

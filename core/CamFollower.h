@@ -1,7 +1,7 @@
 #pragma once
 // Keeps the one camera at a fixed offset from its target (the bus, or the park avatar) with a fixed
 // orientation. Zoom presets blend extra offsets in so that switching modes glides.
-#include "bus/CamZoomer.h"
+#include "core/CamZoomer.h"
 #include "core/SingletonMonoBase.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
