@@ -14,6 +14,7 @@
 #include "platform/core/Time.h"
 #include "platform/render/detail/DrawList2D.h"
 #include "platform/render/detail/GlRenderer.h"
+#include "platform/render/detail/NullRenderer.h"
 #include "platform/render/detail/TextEngine.h"
 
 namespace eng {
@@ -75,7 +76,8 @@ class DisplaySystem final : public System {
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
   bool videoStarted = false;
-  std::unique_ptr<detail::GlRenderer> renderer;
+  std::unique_ptr<RenderServer> renderer;  // GL; none without a context
+  detail::NullRenderer nullRenderer;        // draws whenever there is nothing to draw with
   RenderStats stats;
   Letterbox box;
   // Touch screens: SDL finger ids to our finger slots (the first finger down is finger 0).
@@ -107,12 +109,13 @@ class DisplaySystem final : public System {
       return false;
     }
     SDL_GL_SetSwapInterval(0);  // the frame pacing is ours
-    renderer = std::make_unique<detail::GlRenderer>();
-    if (!renderer->ok()) {
+    auto gl = std::make_unique<detail::GlRenderer>();
+    if (!gl->ok()) {
       Log::Warning("display: the renderer did not start");
       CloseWindow();
       return false;
     }
+    renderer = std::move(gl);
     kind = offscreen ? DisplayKind::Offscreen : DisplayKind::Window;
     UpdateScreenSize();
     Log::Info("display: {} {}x{} on {} ({})", offscreen ? "offscreen" : "window", Screen::width, Screen::height,
@@ -215,20 +218,17 @@ class DisplaySystem final : public System {
   }
 
   void Render() override {
-    if (renderer && options.draw) {
-      renderer->DrawFrame(box.width, box.height, stats);
+    RenderServer& r = renderer && options.draw ? *renderer : nullRenderer;
+    r.DrawFrame(box.width, box.height, stats);
+    if (&r == renderer.get()) {
       if (kind == DisplayKind::Window) {
         int dw = 0, dh = 0;
         SDL_GL_GetDrawableSize(window, &dw, &dh);
-        renderer->Present(box.x, box.y, box.width, box.height, dw, dh);
+        r.Present(box.x, box.y, box.width, box.height, dw, dh);
         SDL_GL_SwapWindow(window);
       } else {
-        renderer->Flush();
+        r.Flush();
       }
-    } else {
-      // Without drawing the 2D list and the text cache are still emptied so they do not grow.
-      detail::ResetFrame2D();
-      detail::TextEngine::Get().EndFrame();
     }
     Pace();
   }
@@ -259,9 +259,12 @@ DisplayKind Display::Open(const DisplayOptions& options) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (SDL_InitSubSystem(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) Log::Warning("display: SDL did not start: {}", SDL_GetError());
-  const bool ok = (!options.headless && d->OpenWindow(false)) || d->OpenWindow(true);
+  // Headless without drawing needs no GL: the null renderer, and no video at all.
+  const bool nullAsked = options.headless && !options.draw;
+  const bool ok = !nullAsked && ((!options.headless && d->OpenWindow(false)) || d->OpenWindow(true));
   if (!ok) {
-    Log::Warning("display: nothing to draw on; running with the null renderer");
+    if (nullAsked) Log::Info("display: the null renderer, {}x{}: nothing is drawn", d->options.width, d->options.height);
+    else Log::Warning("display: nothing to draw on; running with the null renderer");
     d->kind = DisplayKind::Null;
     d->UpdateScreenSize();
   }
@@ -281,7 +284,7 @@ void Display::Close() {
 
 bool Display::PushKey(Key key, bool down) {
   DisplaySystem* d = Current().get();
-  if (!d || !d->videoStarted) return false;
+  if (!d) return false;  // SDL's event queue runs with or without video
   SDL_Event e{};
   e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
   e.key.state = down ? SDL_PRESSED : SDL_RELEASED;

@@ -20,7 +20,7 @@ inline constexpr int kRenderOrder = 1000;
 
 struct DisplayOptions {
   bool headless = false;  // render offscreen, no window
-  bool draw = true;       // false: frames run but nothing is drawn (headless bots and soak runs)
+  bool draw = true;       // false: frames run but nothing is drawn; headless, no GL is started (Null)
   int width = 540, height = 960;
   bool resizable = true;
   std::string title = "Fare & Fair";

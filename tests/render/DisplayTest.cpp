@@ -1,5 +1,5 @@
 // The display's frame: pacing on the system clock, the letterbox of a resized window, the null
-// renderer when no GL context can be made, and screenshots.
+// renderer when no GL context can be made or none is wanted, and screenshots.
 #include <SDL.h>
 #include <stb_image.h>
 #include <unistd.h>
@@ -50,6 +50,27 @@ TEST(DisplayFallback, WithoutAnyGlContextTheNullRendererRunsAndWarns) {
   int w = 0, h = 0;
   EXPECT_FALSE(Display::ReadPixels(px, w, h));
   EXPECT_FALSE(Display::SaveScreenshot(std::filesystem::temp_directory_path() / ("ff_null_" + std::to_string(::getpid()) + ".png")));
+  Engine::Shutdown();
+}
+
+// A headless run that draws nothing asks for no GL at all (no video driver is started), and the
+// frame, the screen size and pushed keys work as on a drawn one.
+TEST(DisplayNull, HeadlessWithoutDrawingStartsNoGlAndStillTakesKeys) {
+  Engine::Init(std::make_unique<VirtualClock>(1.0 / 60.0));
+  LogCapture log;
+  ASSERT_EQ(Display::Open({.headless = true, .draw = false, .width = 300, .height = 500}), DisplayKind::Null);
+  EXPECT_FALSE(log.Contains("nothing to draw on")) << "asked for, not a fallback";
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u) << "no video driver, so no GL context";
+  EXPECT_EQ(Screen::width, 300);
+  EXPECT_EQ(Screen::height, 500);
+  Draw2D::DrawText("nobody sees this", {0, 0}, 20, {1, 1, 1, 1});
+  ASSERT_TRUE(Display::PushKey(Key::Escape, true));
+  Engine::Tick();
+  EXPECT_TRUE(Input::GetKeyDown(Key::Escape)) << "the pushed key arrives with the frame's events";
+  EXPECT_EQ(detail::List2D().quadCount(), 0u);
+  std::vector<uint8_t> px;
+  int w = 0, h = 0;
+  EXPECT_FALSE(Display::ReadPixels(px, w, h));
   Engine::Shutdown();
 }
 

@@ -64,6 +64,7 @@ TEST(BootScenario, AFreshSaveBootsThroughTheStartUpOrderIntoTheBus) {
   const fs::path dir = FreshDataDir("fresh");
   ff::Options o;
   o.headless = true;
+  o.noDraw = true;
   o.frames = 90;
   o.dataDir = dir.string();
   o.contentDir = FF_CONTENT_DIR;
@@ -95,7 +96,7 @@ TEST(BootScenario, AFreshSaveBootsThroughTheStartUpOrderIntoTheBus) {
 
 TEST(BootScenario, HeadlessFramesExitCleanlyAndABadOptionIsExitCodeTwo) {
   const fs::path dir = FreshDataDir("cli");
-  const ProgramRun ok = RunFarefair("--headless --frames 3 --data-dir " + dir.string() + " --content " FF_CONTENT_DIR);
+  const ProgramRun ok = RunFarefair("--headless --no-draw --frames 3 --data-dir " + dir.string() + " --content " FF_CONTENT_DIR);
   EXPECT_EQ(ok.exitCode, 0) << ok.output;
   EXPECT_NE(ok.output.find("3 frames"), std::string::npos) << ok.output;
   const ProgramRun bad = RunFarefair("--frames many");
@@ -128,7 +129,7 @@ TEST(BootScenario, TheBotStartsTheLevelAndItsStartReachesTheOutboxOnce) {
   struct Case { const char* extra; int stage; };
   for (const Case c : {Case{"", 1}, Case{"--level 7", 7}}) {
     const fs::path dir = FreshDataDir("autoplay");
-    const ProgramRun run = RunFarefair(std::string("--headless --autoplay --frames 600 ") + c.extra + " --data-dir " +
+    const ProgramRun run = RunFarefair(std::string("--headless --no-draw --autoplay --frames 600 ") + c.extra + " --data-dir " +
                                        dir.string() + " --content " FF_CONTENT_DIR);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("farefair: levels passed " + std::to_string(c.stage - 1) + ", money 0, unlocked slots 0"),
@@ -153,7 +154,7 @@ TEST(BootScenario, AStoredParkWithAVisitorStartsInTheParkAndWithoutOneInTheBus) 
     eng::Prefs::SetInt("game_type", 2);
     if (*c.tourists) eng::Prefs::SetString("tourist_data", c.tourists);
     eng::Prefs::Close();
-    const ProgramRun run = RunFarefair("--headless --frames 60 --data-dir " + dir.string() + " --content " FF_CONTENT_DIR);
+    const ProgramRun run = RunFarefair("--headless --no-draw --frames 60 --data-dir " + dir.string() + " --content " FF_CONTENT_DIR);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     std::ifstream outbox(dir / "analytics_outbox.jsonl");
     std::vector<int> games;

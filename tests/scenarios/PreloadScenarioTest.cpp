@@ -27,6 +27,7 @@ struct PreloadScenario : ::testing::Test {
     eng::Engine::Init(std::make_unique<eng::VirtualClock>(1.0 / 60.0));
     eng::DisplayOptions display;
     display.headless = true;
+    display.draw = false;  // no picture is taken
     eng::Display::Open(display);
     eng::Paths::SetContentDir(FF_CONTENT_DIR);
     dir = std::filesystem::temp_directory_path() / ("ff_preload_" + std::to_string(getpid()));

@@ -331,7 +331,7 @@ TEST_F(Hud, TheProgressFillPastTheEndStaysInsideTheTrack) {
 using BackKey = BusScreensFixture;
 
 TEST_F(BackKey, ClosesTheBusSelectButNotScreensWhoseButtonsDoMore) {
-  if (eng::Display::Open({.headless = true}) != eng::DisplayKind::Offscreen) GTEST_SKIP() << "no offscreen display";
+  ASSERT_EQ(eng::Display::Open({.headless = true, .draw = false}), eng::DisplayKind::Null) << "keys go through the display's events";
   auto press = [] {
     ASSERT_TRUE(eng::Display::PushKey(eng::Key::Escape, true));
     Frames(1);

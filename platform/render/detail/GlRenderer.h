@@ -6,24 +6,23 @@
 #include <vector>
 
 #include "platform/render/Display.h"
+#include "platform/render/RenderServer.h"
 #include "platform/render/detail/SceneLists.h"
 
 namespace eng::detail {
 
-class GlRenderer {
+class GlRenderer final : public RenderServer {
  public:
   GlRenderer();
-  ~GlRenderer();
+  ~GlRenderer() override;
   bool ok() const { return _ok; }
   // Builds the lists (CPU) and draws them into the frame buffer; empties the 2D list.
-  void DrawFrame(int width, int height, RenderStats& stats);
-  // Copies the frame into the bound draw framebuffer's rectangle (letterboxing).
-  void Present(int x, int y, int width, int height, int windowWidth, int windowHeight);
-  // The last frame, RGBA8 rows top to bottom.
-  bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height);
-  void Finish();
-  // Hands the frame's queued work to the driver (offscreen nothing else does, and it piles up).
-  void Flush();
+  void DrawFrame(int width, int height, RenderStats& stats) override;
+  void Present(int x, int y, int width, int height, int windowWidth, int windowHeight) override;
+  bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) override;
+  void Finish() override;
+  // Offscreen nothing else hands the queued work to the driver, and it piles up.
+  void Flush() override;
   static const char* DeviceName();  // the GL renderer string
 
  private:
