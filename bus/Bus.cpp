@@ -99,7 +99,8 @@ void Bus::OnCrashed() {
   MoneyStackInBus::OnBusCrash();
   VibrateUtil::PlayFail();
   SoundCache::Play(SoundCache::crash, 0.3f);
-  FxPlayer::Play(FxKind::Crash, ExpressGlobal::lastCrashPos);
+  // The contact point lies inside the bus's body: the burst goes out towards the car and up.
+  FxPlayer::Play(FxKind::Crash, ExpressGlobal::lastCrashPos - ExpressGlobal::lastCrashDirection * 1.2f + eng::Vec3(0, 1.6f, 0));
   if (HitShaker* shaker = gameObject()->GetComponentInChildren<HitShaker>()) shaker->PlayShake();
 }
 

@@ -12,6 +12,7 @@
 #include "bus/IVictim.h"
 #include "bus/TurnWheel.h"
 #include "bus/VehicleBase.h"
+#include "core/FxPlayer.h"
 #include "core/MsgType.h"
 #include "core/ZellTags.h"
 #include "platform/core/Input.h"
@@ -23,6 +24,7 @@
 void ExpressCar::Awake() { inst = this; }
 
 void ExpressCar::Start() {
+  FxPlayer::Prepare();  // the crash, brake and toll effects are ready before they are needed
   _isTerminus = false;
   _curSpeed = 0;
   if (!_voyager) _voyager = gameObject()->GetComponent<PathVoyager>();

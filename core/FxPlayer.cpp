@@ -40,6 +40,13 @@ bool FxPlayer::Make(FxKind kind, Copy& c) {
   return true;
 }
 
+void FxPlayer::Prepare() {
+  if (!eng::Engine::running()) return;
+  for (size_t k = 0; k < static_cast<size_t>(FxKind::Count); ++k)
+    for (Copy& c : Pool(static_cast<FxKind>(k)))
+      if (!c.go && !Make(static_cast<FxKind>(k), c)) break;
+}
+
 void FxPlayer::Play(FxKind kind, const eng::Vec3& pos, const eng::Vec3& up) {
   if (!eng::Engine::running()) return;
   // A finished copy first, then a slot not made yet, then the copy played longest ago.

@@ -16,6 +16,8 @@ class FxPlayer {
   static constexpr int POOL = 4;
   static constexpr int MAX_SYSTEMS = 6;  // particle systems in one effect
 
+  // Makes every copy not made yet, so the first crash of a scene does not build its effect.
+  static void Prepare();
   // Plays `kind` at `pos`, its up axis turned to `up`.
   static void Play(FxKind kind, const eng::Vec3& pos, const eng::Vec3& up = {0, 1, 0});
   // Copies made of `kind` so far, and how many of them are still showing particles.

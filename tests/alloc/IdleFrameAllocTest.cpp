@@ -1,13 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cmath>
+#include <cstring>
+#include <vector>
 #include <cstdlib>
 #include <new>
 
 #include "core/Core.h"
+#include "core/FxPlayer.h"
 #include "core/MsgType.h"
 #include "core/TimeManager.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Resources.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/UIShape.h"
 #include "platform/ui/UITextField.h"
@@ -102,3 +109,51 @@ TEST(IdleFrames, TheCounterSeesAllocations) {
 }
 
 }  // namespace
+
+// Effects and sound in steady play: pooled particle effects played again and again, a looping
+// voice whose volume and pitch change every frame, and one-shots over it.
+namespace {
+
+std::shared_ptr<eng::AudioClip> Tone(const char* name, float seconds) {
+  const uint32_t n = static_cast<uint32_t>(seconds * 22050);
+  std::vector<uint8_t> b(44 + 2 * n, 0);
+  auto put = [&](size_t at, uint32_t v, int bytes) { for (int i = 0; i < bytes; ++i) b[at + i] = static_cast<uint8_t>(v >> (8 * i)); };
+  std::memcpy(&b[0], "RIFF", 4);
+  put(4, static_cast<uint32_t>(b.size() - 8), 4);
+  std::memcpy(&b[8], "WAVEfmt ", 8);
+  put(16, 16, 4); put(20, 1, 2); put(22, 1, 2); put(24, 22050, 4); put(28, 44100, 4); put(32, 2, 2); put(34, 16, 2);
+  std::memcpy(&b[36], "data", 4);
+  put(40, 2 * n, 4);
+  for (uint32_t i = 0; i < n; ++i) put(44 + 2 * i, static_cast<uint16_t>(static_cast<int16_t>(8000 * std::sin(0.05 * i))), 2);
+  return eng::AudioClip::FromWav(b, name);
+}
+
+}  // namespace
+
+TEST(EffectFrames, PooledEffectsAndAChangingLoopAllocateNothing) {
+  eng::Engine::Init(std::make_unique<eng::VirtualClock>(1.0 / 60.0));
+  eng::Paths::SetContentDir(FF_CONTENT_DIR);
+  eng::AudioDevice& device = eng::Audio::Device();
+  device.StartRecording();  // the mix is made as a listener would hear it (a minute is reserved)
+  auto* engine = eng::GameObject::Create("Sound")->AddComponent<eng::AudioSource>();
+  engine->clip = Tone("engine", 1);
+  engine->loop = true;
+  engine->Play();
+  auto chime = Tone("chime", 0.2f);
+  FxPlayer::Prepare();
+  auto frame = [&](int i) {
+    engine->SetPitch(0.8f + 0.01f * static_cast<float>(i % 100));
+    engine->SetVolume(0.3f + 0.002f * static_cast<float>(i % 100));
+    if (i % 20 == 0) FxPlayer::Play(static_cast<FxKind>((i / 20) % static_cast<int>(FxKind::Count)), {0, 0, 0});
+    if (i % 15 == 0) device.Play(chime, -1, false, 0.5f);
+    eng::Engine::Tick();
+  };
+  for (int i = 0; i < 600; ++i) frame(i);  // the play history fills and the pools warm up
+  const long before = CountingNew::allocations();
+  for (int i = 0; i < 300; ++i) frame(i);
+  const long during = CountingNew::allocations() - before;
+  EXPECT_EQ(during, 0) << "allocations over 300 frames of effects and sound";
+  EXPECT_EQ(FxPlayer::pooled(FxKind::Crash), FxPlayer::POOL) << "the pools do not grow";
+  EXPECT_GT(FxPlayer::particles(FxKind::Crash) + FxPlayer::particles(FxKind::TollCoins), 0);
+  eng::Engine::Shutdown();
+}

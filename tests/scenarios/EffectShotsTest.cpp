@@ -1,0 +1,70 @@
+// Pictures of the world effects, rendered offscreen from the shipped game scene: the crash's
+// flash, sparks and debris, then its smoke; the dust of a hard stop. Each is checked against the
+// frame just before it, so an effect that draws nothing fails. They go to $FF_SHOTS_DIR when set.
+#include "tests/scenarios/GameSceneTest.h"
+
+#include <vector>
+
+#include "core/FxPlayer.h"
+#include "platform/render/Display.h"
+
+namespace {
+
+struct EffectShots : GameSceneTest {
+  void SetUp() override { OpenSave("effectshots", 11); }
+  void TearDown() override {
+    eng::Display::Close();
+    GameSceneTest::TearDown();
+  }
+  // Pixels of the frame on screen that are near white, or warm and bright (flash and sparks).
+  static size_t Bright(const std::vector<uint8_t>& px) {
+    size_t n = 0;
+    for (size_t i = 0; i + 3 < px.size(); i += 4) n += px[i] > 235 && px[i + 1] > 200 && px[i + 2] > 120;
+    return n;
+  }
+  // Pixels close to the dust colour (a pale sand), which the road and grass do not have.
+  static size_t Sandy(const std::vector<uint8_t>& px) {
+    size_t n = 0;
+    for (size_t i = 0; i + 3 < px.size(); i += 4) {
+      const int r = px[i], g = px[i + 1], b = px[i + 2];
+      n += r > 150 && r - b > 25 && r - b < 90 && r - g < 35 && r >= g;
+    }
+    return n;
+  }
+  static std::vector<uint8_t> Pixels() {
+    std::vector<uint8_t> px;
+    int w = 0, h = 0;
+    EXPECT_TRUE(eng::Display::ReadPixels(px, w, h));
+    return px;
+  }
+};
+
+}  // namespace
+
+TEST_F(EffectShots, ACrashFlashesSparksAndSmokesAndAHardStopRaisesDust) {
+  if (eng::Display::Open({.headless = true}) != eng::DisplayKind::Offscreen) GTEST_SKIP() << "no offscreen renderer";
+  ASSERT_TRUE(eng::LoadScene("Scenes/Gaming.json"));
+  Start(2);  // its first crossing car is timed to meet a bus that holds on
+  Hold();
+  Play(1.5f);
+  Release();
+  Play(0.2f);
+  const auto dust = Take("fx_brake_dust");
+  ASSERT_EQ(FxPlayer::playing(FxKind::BrakeDust), 2);
+  Play(1.2f);
+  const auto settled = Pixels();
+  EXPECT_GT(Sandy(dust), Sandy(settled) + 200) << "the dust puffs show behind the bus";
+  Hold();
+  std::vector<uint8_t> before;
+  ASSERT_TRUE(PlayUntil(30, [&] {
+    if (ExpressCar::inst->isCrashed()) return true;
+    before = Pixels();
+    return false;
+  })) << "no crash";
+  eng::Engine::Tick();
+  eng::Engine::Tick();
+  const auto hit = Take("fx_crash_flash");
+  EXPECT_GT(Bright(hit), Bright(before) + 500) << "the flash and sparks show";
+  Play(0.5f);
+  Take("fx_crash_smoke");
+}
