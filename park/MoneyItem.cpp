@@ -17,7 +17,7 @@ void PlayLanding() {
   static int next = 0;
   static double last = -1;
   const double now = eng::Time::RealtimeNow();
-  if (last >= 0 && now >= last && now - last < 0.08) return;
+  if (last >= 0 && now >= last && now - last < 0.1) return;
   last = now;
   const SoundCache::Clip* clips[] = {&SoundCache::fly0, &SoundCache::fly1, &SoundCache::fly2, &SoundCache::fly3};
   SoundCache::Play(*clips[next]);

@@ -37,7 +37,7 @@ Sound Fly(int variant) {
   const float len = 0.16f + 0.02f * static_cast<float>(variant);
   Sound s(len);
   s.Add({Wave::Sine, 0, len, base, base * 2.2f, 0.6f, 0.01f, 10});
-  s.Add({Wave::Noise, 0, len, 1, 1, 0.12f, 0.03f, 14});
+  s.Add({Wave::Noise, 0, len, 1, 1, 0.05f, 0.03f, 14, 0, 0.02f, Filter::BandPass, 1500, 3000, 1});
   return s;
 }
 
@@ -47,11 +47,12 @@ Sound Sweep(float from, float to) {
   return s;
 }
 
-// Paying money into an unlocker: a short coin ring.
+// Paying money into an unlocker: a short soft coin ring (B5 then E6), played many times a second.
 Sound Coin() {
-  Sound s(0.25f);
-  s.Add({Wave::Square, 0, 0.06f, 988, 988, 0.4f, 0.001f, 20});
-  s.Add({Wave::Square, 0.06f, 0.19f, 1319, 1319, 0.4f, 0.001f, 14});
+  Sound s(0.2f);
+  s.Add({Wave::Sine, 0, 0.06f, 988, 988, 0.4f, 0.001f, 30});
+  s.Add({Wave::Sine, 0.05f, 0.15f, 1319, 1319, 0.45f, 0.001f, 22});
+  s.Add({Wave::Sine, 0.05f, 0.08f, 3957, 3957, 0.06f, 0.001f, 40});
   return s;
 }
 

@@ -31,7 +31,7 @@ std::vector<Item> Catalogue() {
       {"window_close", [] { return fx::Sweep(840, 420); }, 0.6f}, {"coin", fx::Coin, 0.4f},
       {"engine", fx::Engine, 0.6f},                {"horn", fx::Horn, 0.75f},
       {"brake", fx::Brake, 0.55f},                 {"door", fx::Door, 0.6f},
-      {"board", fx::Board, 0.6f},                  {"crash", fx::Crash, 0.9f},
+      {"board", fx::Board, 0.6f},                  {"crash", fx::Crash, 0.75f},
       {"coins", fx::Coins, 0.6f},                  {"cash_register", fx::CashRegister, 0.75f},
       {"tune_bus", synth::tunes::Bus, 0.85f, true}, {"tune_park", synth::tunes::Park, 0.85f, true},
   };
