@@ -5,6 +5,7 @@
 #include "bus/BusGameManager.h"
 #include "bus/PassengerMover.h"
 #include "platform/core/Time.h"
+#include "services/AdScreen.h"
 #include "shell/GamingCenter.h"
 #include "ui/FailWindow.h"
 #include "ui/GamingWindow.h"
@@ -23,6 +24,7 @@ void GameBot::Step() {
   if (_tap.Step()) return;  // a tap lifts on the frame after it went down
   WatchLevel();
   if (_done) return;
+  if (AdScreen* ad = AdScreen::showing) return WatchAd(*ad);
   if (WindowManager::IsOpened(WindowId::SETTLE)) return StepSettle();
   if (GamingCenter::isIdleMode()) {
     if (_driver.holding()) _driver.Reset();
@@ -31,6 +33,11 @@ void GameBot::Step() {
   }
   if (const std::string stay = _park.LeftPark(); !stay.empty()) Print(stay);
   StepBus();
+}
+
+// An ad covers every window: the bot watches it to the end, then closes it if it stays.
+void GameBot::WatchAd(AdScreen& ad) {
+  if (ad.left() <= 0 && ad.btnClose()) _tap.Tap(ad.btnClose());
 }
 
 // A level counts from its first tap to its settle screen (or its fail screen).

@@ -11,6 +11,8 @@
 #include "app/bot/UITapper.h"
 #include "app/bot/BusAutoDriver.h"
 
+class AdScreen;
+
 class GameBot {
  public:
   struct Settings {
@@ -31,6 +33,7 @@ class GameBot {
  private:
   void StepBus();
   void StepSettle();
+  void WatchAd(AdScreen& ad);
   void WatchLevel();
   void Print(const std::string& line) const;
 

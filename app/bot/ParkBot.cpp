@@ -28,7 +28,9 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/nav/Navigation.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/ui/Joystick.h"
+#include "platform/ui/UIRoot.h"
 #include "ui/JoinBusAskWindow.h"
 #include "ui/StaffUnlockWindow.h"
 #include "ui/WindowManager.h"
@@ -42,6 +44,8 @@ constexpr float kWaitAtUnlocker = 12.f;  // seconds standing on an unlocker at m
 constexpr float kStuckAfter = 2.f;       // seconds walking without getting anywhere
 constexpr float kBanFor = 20.f;          // seconds a goal it could not reach is left alone
 constexpr float kBackKeyAfter = 3.f;     // seconds a window may ignore its buttons
+constexpr float kOnHubFor = 1.f;        // seconds standing on a hub before stepping off
+constexpr float kStepOffHubFor = 3.f;   // seconds before walking onto that hub again
 constexpr int kHubWorthIt = 4;           // notes that make a hub worth the walk while money is at hand
 
 eng::Vec3 PlayerPos() { return ParkPlayer::inst->transform()->position(); }
@@ -160,15 +164,22 @@ bool ParkBot::AnswerWindows(UITapper& tap) {
 void ParkBot::Choose() {
   _sinceChoice = 0;
   const Goal before = _goal;
-  // Money first, then the gate, then spending it; the bus when there is nothing left to do or the
-  // stay is over.
-  if (_stayTime >= _staySeconds || Tourist::lstAllTourists().empty()) {
-    ChooseBusStop();
-  } else if (!(ChooseHub() || ChooseRobot() || ChooseGateSeat() || ChooseUnlocker() || ChooseGuide())) {
-    _goal = Goal::NONE;
-  }
+  // A hub gives its notes as the avatar steps on; notes landing after that wait for the next step.
+  if (_goal == Goal::HUB && _atGoalTime > kOnHubFor) _banned.push_back({_target, _stayTime + kStepOffHubFor});
+  // Time is up at the gate or at an unlocker: something else for a while.
+  if (_goal == Goal::GATE_SEAT && _atGoalTime > kSitAtGateFor) _banned.push_back({_target, _stayTime + kBanFor});
+  if (_goal == Goal::UNLOCKER && _atGoalTime > kWaitAtUnlocker) _banned.push_back({_target, _stayTime + kBanFor});
+  // Money first; then the bus when the stay is over or the park is empty; else the gate and spending.
+  const bool leaving = _stayTime >= _staySeconds || Tourist::lstAllTourists().empty();
+  if (!(ChooseHub() || (leaving ? ChooseBusStop() : ChooseWork()))) _goal = Goal::NONE;
   if (_goal != before) _atGoalTime = 0;
   WatchProgress();
+}
+
+// The middle of the hub's mat: its notes pile up from one corner.
+eng::Vec3 HubMiddle(const MoneyMatrix& hub) {
+  const auto* box = hub.gameObject()->GetComponent<eng::BoxCollider>();
+  return hub.transform()->TransformPoint(box ? box->center() : eng::Vec3(0));
 }
 
 bool ParkBot::ChooseHub() {
@@ -178,11 +189,11 @@ bool ParkBot::ChooseHub() {
   const bool broke = BusParkModel::inst()->money() < 5;
   ForEachActive<MoneyMatrix>([&](MoneyMatrix& hub) {
     if (hub.cntShown() <= 0 || (!broke && hub.cntShown() < kHubWorthIt) || Banned(hub.gameObject())) return;
-    const float d = FlatDistance(me, hub.transform()->position());
+    const float d = FlatDistance(me, HubMiddle(hub));
     if (d < best) best = d, pick = &hub;
   });
   if (!pick) return false;
-  SetGoal(Goal::HUB, pick->gameObject(), pick->transform()->position());
+  SetGoal(Goal::HUB, pick->gameObject(), HubMiddle(*pick));
   return true;
 }
 
@@ -197,7 +208,6 @@ bool ParkBot::ChooseRobot() {
 // While no conductor works at the entrance and visitors wait outside, the player checks tickets.
 bool ParkBot::ChooseGateSeat() {
   if (!VisitorsWaitOutside()) return false;
-  if (_goal == Goal::GATE_SEAT && _atGoalTime > kSitAtGateFor) return false;
   ConductorSit* seat = nullptr;
   bool staffed = false;
   ForEachActive<ConductorSit>([&](ConductorSit& s) {
@@ -206,17 +216,17 @@ bool ParkBot::ChooseGateSeat() {
     if (s.hasConductor() && s.conductor() && !dynamic_cast<PlayerConductor*>(s.conductor())) staffed = true;
     seat = &s;
   });
-  if (!seat || staffed) return false;
+  if (!seat || staffed || Banned(seat->gameObject())) return false;
   SetGoal(Goal::GATE_SEAT, seat->gameObject(), seat->transform()->position());
   return true;
 }
 
 // The cheapest offered unlocker: a money unlocker it can pay into (it stands there while the
 // money flows), or a staff unlocker it can pay for in full (stepping on opens the staff window).
-bool ParkBot::ChooseUnlocker() {
+// `inFull`: only one the money in hand pays off.
+bool ParkBot::ChooseUnlocker(bool inFull) {
   const int money = BusParkModel::inst()->money();
   if (money < 5) return false;
-  if (_goal == Goal::UNLOCKER && _atGoalTime > kWaitAtUnlocker) return false;
   eng::GameObject* pick = nullptr;
   int cheapest = std::numeric_limits<int>::max();
   for (const auto& slot : SlotBase::allSlots()) {
@@ -225,7 +235,7 @@ bool ParkBot::ChooseUnlocker() {
     int price = -1;
     if (auto* u = spot->GetComponentInChildren<SlotUnlockerProbe>()) price = u->gap();
     else if (spot->GetComponentInChildren<StaffUnlockProbe>() && slot->info().cost <= money) price = slot->info().cost;
-    if (price > 0 && price < cheapest) cheapest = price, pick = spot;
+    if (price > 0 && price < cheapest && (!inFull || price <= money)) cheapest = price, pick = spot;
   }
   if (!pick) return false;
   SetGoal(Goal::UNLOCKER, pick, pick->transform()->position());
@@ -240,9 +250,15 @@ bool ParkBot::ChooseGuide() {
   return true;
 }
 
-void ParkBot::ChooseBusStop() {
+bool ParkBot::ChooseWork() {
+  return ChooseRobot() || ChooseUnlocker(true) || ChooseGateSeat() || ChooseUnlocker(false) || ChooseGuide();
+}
+
+bool ParkBot::ChooseBusStop() {
   BusSchedule* stop = eng::FindObjectOfType<BusSchedule>();
-  if (stop) SetGoal(Goal::BUS_STOP, stop->gameObject(), stop->transform()->position());
+  if (!stop) return false;
+  SetGoal(Goal::BUS_STOP, stop->gameObject(), stop->transform()->position());
+  return true;
 }
 
 void ParkBot::SetGoal(Goal goal, eng::GameObject* target, const eng::Vec3& pos) {
@@ -251,36 +267,31 @@ void ParkBot::SetGoal(Goal goal, eng::GameObject* target, const eng::Vec3& pos) 
   _goal = goal;
   _target = target;
   _goalPos = pos;
-  _path.clear();
-  _corner = 0;
-  if (!eng::Navigation::FindPath(PlayerPos(), pos, _path)) _path.clear();
-  // Hub mats and pads are cut out of the walkers' mesh; the avatar steps onto them.
-  if (_path.empty() || FlatDistance(_path.back(), pos) > 0.3f) _path.push_back(pos);
-  AvoidStaffSpots(target);
+  _detoured = false;
+  Replan();
   _lastProgressPos = PlayerPos();
   _stuckFor = 0;
 }
 
-// Stepping on a staff unlocker opens its window; the bot walks round those it is not going to.
-void ParkBot::AvoidStaffSpots(const eng::GameObject* target) {
-  constexpr float kClear = 2.0f;
+// Stepping on a staff unlocker opens its window; the bot walks round those it is not going to,
+// sliding along a circle round each one it is heading into.
+eng::Vec3 ParkBot::AroundStaffSpots(eng::Vec3 dir) const {
+  constexpr float kKeepOff = 1.9f;  // the spot's trigger reaches the avatar about 1.6 from its centre
+  const eng::Vec3 me = PlayerPos();
   for (const auto& slot : SlotBase::allSlots()) {
     eng::GameObject* spot = slot ? slot->objUnlocker() : nullptr;
-    if (!spot || spot == target || !spot->activeInHierarchy() || !spot->GetComponentInChildren<StaffUnlockProbe>()) continue;
-    const eng::Vec3 c = spot->transform()->position();
-    eng::Vec3 from = PlayerPos();
-    for (size_t i = 0; i < _path.size(); from = _path[i++]) {
-      const eng::Vec3 seg = _path[i] - from;
-      const float len2 = glm::dot(seg, seg);
-      const float t = len2 > 1e-6f ? std::clamp(glm::dot(c - from, seg) / len2, 0.f, 1.f) : 0.f;
-      eng::Vec3 off = from + seg * t - c;
-      off.y = 0;
-      if (glm::length(off) >= kClear || t <= 0.f || t >= 1.f) continue;
-      if (glm::length(off) < 1e-3f) off = glm::normalize(eng::Vec3(-seg.z, 0, seg.x));
-      _path.insert(_path.begin() + static_cast<std::ptrdiff_t>(i), c + glm::normalize(off) * (kClear + 0.5f));
-      break;
-    }
+    if (!spot || spot == _target.get() || !spot->activeInHierarchy() || !spot->GetComponentInChildren<StaffUnlockProbe>()) continue;
+    eng::Vec3 to = spot->transform()->position() - me;
+    to.y = 0;
+    const float d = glm::length(to);
+    if (d > kKeepOff || d < 1e-3f) continue;
+    to /= d;
+    if (glm::dot(dir, to) <= 0) continue;  // already heading away
+    eng::Vec3 tangent(-to.z, 0, to.x);
+    if (glm::dot(tangent, dir) < 0) tangent = -tangent;
+    dir = glm::normalize(tangent - to * 0.2f);  // a little outwards, so the circle widens
   }
+  return dir;
 }
 
 // A goal it walks towards without getting anywhere (a wall in the way) is left alone a while.
@@ -316,7 +327,21 @@ void ParkBot::Walk() {
   }
   eng::Vec3 dir = _path[_corner] - me;
   dir.y = 0;
-  Steer(glm::normalize(dir));
+  dir = glm::normalize(dir);
+  const eng::Vec3 around = AroundStaffSpots(dir);
+  const bool detour = glm::dot(around, dir) < 0.999f;
+  // Off the path after a detour: the next corner may be behind a wall now, so plan again.
+  if (_detoured && !detour) Replan();
+  _detoured = detour;
+  Steer(around);
+}
+
+// Hub mats and pads are cut out of the walkers' mesh; the avatar steps onto them from the path's end.
+void ParkBot::Replan() {
+  _path.clear();
+  _corner = 0;
+  if (!eng::Navigation::FindPath(PlayerPos(), _goalPos, _path)) _path.clear();
+  if (_path.empty() || FlatDistance(_path.back(), _goalPos) > 0.3f) _path.push_back(_goalPos);
 }
 
 // Drags a finger from a rest point low on the screen, as a thumb on the joystick does.
@@ -324,12 +349,26 @@ void ParkBot::Steer(const eng::Vec3& dir) {
   eng::Joystick* stick = ParkPlayer::inst->_stick.get();
   const float reach = stick ? stick->radiusPixels() * 0.8f : 60.f;
   if (!_fingerDown) {
-    _base = {eng::Screen::width * 0.5f, eng::Screen::height * 0.3f};
+    _base = FreeGround();
     eng::Input::FingerDown(1, _base);
     _fingerDown = true;
     return;
   }
   eng::Input::FingerMove(1, _base + eng::Vec2(dir.x, dir.z) * reach);
+}
+
+// A thumb goes down where no widget is: a touch that starts on the UI does not move the stick.
+eng::Vec2 ParkBot::FreeGround() {
+  static constexpr eng::Vec2 kRests[] = {{0.5f, 0.3f}, {0.5f, 0.2f}, {0.3f, 0.25f}, {0.7f, 0.25f}, {0.5f, 0.45f}, {0.25f, 0.5f}, {0.75f, 0.5f}};
+  const eng::Vec2 screen{float(eng::Screen::width), float(eng::Screen::height)};
+  if (!eng::UIRoot::exists()) return kRests[0] * screen;
+  eng::UIRoot& root = eng::UIRoot::inst();
+  for (const eng::Vec2& rest : kRests) {
+    const eng::Vec2 p = rest * screen;
+    const eng::UIObject* hit = root.HitTest(root.ScreenToUI(p));
+    if (!hit || hit == &root) return p;
+  }
+  return kRests[0] * screen;
 }
 
 void ParkBot::PressBack() {

@@ -42,15 +42,18 @@ class ParkBot {
   bool ChooseHub();
   bool ChooseRobot();
   bool ChooseGateSeat();
-  bool ChooseUnlocker();
+  bool ChooseUnlocker(bool inFull);
   bool ChooseGuide();
-  void ChooseBusStop();
+  bool ChooseBusStop();
+  bool ChooseWork();
   void SetGoal(Goal goal, eng::GameObject* target, const eng::Vec3& pos);
   void WatchProgress();
-  void AvoidStaffSpots(const eng::GameObject* target);
+  eng::Vec3 AroundStaffSpots(eng::Vec3 dir) const;
   bool Banned(const eng::GameObject* target) const;
   void Walk();
   void Steer(const eng::Vec3& dir);
+  static eng::Vec2 FreeGround();
+  void Replan();
   void LiftFinger();
   void PressBack();
   void OnMoneyChange(int delta);
@@ -65,6 +68,7 @@ class ParkBot {
   eng::Vec3 _goalPos{0};
   std::vector<eng::Vec3> _path;
   size_t _corner = 0;
+  bool _detoured = false;  // the last step went round a staff spot
   eng::Vec3 _lastProgressPos{0};
   float _stuckFor = 0;
   struct Ban {

@@ -20,8 +20,9 @@ constexpr V3 kChecker{0, 0, -1.0};
 constexpr double kQueueStep = 1.2;
 constexpr int kQueuePlaces = 5;
 constexpr V3 kBooth{-2.3, 0, -0.9};
-constexpr V3 kHub{-4.4, 0, -1.4};
-constexpr V3 kStaffSpot{-2.3, 0, -3.1};
+constexpr V3 kHub{-4.9, 0, -1.4};  // far enough that the seated avatar's collecting volume stays off it
+// Off to the side of the booth, so walking to the seat or the hub does not step on it.
+constexpr V3 kStaffSpot{-5.8, 0, -4.0};
 constexpr double kGateWidth = 2.0;
 
 // A ride's plan in its own space (gate on the -z edge of its lot).
