@@ -18,6 +18,7 @@ class DailyResetModel : public SingletonBase<DailyResetModel> {
 
  private:
   friend class SingletonBase<DailyResetModel>;
+  friend struct FreshRunAccess;  // a new run in the same process starts from the store again
   friend struct ModelTestAccess;  // tests start a fresh run
   DailyResetModel() = default;
 

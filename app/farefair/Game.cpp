@@ -18,6 +18,8 @@
 #include "platform/services/Haptics.h"
 #include "app/bot/GameBot.h"
 #include "app/farefair/FrameStats.h"
+#include "app/farefair/FreshRun.h"
+#include "app/farefair/Session.h"
 #include "bus/BusGameManager.h"
 #include "app/bot/LevelPlaythrough.h"
 #include "core/PrefsDef.h"
@@ -56,10 +58,9 @@ static void PrintSummary() {
   std::printf("farefair: visitors %d, their money %d, inside the park %d\n", visitors, visitorMoney, inside);
 }
 
-int RunGame(const Options& o) {
+// The writes the options make to the store before the game starts.
+static bool ApplySaveOptions(const Options& o, int& first, int& last) {
   using namespace eng;
-  if (!o.contentDir.empty()) Paths::SetContentDir(o.contentDir);
-  if (!o.dataDir.empty()) Paths::SetPersistentDir(o.dataDir);
   if (o.resetSave) {
     Prefs::Open(Paths::PersistentDir() / "prefs.db");
     Prefs::DeleteAll();
@@ -68,54 +69,78 @@ int RunGame(const Options& o) {
     Prefs::Open(Paths::PersistentDir() / "prefs.db");
     Prefs::SetInt(PrefsDef::CUR_LV, o.level);
   }
-  if (o.seed) Random::Seed(*o.seed);
-  Log::Info("content from {}", Paths::ContentDir().string());
-  LangueTool::forcedCode = o.lang;
-
-  const bool virtualClock = o.headless;
-  Engine::Init(virtualClock ? std::unique_ptr<Clock>(new VirtualClock()) : std::unique_ptr<Clock>(new SystemClock()));
-#ifdef FF_HAS_ENG_RENDER
-  DisplayOptions display;
-  display.headless = o.headless;
-  display.draw = !(o.headless && o.noDraw && o.screenshot.empty());
-  Display::Open(display);
-  static HapticFlash flash;  // pulses flash the screen where no rumble motor is found
-  flash.Install();
-#endif
-  Haptics::Open(!o.headless);
-  if (o.headless && !o.mixWav.empty()) {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);  // the null device makes the mix on the game's clock
-    Audio::Device().StartRecording();
-  }
   // With --levels the bot starts at the first asked level and plays through the real endings
   // until the last one has settled.
-  int first = 0, last = 0;
   if (o.autoplay && !o.levels.empty()) {
     if (!LevelPlaythrough::ParseRange(o.levels, first, last)) {
       Log::Error("--levels needs a range such as 1-21, not '{}'", o.levels);
-      return 2;
+      return false;
     }
     Prefs::Open(Paths::PersistentDir() / "prefs.db");
     Prefs::SetInt(PrefsDef::CUR_LV, first);
     Prefs::SetInt(PrefsDef::GAME_TYPE, 1);  // the bus first, whatever was played last
   }
-  AdServiceSetup::Start(o.ads, o.seed ? *o.seed : 1);
-  if (!LoadScene(o.scene)) {
-    Log::Error("cannot start: the scene '{}' did not load", o.scene);
+  return true;
+}
+
+static void OpenDevices(const Options& o) {
+#ifdef FF_HAS_ENG_RENDER
+  eng::DisplayOptions display;
+  display.headless = o.headless;
+  display.draw = !(o.headless && o.noDraw && o.screenshot.empty());
+  eng::Display::Open(display);
+  static HapticFlash flash;  // pulses flash the screen where no rumble motor is found
+  flash.Install();
+#endif
+  eng::Haptics::Open(!o.headless);
+  if (o.headless && !o.mixWav.empty()) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);  // the null device makes the mix on the game's clock
+    eng::Audio::Device().StartRecording();
+  }
+}
+
+int RunGame(const Options& o) {
+  using namespace eng;
+  FreshRun();
+  if (!o.contentDir.empty()) Paths::SetContentDir(o.contentDir);
+  if (!o.dataDir.empty()) Paths::SetPersistentDir(o.dataDir);
+  Session session;
+  std::string error;
+  if (!session.Prepare(o, error)) {
+    Log::Error("cannot replay: {}", error);
+    return 2;
+  }
+  int first = 0, last = 0;
+  const bool bot = o.autoplay && !session.replaying();  // a replay plays the bot's recorded input
+  if (!ApplySaveOptions(o, first, last)) return 2;
+  Random::Seed(session.seed());
+  Log::Info("content from {}", Paths::ContentDir().string());
+  LangueTool::forcedCode = session.lang();
+  Engine::Init(session.MakeClock());
+  OpenDevices(o);
+  if (!session.Begin()) {
     Engine::Shutdown();
+    return 2;
+  }
+  AdServiceSetup::Start(session.ads(), session.seed());
+  if (!LoadScene(session.scene())) {
+    Log::Error("cannot start: the scene '{}' did not load", session.scene());
+    Engine::Shutdown();
+    session.Finish();
     return 1;
   }
   // A level range plays until it is done (or ten game minutes a level); otherwise headless runs
   // stop after ten seconds unless told how long.
-  const int rangeFrames = last > 0 ? (last - first + 1) * 36000 : -1;
-  const int frames = o.frames >= 0 ? o.frames : (rangeFrames > 0 ? rangeFrames : (o.headless ? 600 : -1));
-  GameBot bot({.parkStay = o.parkStay, .lastLevel = last});
+  const int rangeFrames = bot && last > 0 ? (last - first + 1) * 36000 : -1;
+  const int frames = session.Frames(o.frames >= 0 ? o.frames : (rangeFrames > 0 ? rangeFrames : (o.headless ? 600 : -1)));
+  GameBot gameBot({.parkStay = o.parkStay, .lastLevel = bot ? last : 0});
   FrameStats stats(o.stats);
-  for (int i = 0; (frames < 0 || i < frames) && !Application::quitRequested && !bot.done(); ++i) {
-    if (o.autoplay) bot.Step();
+  for (int i = 0; (frames < 0 || i < frames) && !Application::quitRequested && !gameBot.done(); ++i) {
+    if (bot) gameBot.Step();
     stats.BeginFrame();  // the game's frame, without the bot's part
     Engine::Tick();
     stats.EndFrame();
+    session.AfterFrame();
   }
   ReportStartUp();
   PrintSummary();
@@ -130,13 +155,14 @@ int RunGame(const Options& o) {
   Haptics::Close();
   Haptics::SetFlashHook(nullptr);
   Prefs::Close();
+  const int replayed = session.Finish();
   std::printf("farefair: %d frames\n", Time::frameCount);
   stats.Print();
-  if (last > 0 && !bot.done()) {
+  if (bot && last > 0 && !gameBot.done()) {
     std::printf("farefair: the bot did not get through level %d\n", last);
     return 1;
   }
-  return shotFailed ? 1 : 0;
+  return shotFailed || replayed != 0 ? 1 : 0;
 }
 
 }  // namespace ff

@@ -80,6 +80,16 @@ void AddOptions(CLI::App& app, Options& o, long long& seed) {
   app.add_flag("--stats", o.stats,
                "print at exit: frames and fps, main-thread CPU and allocations\n"
                "per frame, peak resident memory");
+  app.add_option("--record", o.record,
+                 "write the session to FILE: seed, content version, the store at the start,\n"
+                 "every frame's time, every input event and the state hash")
+      ->type_name("FILE");
+  app.add_option("--replay", o.replay,
+                 "play a recorded session back on the virtual clock from its store;\n"
+                 "exit code 1 when its state hashes differ from the recording's")
+      ->type_name("FILE")->excludes("--record");
+  app.add_option("--hash-every", o.hashEvery, "print the state hash (objects, bus, passengers, visitors, money) every N frames")
+      ->type_name("N")->check(WholeNumber(1, 1000000, "a frame count from 1"));
 }
 
 void MakeApp(CLI::App& app, Options& o, long long& seed) {

@@ -24,6 +24,9 @@ struct Options {
   bool noDraw = false;  // with --headless: nothing is drawn unless a screenshot is asked for
   bool stats = false;  // print frame, CPU, allocation and memory figures at exit
   std::string mixWav;  // with --headless: the sound mix of the run as a WAV file
+  std::string record;  // write the session (start, frame times, input, hashes) to this file
+  std::string replay;  // play a recorded session back on the virtual clock
+  int hashEvery = 0;   // > 0: print the state hash every N frames
 };
 
 struct ParseResult {

@@ -22,6 +22,7 @@ void Engine::Init(std::unique_ptr<Clock> clock) {
   Time::realtimeSinceStartup = 0;
   Time::smoothedFps = static_cast<float>(Application::targetFrameRate);
   Application::quitRequested = false;
+  Input::ResetFrames();
 }
 
 void Engine::Shutdown() {
@@ -105,10 +106,12 @@ static void ForEachComponent(F&& f) {
 }
 
 void Engine::SendApplicationPause(bool paused) {
+  if (!Input::Hear(InputEvent::Pause, paused ? 1 : 0)) return;
   Application::isPaused = paused;
   ForEachComponent([paused](Component& c) { c.OnApplicationPause(paused); });
 }
 void Engine::SendApplicationFocus(bool focused) {
+  if (!Input::Hear(InputEvent::Focus, focused ? 1 : 0)) return;
   Application::isFocused = focused;
   ForEachComponent([focused](Component& c) { c.OnApplicationFocus(focused); });
 }

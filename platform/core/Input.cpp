@@ -1,5 +1,6 @@
 #include "platform/core/Input.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 
 namespace eng {
@@ -11,7 +12,33 @@ const Touch& Input::GetTouch(int i) {
   return i >= 0 && i < _count ? _touches[static_cast<size_t>(i)] : none;
 }
 
+int Input::eventFrame() { return Time::frameCount + (_takenFrame == Time::frameCount ? 1 : 0); }
+
+bool Input::Hear(InputEvent::Kind kind, int id, Vec2 position) {
+  if (_applying) return true;
+  if (_liveHeld) return false;
+  if (_listener) _listener->OnInput({eventFrame(), kind, id, position});
+  return true;
+}
+
+void Input::Apply(const InputEvent& e) {
+  _applying = true;
+  switch (e.kind) {
+    case InputEvent::FingerDown: FingerDown(e.id, e.position); break;
+    case InputEvent::FingerMove: FingerMove(e.id, e.position); break;
+    case InputEvent::FingerUp: FingerUp(e.id, e.position); break;
+    case InputEvent::KeyDown:
+    case InputEvent::KeyUp:
+      if (e.id >= 0 && e.id < static_cast<int>(Key::Count)) KeyEvent(static_cast<Key>(e.id), e.kind == InputEvent::KeyDown);
+      break;
+    case InputEvent::Focus: Engine::SendApplicationFocus(e.id != 0); break;
+    case InputEvent::Pause: Engine::SendApplicationPause(e.id != 0); break;
+  }
+  _applying = false;
+}
+
 void Input::FingerDown(int id, Vec2 p) {
+  if (!Hear(InputEvent::FingerDown, id, p)) return;
   if (id < 0 || id >= kMaxTouches) return;
   if (!Application::multiTouchEnabled && id != 0) {
     for (int i = 0; i < kMaxTouches; ++i)
@@ -23,6 +50,7 @@ void Input::FingerDown(int id, Vec2 p) {
 }
 
 void Input::FingerMove(int id, Vec2 p) {
+  if (!Hear(InputEvent::FingerMove, id, p)) return;
   if (id < 0 || id >= kMaxTouches) return;
   RawTouch& r = _raw[static_cast<size_t>(id)];
   if (!r.down) return;
@@ -31,6 +59,7 @@ void Input::FingerMove(int id, Vec2 p) {
 }
 
 void Input::FingerUp(int id, Vec2 p) {
+  if (!Hear(InputEvent::FingerUp, id, p)) return;
   if (id < 0 || id >= kMaxTouches) return;
   RawTouch& r = _raw[static_cast<size_t>(id)];
   if (!r.down && !r.pressed) return;
@@ -40,6 +69,7 @@ void Input::FingerUp(int id, Vec2 p) {
 }
 
 void Input::KeyEvent(Key k, bool down) {
+  if (!Hear(down ? InputEvent::KeyDown : InputEvent::KeyUp, static_cast<int>(k))) return;
   const auto i = static_cast<size_t>(k);
   if (down && !_keys[i]) _keysPressedRaw[i] = true;
   _keys[i] = down;
@@ -55,6 +85,7 @@ void Input::Clear() {
 }
 
 void Input::BeginFrame() {
+  _takenFrame = Time::frameCount;
   _count = 0;
   for (int id = 0; id < kMaxTouches; ++id) {
     RawTouch& r = _raw[static_cast<size_t>(id)];

@@ -364,6 +364,40 @@ Batch::~Batch() {
   if (s.db) Exec(s.db, "COMMIT");
 }
 
+std::vector<Entry> Entries() {
+  std::vector<Entry> out;
+  Store& s = Ready();
+  sqlite3_stmt* st = nullptr;
+  if (!s.db || sqlite3_prepare_v2(s.db, "SELECT key, kind, value FROM prefs ORDER BY key", -1, &st, nullptr) != SQLITE_OK) return out;
+  while (sqlite3_step(st) == SQLITE_ROW) {
+    Entry e;
+    const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    e.key = key ? key : "";
+    e.kind = static_cast<Entry::Kind>(sqlite3_column_int(st, 1));
+    if (e.kind == Entry::Int) e.i = sqlite3_column_int64(st, 2);
+    else if (e.kind == Entry::Float) e.f = sqlite3_column_double(st, 2);
+    else if (e.kind == Entry::Text) {
+      const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, 2));
+      e.text.assign(t ? t : "", static_cast<size_t>(sqlite3_column_bytes(st, 2)));
+    } else {
+      continue;  // not a kind this store writes
+    }
+    out.push_back(std::move(e));
+  }
+  sqlite3_finalize(st);
+  return out;
+}
+
+void Replace(const std::vector<Entry>& entries) {
+  Batch all;
+  DeleteAll();
+  for (const Entry& e : entries) {
+    if (e.kind == Entry::Int) SetInt(e.key, e.i);
+    else if (e.kind == Entry::Float) SetFloat(e.key, e.f);
+    else SetString(e.key, e.text);
+  }
+}
+
 int AddWriteObserver(WriteObserver observer) {
   Store& s = S();
   s.observers[s.nextObserver] = std::move(observer);

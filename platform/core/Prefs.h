@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace eng::Prefs {
 
@@ -39,6 +40,20 @@ std::string GetString(const std::string& key, const std::string& fallback = "");
 bool HasKey(const std::string& key);
 void DeleteKey(const std::string& key);
 void DeleteAll();
+
+// One stored value, for copying the whole store (a session recording keeps the store it began with).
+struct Entry {
+  enum Kind { Int = 1, Float = 2, Text = 3 };
+  std::string key;
+  Kind kind = Int;
+  int64_t i = 0;
+  double f = 0;
+  std::string text;
+};
+// Every stored value, by key.
+std::vector<Entry> Entries();
+// Replaces every stored value with `entries`, in one transaction.
+void Replace(const std::vector<Entry>& entries);
 
 // Writes made while a Batch lives form one transaction: a killed process keeps all of them or
 // none. Batches nest; the outermost one commits.

@@ -3,7 +3,7 @@
 namespace eng {
 
 std::mt19937_64& Random::engine() {
-  static std::mt19937_64 e(20261223);
+  static std::mt19937_64 e(kDefaultSeed);
   return e;
 }
 

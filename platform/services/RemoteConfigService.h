@@ -57,7 +57,7 @@ class RemoteConfigService {
   void ClearRemote() { _remote.clear(); }
   // How the next fetches end; SUCCESS by default. Throttling lasts `throttleSeconds`.
   void SetFetchOutcome(FetchStatus status, double throttleSeconds = 0);
-  // The clock the cache expiry is measured on (seconds); steady time by default.
+  // The clock the cache expiry is measured on (seconds); the engine's clock by default.
   void SetClock(std::function<double()> now) { _now = std::move(now); }
 
  private:

@@ -46,6 +46,7 @@ class UIPackage {
 
   const std::string& name() const { return _name; }
   const nlohmann::json* FindItem(const std::string& item) const;
+  const nlohmann::json& items() const { return _items; }
   static size_t loadCount() { return _loadCount; }  // files read so far (tests)
 
  private:
