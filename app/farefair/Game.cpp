@@ -19,6 +19,7 @@
 #include "app/bot/GameBot.h"
 #include "app/farefair/FrameStats.h"
 #include "app/farefair/FreshRun.h"
+#include "app/farefair/SaveAcks.h"
 #include "app/farefair/Session.h"
 #include "bus/BusGameManager.h"
 #include "app/bot/LevelPlaythrough.h"
@@ -112,6 +113,8 @@ int RunGame(const Options& o) {
   }
   int first = 0, last = 0;
   const bool bot = o.autoplay && !session.replaying();  // a replay plays the bot's recorded input
+  SaveAcks acks;
+  if (o.printSaves) acks.Start();
   if (!ApplySaveOptions(o, first, last)) return 2;
   Random::Seed(session.seed());
   Log::Info("content from {}", Paths::ContentDir().string());
@@ -155,6 +158,7 @@ int RunGame(const Options& o) {
   Haptics::Close();
   Haptics::SetFlashHook(nullptr);
   Prefs::Close();
+  acks.Stop();
   const int replayed = session.Finish();
   std::printf("farefair: %d frames\n", Time::frameCount);
   stats.Print();

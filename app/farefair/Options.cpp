@@ -90,6 +90,7 @@ void AddOptions(CLI::App& app, Options& o, long long& seed) {
       ->type_name("FILE")->excludes("--record");
   app.add_option("--hash-every", o.hashEvery, "print the state hash (objects, bus, passengers, visitors, money) every N frames")
       ->type_name("N")->check(WholeNumber(1, 1000000, "a frame count from 1"));
+  app.add_flag("--print-saves", o.printSaves, "print the stored level and money each time a write of them is kept");
 }
 
 void MakeApp(CLI::App& app, Options& o, long long& seed) {

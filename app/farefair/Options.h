@@ -27,6 +27,7 @@ struct Options {
   std::string record;  // write the session (start, frame times, input, hashes) to this file
   std::string replay;  // play a recorded session back on the virtual clock
   int hashEvery = 0;   // > 0: print the state hash every N frames
+  bool printSaves = false;  // print the stored level and money whenever a write of them is kept
 };
 
 struct ParseResult {

@@ -25,6 +25,8 @@ struct Store {
   int batchDepth = 0;
   bool batchOpen = false;  // the outermost batch began a transaction
   std::string problem;     // why the file cannot be kept; empty when it is
+  std::function<void()> kept;
+  bool keptPending = false;  // writes made in the open batch
 };
 
 Store& S() {
@@ -67,6 +69,10 @@ Store& Ready() {
 
 void Notify(const std::string& key) {
   Store& s = S();
+  if (s.kept) {
+    if (s.batchDepth == 0) s.kept();
+    else s.keptPending = true;
+  }
   if (s.observers.empty()) return;
   auto copy = s.observers;
   for (auto& [id, o] : copy) o(key);
@@ -362,6 +368,8 @@ Batch::~Batch() {
   if (--s.batchDepth > 0 || !s.batchOpen) return;
   s.batchOpen = false;
   if (s.db) Exec(s.db, "COMMIT");
+  if (s.keptPending && s.kept) s.kept();
+  s.keptPending = false;
 }
 
 std::vector<Entry> Entries() {
@@ -405,5 +413,10 @@ int AddWriteObserver(WriteObserver observer) {
 }
 
 void RemoveWriteObserver(int id) { S().observers.erase(id); }
+
+void SetKeptObserver(std::function<void()> observer) {
+  S().kept = std::move(observer);
+  S().keptPending = false;
+}
 
 }  // namespace eng::Prefs

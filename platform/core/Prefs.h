@@ -69,5 +69,8 @@ class Batch {
 using WriteObserver = std::function<void(const std::string& key)>;
 int AddWriteObserver(WriteObserver observer);
 void RemoveWriteObserver(int id);
+// Called whenever writes have become kept in the file: after a write outside a batch, and when
+// the outermost batch commits. Only one at a time; null for none.
+void SetKeptObserver(std::function<void()> observer);
 
 }  // namespace eng::Prefs
