@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
+#include <optional>
 
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/MainLoop.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/Random.h"
 #include "platform/core/Resources.h"
@@ -100,12 +103,68 @@ static void OpenDevices(const Options& o) {
   }
 }
 
+namespace {
+
+// What one run of the game holds. It outlives RunGame where the frames come from the browser.
+struct GameRun {
+  Options options;
+  Session session;
+  SaveAcks acks;
+  std::optional<GameBot> gameBot;
+  std::optional<FrameStats> stats;
+  bool bot = false;
+  int frames = -1, last = 0, played = 0, exitCode = 0;
+};
+
+// One frame of the game (and of the bot); false once the run is over.
+bool PlayFrame(GameRun& r) {
+  if ((r.frames >= 0 && r.played >= r.frames) || eng::Application::quitRequested || r.gameBot->done()) return false;
+  if (r.bot) r.gameBot->Step();
+  r.stats->BeginFrame();  // the game's frame, without the bot's part
+  eng::Engine::Tick();
+  r.stats->EndFrame();
+  r.session.AfterFrame();
+  ++r.played;
+  return true;
+}
+
+int FinishRun(GameRun& r) {
+  using namespace eng;
+  const Options& o = r.options;
+  ReportStartUp();
+  PrintSummary();
+  if (!Application::quitRequested) Engine::SendApplicationQuit();  // closing the window already sent it
+  bool shotFailed = false;
+#ifdef FF_HAS_ENG_RENDER
+  if (!o.screenshot.empty()) shotFailed = !Display::SaveScreenshot(o.screenshot);
+#endif
+  if (o.headless && !o.mixWav.empty() && !Audio::WriteWav(o.mixWav, Audio::Device().recording()))
+    Log::Error("could not write the mix to {}", o.mixWav);
+  Engine::Shutdown();
+  Haptics::Close();
+  Haptics::SetFlashHook(nullptr);
+  Prefs::Close();
+  r.acks.Stop();
+  const int replayed = r.session.Finish();
+  std::printf("farefair: %d frames\n", Time::frameCount);
+  r.stats->Print();
+  if (r.bot && r.last > 0 && !r.gameBot->done()) {
+    std::printf("farefair: the bot did not get through level %d\n", r.last);
+    return 1;
+  }
+  return shotFailed || replayed != 0 ? 1 : 0;
+}
+
+}  // namespace
+
 int RunGame(const Options& o) {
   using namespace eng;
   FreshRun();
   if (!o.contentDir.empty()) Paths::SetContentDir(o.contentDir);
   if (!o.dataDir.empty()) Paths::SetPersistentDir(o.dataDir);
-  Session session;
+  auto run = std::make_shared<GameRun>();
+  run->options = o;
+  Session& session = run->session;
   std::string error;
   if (!session.Prepare(o, error)) {
     Log::Error("cannot replay: {}", error);
@@ -113,8 +172,7 @@ int RunGame(const Options& o) {
   }
   int first = 0, last = 0;
   const bool bot = o.autoplay && !session.replaying();  // a replay plays the bot's recorded input
-  SaveAcks acks;
-  if (o.printSaves) acks.Start();
+  if (o.printSaves) run->acks.Start();
   if (!ApplySaveOptions(o, first, last)) return 2;
   Random::Seed(session.seed());
   Log::Info("content from {}", Paths::ContentDir().string());
@@ -135,38 +193,13 @@ int RunGame(const Options& o) {
   // A level range plays until it is done (or ten game minutes a level); otherwise headless runs
   // stop after ten seconds unless told how long.
   const int rangeFrames = bot && last > 0 ? (last - first + 1) * 36000 : -1;
-  const int frames = session.Frames(o.frames >= 0 ? o.frames : (rangeFrames > 0 ? rangeFrames : (o.headless ? 600 : -1)));
-  GameBot gameBot({.parkStay = o.parkStay, .lastLevel = bot ? last : 0});
-  FrameStats stats(o.stats);
-  for (int i = 0; (frames < 0 || i < frames) && !Application::quitRequested && !gameBot.done(); ++i) {
-    if (bot) gameBot.Step();
-    stats.BeginFrame();  // the game's frame, without the bot's part
-    Engine::Tick();
-    stats.EndFrame();
-    session.AfterFrame();
-  }
-  ReportStartUp();
-  PrintSummary();
-  if (!Application::quitRequested) Engine::SendApplicationQuit();  // closing the window already sent it
-  bool shotFailed = false;
-#ifdef FF_HAS_ENG_RENDER
-  if (!o.screenshot.empty()) shotFailed = !Display::SaveScreenshot(o.screenshot);
-#endif
-  if (o.headless && !o.mixWav.empty() && !Audio::WriteWav(o.mixWav, Audio::Device().recording()))
-    Log::Error("could not write the mix to {}", o.mixWav);
-  Engine::Shutdown();
-  Haptics::Close();
-  Haptics::SetFlashHook(nullptr);
-  Prefs::Close();
-  acks.Stop();
-  const int replayed = session.Finish();
-  std::printf("farefair: %d frames\n", Time::frameCount);
-  stats.Print();
-  if (bot && last > 0 && !gameBot.done()) {
-    std::printf("farefair: the bot did not get through level %d\n", last);
-    return 1;
-  }
-  return shotFailed || replayed != 0 ? 1 : 0;
+  run->frames = session.Frames(o.frames >= 0 ? o.frames : (rangeFrames > 0 ? rangeFrames : (o.headless ? 600 : -1)));
+  run->bot = bot;
+  run->last = last;
+  run->gameBot.emplace(GameBot::Settings{.parkStay = o.parkStay, .lastLevel = bot ? last : 0});
+  run->stats.emplace(o.stats);
+  MainLoop::Run([run] { return PlayFrame(*run); }, [run] { run->exitCode = FinishRun(*run); });
+  return run->exitCode;
 }
 
 }  // namespace ff
