@@ -10,6 +10,7 @@ repo=$PWD
 cache="${FF_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/farefair-web}"
 prefix="$cache/prefix" src="$cache/src" work="$cache/build"
 jobs="${FF_JOBS:-3}"
+export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"  # Debian's emcc runs its JS tools on node
 mkdir -p "$prefix/stamps" "$prefix/include" "$prefix/lib/pkgconfig" "$src" "$work"
 SUDO=""
 [ "$(id -u)" -eq 0 ] || SUDO="sudo"
@@ -89,6 +90,7 @@ build_sdl2_mixer() {
   cmake_lib sdl2_mixer "$(fetch libsdl2-mixer)" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF \
     -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF \
     -DSDL2MIXER_MP3=OFF -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_WAVE=ON -DSDL2MIXER_WAVPACK=OFF
+  [ -f "$prefix/lib/pkgconfig/SDL2_mixer.pc" ] || write_pc SDL2_mixer "-I\${includedir}/SDL2" "-lSDL2_mixer" "sdl2"
   done_stamp sdl2_mixer-2.6.2
 }
 
@@ -100,17 +102,23 @@ build_bullet() {
   done_stamp bullet-3.24
 }
 
+# Bookworm's source of recastnavigation (1.5.1) is no longer on the mirror; the next Debian
+# release's (1.6.0, the same API for what the game uses) is fetched from the pool and checked.
 build_recast() {
-  stamp recast-1.5.1 && return 0
-  local dir
-  dir=$(fetch recastnavigation 2>/dev/null) || dir="${FF_RECAST_SRC:-}"
-  if [ -z "$dir" ] || [ ! -f "$dir/Detour/Source/DetourNavMesh.cpp" ]; then
-    echo "setup-web: no source of recastnavigation (apt-get source failed; FF_RECAST_SRC may name an unpacked copy of 1.5.1)" >&2
-    return 1
+  stamp recast-1.6.0 && return 0
+  local dir tarball=recastnavigation_1.6.0+dfsg.orig.tar.gz
+  local sum=d2f4a25e6e21d72f0cea4dd45152c790ffb312d7675582126602242102bdfec7
+  dir=$(find "$src" -maxdepth 1 -type d -name "recastnavigation-1.6.0" | head -n 1)
+  if [ -z "$dir" ]; then
+    [ -f "$src/$tarball" ] || curl -fsS -m 300 -o "$src/$tarball" \
+      "http://deb.debian.org/debian/pool/main/r/recastnavigation/$tarball"
+    echo "$sum  $src/$tarball" | sha256sum -c --quiet - || { rm -f "$src/$tarball"; return 1; }
+    tar -xzf "$src/$tarball" -C "$src"
+    dir="$src/recastnavigation-1.6.0"
   fi
   cmake_lib recast "$dir" -DRECASTNAVIGATION_DEMO=OFF -DRECASTNAVIGATION_TESTS=OFF \
-    -DRECASTNAVIGATION_EXAMPLES=OFF -DRECASTNAVIGATION_STATIC=ON
-  done_stamp recast-1.5.1
+    -DRECASTNAVIGATION_EXAMPLES=OFF
+  done_stamp recast-1.6.0
 }
 
 build_freetype() {
@@ -157,10 +165,10 @@ build_openssl() {
   local dir b="$work/openssl"
   dir=$(fetch openssl)
   rm -rf "$b" && cp -r "$dir" "$b"
-  (cd "$b" && emconfigure ./Configure linux-generic32 no-asm no-threads no-shared no-dso no-engine \
-      no-tests no-ui-console no-sock no-afalgeng no-apps no-async no-secure-memory \
+  (cd "$b" && ./Configure linux-generic32 no-asm no-threads no-shared no-dso no-engine \
+      no-tests no-ui-console no-sock no-afalgeng no-async no-secure-memory \
       --prefix="$prefix" --openssldir="$prefix/ssl" CC=emcc AR=emar RANLIB=emranlib >/dev/null &&
-    nice emmake make -j "$jobs" build_generated >/dev/null 2>&1 && nice emmake make -j "$jobs" libcrypto.a >"$b.log" 2>&1) ||
+    nice make -j "$jobs" build_generated >/dev/null 2>&1 && nice make -j "$jobs" libcrypto.a >"$b.log" 2>&1) ||
     { tail -n 30 "$b.log" >&2; return 1; }
   cp "$b/libcrypto.a" "$prefix/lib/"
   rm -rf "$prefix/include/openssl" && cp -r "$b/include/openssl" "$prefix/include/"
@@ -184,6 +192,7 @@ copy_headers() {
   emcc -O2 -I"$prefix/include/stb" -c "$work/stb.c" -o "$work/stb.o"
   emar rcs "$prefix/lib/libstb.a" "$work/stb.o"
   write_pc stb "-I\${includedir}/stb" "-lstb"
+  write_pc glesv2 "" ""  # WebGL 2 comes with Emscripten's own GL library
   done_stamp headers-1
 }
 
@@ -212,7 +221,7 @@ setup_browser() {
   fi
 }
 
-apt_install emscripten dpkg-dev cmake ninja-build pkg-config python3
+apt_install emscripten dpkg-dev cmake ninja-build pkg-config python3 curl
 ensure_deb_src
 copy_headers
 build_sdl2

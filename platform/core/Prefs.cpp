@@ -8,6 +8,9 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/core/WebStore.h"
+#endif
 
 namespace eng::Prefs {
 namespace {
@@ -39,6 +42,14 @@ std::map<std::string, std::pair<int64_t, int64_t>>& Ranges() {
   static std::map<std::string, std::pair<int64_t, int64_t>> ranges;
   return ranges;
 }
+
+#ifdef __EMSCRIPTEN__
+// The browser's files live in memory (copied to IndexedDB after each commit): no shared memory
+// for a write-ahead log, so a rollback journal.
+constexpr const char* kJournal = "PRAGMA journal_mode=TRUNCATE; PRAGMA synchronous=NORMAL;";
+#else
+constexpr const char* kJournal = "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;";
+#endif
 
 constexpr int kKeptDamaged = 50;  // the newest damaged values kept aside
 const char* const kSchema =
@@ -209,6 +220,10 @@ sqlite3* OpenMemoryCopy(const std::filesystem::path& file, bool& copied) {
 // the file is left as it was and `why` says what is wrong.
 sqlite3* OpenForKeeping(const std::filesystem::path& file, std::string& why) {
   const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+#ifdef __EMSCRIPTEN__
+  why = WebStore::OwnerProblem();
+  if (!why.empty()) return nullptr;
+#endif
   if (::access(folder.c_str(), W_OK) != 0) {
     why = "the folder " + folder.string() + " is not writable";
     return nullptr;
@@ -220,7 +235,7 @@ sqlite3* OpenForKeeping(const std::filesystem::path& file, std::string& why) {
     return nullptr;
   }
   sqlite3_busy_timeout(db, 2000);
-  why = Try(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;");
+  why = Try(db, kJournal);
   if (why.empty()) why = CheckSound(db);
   if (why.empty() && sqlite3_db_readonly(db, "main") == 1) why = "the file is read-only";
   if (why.empty()) why = Try(db, "BEGIN IMMEDIATE");
@@ -229,7 +244,12 @@ sqlite3* OpenForKeeping(const std::filesystem::path& file, std::string& why) {
     if (why.empty()) why = CheckSchema(db);
     if (why.empty()) why = Try(db, "COMMIT");
   }
-  if (why.empty()) return db;
+  if (why.empty()) {
+#ifdef __EMSCRIPTEN__
+    sqlite3_commit_hook(db, [](void*) { WebStore::Committed(); return 0; }, nullptr);
+#endif
+    return db;
+  }
   sqlite3_close(db);
   return nullptr;
 }

@@ -1,6 +1,12 @@
 #include "platform/net/WebRequest.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/fetch.h>
+
+#include <cstring>
+#else
 #include <curl/curl.h>
+#endif
 
 #include <fstream>
 #include <mutex>
@@ -17,11 +23,13 @@ const std::vector<uint8_t>& NoBytes() {
 
 bool IsHttp(const std::string& url) { return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0; }
 
+#ifndef __EMSCRIPTEN__
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
   auto* body = static_cast<std::vector<uint8_t>*>(user);
   body->insert(body->end(), data, data + size * count);
   return size * count;
 }
+#endif
 
 }  // namespace
 
@@ -38,6 +46,23 @@ void WebRequest::Join() {
   if (_worker.joinable()) _worker.join();
 }
 
+#ifdef __EMSCRIPTEN__
+// A page has no worker threads unless it is cross-origin isolated: files (the preloaded content)
+// are read at once, http(s) goes through the browser's Fetch API; either way the result is handed
+// over at the start of the next frame, as on the desktop.
+void WebRequest::Send(std::function<void(WebRequest&)> onFinished) {
+  if (_sent || _finished) return;
+  _sent = true;
+  MainThreadQueue::Get().Attach();
+  _onFinished = std::move(onFinished);
+  if (IsHttp(_url)) {
+    RunHttp();
+    return;
+  }
+  RunFile();
+  HandOver();
+}
+#else
 void WebRequest::Send(std::function<void(WebRequest&)> onFinished) {
   if (_worker.joinable() || _finished) return;
   static std::once_flag curlReady;
@@ -46,6 +71,7 @@ void WebRequest::Send(std::function<void(WebRequest&)> onFinished) {
   _onFinished = std::move(onFinished);
   _worker = std::thread([this] { Run(); });
 }
+#endif
 
 void WebRequest::Abort() {
   _abort = true;
@@ -56,6 +82,10 @@ void WebRequest::Abort() {
 void WebRequest::Run() {
   if (IsHttp(_url)) RunHttp();
   else RunFile();
+  HandOver();
+}
+
+void WebRequest::HandOver() {
   if (_abort) return;
   std::weak_ptr<WebRequest> weak = weak_from_this();
   MainThreadQueue::Get().Post([weak] {
@@ -85,6 +115,53 @@ void WebRequest::RunFile() {
   if (in.bad()) _workerError = "cannot read " + path;
 }
 
+#ifdef __EMSCRIPTEN__
+namespace {
+// The request a transfer belongs to; it may be gone (or aborted) by the time the transfer ends.
+struct Transfer {
+  std::weak_ptr<WebRequest> request;
+  std::vector<std::string> headers;
+  std::vector<const char*> headerPointers;
+};
+}  // namespace
+
+void WebRequest::RunHttp() {
+  auto* t = new Transfer{weak_from_this(), {}, {}};
+  for (auto& [k, v] : _headers) {
+    t->headers.push_back(k);
+    t->headers.push_back(v);
+  }
+  for (const std::string& h : t->headers) t->headerPointers.push_back(h.c_str());
+  t->headerPointers.push_back(nullptr);
+  emscripten_fetch_attr_t attr;
+  emscripten_fetch_attr_init(&attr);
+  std::strcpy(attr.requestMethod, "GET");
+  attr.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY;
+  attr.timeoutMSecs = static_cast<unsigned long>(timeoutSeconds * 1000);
+  attr.requestHeaders = t->headerPointers.data();
+  attr.userData = t;
+  attr.onsuccess = attr.onerror = +[](emscripten_fetch_t* f) {
+    auto* t = static_cast<Transfer*>(f->userData);
+    if (auto self = t->request.lock(); self && !self->_abort) self->EndFetch(f->status, f->data, f->numBytes);
+    emscripten_fetch_close(f);
+    delete t;
+  };
+  attr.onprogress = +[](emscripten_fetch_t* f) {
+    auto self = static_cast<Transfer*>(f->userData)->request.lock();
+    if (self && f->totalBytes > 0) self->_progress = static_cast<float>(f->dataOffset) / static_cast<float>(f->totalBytes);
+  };
+  emscripten_fetch(&attr, _url.c_str());
+}
+
+// Status 0 is a transfer that never got an answer (offline, timed out, refused): worth a retry.
+void WebRequest::EndFetch(long status, const char* data, uint64_t size) {
+  _workerStatus = status;
+  _workerDone = status != 0;
+  if (status >= 400) _workerError = "HTTP/1.1 " + std::to_string(status);
+  if (_workerDone && _workerError.empty() && data) _body.assign(data, data + size);
+  HandOver();
+}
+#else
 void WebRequest::RunHttp() {
   CURL* curl = curl_easy_init();
   if (!curl) {
@@ -135,6 +212,7 @@ void WebRequest::RunHttp() {
   curl_slist_free_all(headers);
   curl_easy_cleanup(curl);
 }
+#endif
 
 float WebRequest::progress() const { return _finished ? 1.0f : _progress.load(); }
 

@@ -7,6 +7,7 @@
 //   done, error         the server answered with an error status, or the host or file is not there
 //   not done, no error  the transfer was cut short (connection dropped, timed out): worth a retry
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -44,11 +45,14 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   void Run();
   void RunHttp();
   void RunFile();
+  void HandOver();  // the result reaches the main thread at the start of the next frame
+  void EndFetch(long status, const char* data, uint64_t size);  // the browser's transfer ended
   void Join();
 
   std::string _url;
   Headers _headers;
   std::thread _worker;
+  bool _sent = false;  // the browser build's transfer has started (it has no worker)
   std::atomic<bool> _abort{false};
   std::atomic<float> _progress{0};
   // Written by the worker, read on the main thread only after `_finished` is set there.

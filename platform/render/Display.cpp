@@ -233,14 +233,33 @@ class DisplaySystem final : public System {
     Pace();
   }
 
-  // On the system clock, the frame lasts at least 1 / target frame rate.
+  // On the system clock, the frame lasts at least 1 / target frame rate. A browser page is paced
+  // by its animation frames and must never wait.
   void Pace() {
+#ifdef __EMSCRIPTEN__
+    return;
+#endif
     Clock& clock = Engine::clock();
     if (clock.isVirtual() || Application::targetFrameRate <= 0) return;
     clock.WaitUntil(Time::realtimeSinceStartup + 1.0 / Application::targetFrameRate);
   }
 
   void OnShutdown() override { Display::Close(); }
+
+#ifdef __EMSCRIPTEN__
+  // A hidden page gets no more frames, so the game pauses (and saves) while the browser tells
+  // SDL, not at the next frame.
+  static int WatchPageVisibility(void*, SDL_Event* e) {
+    static bool hidden = false;
+    if (e->type != SDL_WINDOWEVENT) return 0;
+    const bool nowHidden = e->window.event == SDL_WINDOWEVENT_HIDDEN ? true
+                           : e->window.event == SDL_WINDOWEVENT_SHOWN ? false
+                                                                      : hidden;
+    if (nowHidden != hidden && Engine::running()) Engine::SendApplicationPause(nowHidden);
+    hidden = nowHidden;
+    return 0;
+  }
+#endif
 };
 
 std::unique_ptr<DisplaySystem>& Current() {
@@ -269,6 +288,10 @@ DisplayKind Display::Open(const DisplayOptions& options) {
     d->UpdateScreenSize();
   }
   Engine::AddSystem(d.get(), kRenderOrder);
+#ifdef __EMSCRIPTEN__
+  SDL_DelEventWatch(DisplaySystem::WatchPageVisibility, nullptr);
+  SDL_AddEventWatch(DisplaySystem::WatchPageVisibility, nullptr);
+#endif
   Current() = std::move(d);
   return Current()->kind;
 }

@@ -1,0 +1,16 @@
+# Puts the page's companions beside the linked game: the manifest, the icons, and the service
+# worker with its cache named after this build's files.
+file(COPY "${WEB}/manifest.webmanifest" DESTINATION "${OUT}")
+foreach(size 192 512)
+  file(COPY "${WEB}/icon-${size}.png" DESTINATION "${OUT}")
+endforeach()
+set(id "")
+foreach(f farefair.js farefair.wasm farefair.data)
+  file(MD5 "${OUT}/${f}" h)
+  string(APPEND id "${h}")
+endforeach()
+string(MD5 id "${id}")
+string(SUBSTRING "${id}" 0 12 id)
+file(READ "${WEB}/sw.js" sw)
+string(REPLACE "BUILD_ID" "${id}" sw "${sw}")
+file(WRITE "${OUT}/sw.js" "${sw}")
