@@ -2,9 +2,11 @@
 include(GoogleTest)
 find_package(PkgConfig REQUIRED)
 
-set(FF_WARNINGS -Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers
+set(FF_WARNINGS -Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # g++ 12's optimiser reports these falsely inside the standard library; they stay warnings.
-  -Wno-error=stringop-overflow -Wno-error=restrict -Wno-error=array-bounds -Wno-error=stringop-overread)
+  list(APPEND FF_WARNINGS -Wno-error=stringop-overflow -Wno-error=restrict -Wno-error=array-bounds -Wno-error=stringop-overread)
+endif()
 
 # Our own libraries register components from static initialisers, so they link whole.
 function(ff_link target scope)

@@ -34,3 +34,10 @@ ff_web_interface(CLI11::CLI11)
 ff_web_interface(SQLite::SQLite3 LIBS "${FF_WEB_PREFIX}/lib/libsqlite3.a")
 ff_web_interface(pugixml::pugixml LIBS "${FF_WEB_PREFIX}/lib/libpugixml.a")
 ff_web_interface(Threads::Threads)  # no worker threads on a page that is not cross-origin isolated
+
+# Our libraries link whole (their components register from static initialisers); CMake knows no
+# whole-archive form for Emscripten, whose linker takes the usual one.
+set(CMAKE_CXX_LINK_LIBRARY_USING_WHOLE_ARCHIVE "LINKER:--whole-archive" "<LINK_ITEM>" "LINKER:--no-whole-archive")
+set(CMAKE_CXX_LINK_LIBRARY_USING_WHOLE_ARCHIVE_SUPPORTED TRUE)
+set(CMAKE_C_LINK_LIBRARY_USING_WHOLE_ARCHIVE "LINKER:--whole-archive" "<LINK_ITEM>" "LINKER:--no-whole-archive")
+set(CMAKE_C_LINK_LIBRARY_USING_WHOLE_ARCHIVE_SUPPORTED TRUE)

@@ -1,6 +1,9 @@
 #include "platform/services/RemoteConfigService.h"
 
+#include <cctype>
+#include <cerrno>
 #include <charconv>
+#include <cstdlib>
 #include <memory>
 
 #include "platform/core/Time.h"
@@ -17,6 +20,22 @@ std::optional<T> WholeNumber(const std::string& text) {
   if (err != std::errc() || p != end || text.empty()) return std::nullopt;
   return v;
 }
+
+#if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 170000
+// This standard library (the web build's) reads no floating-point text with from_chars; strtod
+// does, once the forms from_chars refuses (leading space or '+', hexadecimal) are turned away.
+template <>
+std::optional<double> WholeNumber<double>(const std::string& text) {
+  if (text.empty() || std::isspace(static_cast<unsigned char>(text[0])) || text[0] == '+' ||
+      text.find_first_of("xX") != std::string::npos)
+    return std::nullopt;
+  char* stop = nullptr;
+  errno = 0;
+  const double v = std::strtod(text.c_str(), &stop);
+  if (errno == ERANGE || stop != text.c_str() + text.size()) return std::nullopt;
+  return v;
+}
+#endif
 }  // namespace
 
 std::optional<int64_t> RemoteConfigValue::LongValue() const { return WholeNumber<int64_t>(_data); }

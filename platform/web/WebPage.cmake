@@ -15,24 +15,33 @@ set(FF_WEB_FONTS
 
 function(ff_web_page target)
   set(content "${CMAKE_SOURCE_DIR}/content")
-  set(preload --preload-file "${content}@/content")
+  # SHELL: keeps each flag with its value (CMake folds repeated options otherwise).
+  set(preload "SHELL:--preload-file ${content}@/content")
   foreach(font ${FF_WEB_FONTS})
     if(EXISTS "${font}")
-      list(APPEND preload --preload-file "${font}@${font}")
+      list(APPEND preload "SHELL:--preload-file ${font}@${font}")
     endif()
   endforeach()
   set_target_properties(${target} PROPERTIES SUFFIX ".html" RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}"
     LINK_DEPENDS "${FF_WEB_DIR}/shell.html;${FF_WEB_DIR}/pre.js")
   target_link_options(${target} PRIVATE
     -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728
-    -sTOTAL_STACK=4194304 -sFETCH=1 -lidbfs.js -sENVIRONMENT=web
+    -sTOTAL_STACK=4194304 -sFETCH=1 -lidbfs.js -sENVIRONMENT=web -sMINIFY_HTML=0
     "-sEXPORTED_RUNTIME_METHODS=['ccall','cwrap']"
-    --shell-file "${FF_WEB_DIR}/shell.html" --pre-js "${FF_WEB_DIR}/pre.js" ${preload})
+    "SHELL:--shell-file ${FF_WEB_DIR}/shell.html" "SHELL:--pre-js ${FF_WEB_DIR}/pre.js" ${preload})
   # Content changes repackage the data file.
   file(GLOB_RECURSE content_files CONFIGURE_DEPENDS "${content}/*")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${content_files})
-  add_custom_command(TARGET ${target} POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -DOUT=${CMAKE_BINARY_DIR} -DWEB=${FF_WEB_DIR} -DSRC=${CMAKE_SOURCE_DIR}
-            -P "${FF_WEB_DIR}/PackagePage.cmake"
-    VERBATIM)
+  set(page_files manifest.webmanifest icon-192.png icon-512.png sw.js)
+  set(outputs "")
+  set(inputs "")
+  foreach(f ${page_files})
+    list(APPEND outputs "${CMAKE_BINARY_DIR}/${f}")
+    list(APPEND inputs "${FF_WEB_DIR}/${f}")
+  endforeach()
+  add_custom_command(OUTPUT ${outputs}
+    COMMAND ${CMAKE_COMMAND} -DOUT=${CMAKE_BINARY_DIR} -DWEB=${FF_WEB_DIR} -P "${FF_WEB_DIR}/PackagePage.cmake"
+    DEPENDS ${target} "$<TARGET_FILE:${target}>" ${inputs} "${FF_WEB_DIR}/PackagePage.cmake"
+    COMMENT "Packaging the web page" VERBATIM)
+  add_custom_target(${target}_page ALL DEPENDS ${outputs})
 endfunction()

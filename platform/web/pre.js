@@ -37,3 +37,11 @@ Module["postRun"].push(function () {
   };
   requestAnimationFrame(watch);
 });
+// Browsers start sound suspended until the page is touched: the first touch, click or key
+// resumes SDL's audio context.
+["touchstart", "pointerdown", "keydown"].forEach(function (type) {
+  window.addEventListener(type, function resume() {
+    var sdl = Module["SDL2"];
+    if (sdl && sdl.audioContext && sdl.audioContext.state === "suspended") sdl.audioContext.resume();
+  }, { capture: true, passive: true });
+});

@@ -98,11 +98,11 @@ async function main() {
   const server = await serve(buildDir);
   const base = `http://127.0.0.1:${server.address().port}/farefair.html`;
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), "ff-web-"));
-  const args = ["--headless=new", "--use-gl=angle", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
+  const args = ["--use-gl=angle", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
                 "--ignore-gpu-blocklist", "--autoplay-policy=no-user-gesture-required"];
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
   const browser = await puppeteer.launch({ executablePath: process.env.CHROMIUM || "/usr/bin/chromium", args,
-                                           userDataDir: profile, headless: "new", protocolTimeout: 180000 });
+                                           userDataDir: profile, headless: true, protocolTimeout: 180000 });
   const phone = { width: 390, height: 844, deviceScaleFactor: 1, isMobile: true, hasTouch: true };
   try {
     const page = await browser.newPage();

@@ -34,7 +34,10 @@ struct GlyphKey {
   bool operator==(const GlyphKey&) const = default;
 };
 struct GlyphKeyHash {
-  size_t operator()(const GlyphKey& k) const { return (size_t(k.font) << 48) ^ (size_t(k.size) << 32) ^ k.glyph; }
+  size_t operator()(const GlyphKey& k) const {
+    const uint64_t h = (uint64_t(k.font) << 48) ^ (uint64_t(k.size) << 32) ^ k.glyph;
+    return static_cast<size_t>(h ^ (h >> 32));  // size_t is 32 bits in WebAssembly
+  }
 };
 struct AtlasGlyph {
   int left = 0, top = 0, width = 0, height = 0;  // bitmap placement from the pen on the baseline
