@@ -64,7 +64,8 @@ void FxPlayer::Play(FxKind kind, const eng::Vec3& pos, const eng::Vec3& up) {
   if (!pick || (!pick->go && !Make(kind, *pick))) return;
   eng::Transform* t = pick->go->transform();
   t->SetPosition(pos);
-  t->SetRotation(eng::Quat(eng::Vec3(0, 1, 0), glm::normalize(up)));
+  const float len = glm::length(up);
+  t->SetRotation(len > 1e-4f ? eng::Quat(eng::Vec3(0, 1, 0), up / len) : eng::Quat(1, 0, 0, 0));
   pick->played = ++_plays;
   for (int i = 0; i < pick->count; ++i)
     if (eng::ParticleSystem* ps = pick->systems[static_cast<size_t>(i)].get()) ps->Play();

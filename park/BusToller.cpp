@@ -22,7 +22,12 @@ void BusToller::OnTriggerEnter(eng::Collider& other) {
   MoneyMatrix* hub = _moneyHub.get();
   if (hub) hub->AddMoney(passenger->transform()->position());
   SoundCache::Play(SoundCache::cashRegister, 0.25f);
-  FxPlayer::Play(FxKind::TollCoins, passenger->transform()->position() + eng::Vec3(0, 1.2f, 0));
+  // The coins arc from the passenger towards the booth's money.
+  const eng::Vec3 from = passenger->transform()->position() + eng::Vec3(0, 1.2f, 0);
+  eng::Vec3 toward = hub ? hub->transform()->position() - from : eng::Vec3(0);
+  toward.y = 0;
+  const float away = glm::length(toward);
+  FxPlayer::Play(FxKind::TollCoins, from, (away > 0.1f ? toward / away : eng::Vec3(0)) + eng::Vec3(0, 1.4f, 0));
   if (BusParkManager* park = BusParkManager::inst.get()) park->Passenger2Tourist(passenger);
   minPassengerCnt -= 1;
   if (PassengerMover::HasPassengerUnaboard()) return;

@@ -68,3 +68,23 @@ TEST_F(EffectShots, ACrashFlashesSparksAndSmokesAndAHardStopRaisesDust) {
   Play(0.5f);
   Take("fx_crash_smoke");
 }
+
+TEST_F(EffectShots, CoinsArcFromThePayingPassengersAtTheTollGate) {
+  if (eng::Display::Open({.headless = true}) != eng::DisplayKind::Offscreen) GTEST_SKIP() << "no offscreen renderer";
+  ASSERT_TRUE(eng::LoadScene("Scenes/Gaming.json"));
+  Start(1);
+  std::vector<uint8_t> before;
+  ASSERT_TRUE(DriveUntil(120, [&] {
+    if (FxPlayer::playing(FxKind::TollCoins) > 0) return true;
+    before = Pixels();
+    return false;
+  })) << "nobody paid at the toll";
+  eng::Engine::TickFrames(8);
+  const auto coins = Take("fx_toll_coins");
+  auto gold = [](const std::vector<uint8_t>& px) {
+    size_t n = 0;
+    for (size_t i = 0; i + 3 < px.size(); i += 4) n += px[i] > 220 && px[i + 1] > 160 && px[i + 1] < 225 && px[i + 2] < 90;
+    return n;
+  };
+  EXPECT_GT(gold(coins), gold(before) + 150) << "the coins show";
+}

@@ -96,6 +96,17 @@ TEST_F(SoundFx, BoardingChimesAndTheDoorSoundAtAStation) {
   EXPECT_EQ(Played("horn"), 1) << "a toot as it pulls away";
 }
 
+// At the toll gate every passenger pays: the register rings (a few times a second at most) and
+// coins arc towards the booth.
+TEST_F(SoundFx, TheTollGateRingsTheRegisterAndThrowsCoins) {
+  Start(1);
+  ASSERT_TRUE(DriveUntil(120, [] { return Played("cash_register") > 0; })) << "nobody paid at the toll";
+  EXPECT_GE(FxPlayer::playing(FxKind::TollCoins), 1);
+  EXPECT_GT(FxPlayer::particles(FxKind::TollCoins), 0);
+  Drive(6);
+  EXPECT_LE(FxPlayer::pooled(FxKind::TollCoins), FxPlayer::POOL) << "a queue of payers reuses the pool";
+}
+
 // With "sfx_mute" stored as 1 nothing of the effects sounds, the engine included; "music_mute"
 // keeps the tune in place but silent.
 TEST_F(SoundFx, MutesSilenceTheEffectsTheEngineAndTheMusic) {
