@@ -6,8 +6,13 @@
 #include "bus/BusGameManager.h"
 #include "bus/PlayerBuffer.h"
 #include "core/MsgType.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/UIRoot.h"
 #include "shell/GameText.h"
 #include "ui/UIEmojiParticleCom.h"
+#include "ui/UIFadeProxy.h"
+#include "ui/UnitCvtUtil.h"
+#include "ui/WinTopPerfabEffectWrapper.h"
 #include "services/AdLabor.h"
 #include "ui/WindowManager.h"
 
@@ -60,6 +65,16 @@ void GamingWindow::OnLikeChange(int delta) {
   else UIEmojiParticleCom::Play(above, delta < 0);
 }
 
+// Blue sparks burst over the bus as the auto-pilot takes it.
+void GamingWindow::Sparkle() {
+  const Bus* bus = Bus::inst.get();
+  if (!bus) return;
+  if (!_sparkFx) _sparkFx = eng::Templates::Load(SPARK_FX);
+  eng::UIRoot& root = eng::UIRoot::inst();
+  const eng::Vec2 at = root.ScreenToUI(UnitCvtUtil::WorldPos2UIGlobal(bus->transform()->position()));
+  WinTopPerfabEffectWrapper::Play(this, at, _sparkFx, SPARK_SEC, SPARK_COLOR);
+}
+
 // The text changes only when the whole seconds do, so no text is built every frame.
 void GamingWindow::ShowAutopilot() {
   eng::UIComponent* tag = _uiPanel ? _uiPanel->comAutopilot : nullptr;
@@ -68,8 +83,15 @@ void GamingWindow::ShowAutopilot() {
   const bool on = buff && buff->hasBuff() && buff->curBuff().type == BUFF_TYPE::AUTO_PILOT && buff->timeLeft() > 0;
   const int secs = on ? static_cast<int>(std::ceil(buff->timeLeft())) : 0;
   if (secs == _autopilotSecs) return;
+  const bool wasShown = _autopilotSecs > 0;
   _autopilotSecs = secs;
-  tag->visible = secs > 0;
+  if (secs > 0 && !wasShown) {
+    tag->visible = true;
+    UIFadeProxy::FadeIn(tag);
+    Sparkle();
+  } else if (secs == 0 && wasShown) {
+    UIFadeProxy::FadeOut(tag, [tag] { tag->visible = false; });
+  }
   if (eng::UIObject* title = tag->GetChild("title"); title && secs > 0)
     title->SetText(GameText::Format("AUTOPILOT {0}s", std::to_string(secs)));
 }

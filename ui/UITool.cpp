@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/core/Log.h"
+#include "platform/render/Draw2D.h"
+#include "platform/ui/UILoader.h"
 #include "platform/ui/UIPackage.h"
 
 namespace {
@@ -82,4 +84,20 @@ void UITool::Reset() {
   _calleeUseBandleMode = nullptr;
   _calleeLoadBandle = nullptr;
   UI_DIR = "UI/";
+}
+
+bool UITool::HitTest(eng::UILoader* loader, eng::Vec2 posGlobal) {
+  if (!loader || !loader->visibleInHierarchy() || !loader->onStage()) return false;
+  const eng::UIImage& picture = loader->image();
+  if (picture.texture.empty() || loader->width() <= 0 || loader->height() <= 0) return false;
+  const eng::Image image = eng::Draw2D::LoadImage(picture.texture);
+  if (!image) return false;
+  const eng::Vec2 local = loader->GlobalToLocal(posGlobal);
+  const eng::Vec2 uv = local / loader->size();
+  if (uv.x < 0 || uv.y < 0 || uv.x >= 1 || uv.y >= 1) return false;
+  uint8_t px[4];
+  const int x = static_cast<int>(uv.x * static_cast<float>(image.width));
+  const int y = static_cast<int>(uv.y * static_cast<float>(image.height));
+  if (!eng::Draw2D::ReadImagePixel(image, x, y, px)) return false;
+  return px[0] || px[1] || px[2] || px[3];
 }

@@ -8,6 +8,11 @@
 #include <vector>
 
 #include "core/DelegateDef.h"
+#include "platform/core/Math.h"
+
+namespace eng {
+class UILoader;
+}
 
 class UITool {
  public:
@@ -33,6 +38,9 @@ class UITool {
   static bool IsLoading(const std::string& packageName) { return _dicLoadingCallBack.count(packageName) > 0; }
   // Forgets every package and setting (a fresh start in tests).
   static void Reset();
+  // True when the loader is shown and the pixel of its texture under the global UI point is not
+  // transparent black (all four channels 0): a tap on the empty corners of a picture misses it.
+  static bool HitTest(eng::UILoader* loader, eng::Vec2 posGlobal);
 
  private:
   static void OnPackAdded(const std::string& name);

@@ -258,6 +258,15 @@ void UpdateImage(const Image& image, const uint8_t* rgba) {
   r->pendingUpload = true;
 }
 
+bool ReadImagePixel(const Image& image, int x, int y, uint8_t rgba[4]) {
+  const ImageRecord* r = ImageStore::Get().Find(image.id);
+  if (!r || x < 0 || y < 0 || x >= r->width || y >= r->height) return false;
+  const size_t at = (size_t(y) * size_t(r->width) + size_t(x)) * 4;
+  if (at + 4 > r->pixels.size()) return false;
+  for (int i = 0; i < 4; ++i) rgba[i] = r->pixels[at + size_t(i)];
+  return true;
+}
+
 void UnloadImage(const Image& image) {
   std::erase_if(PathCache(), [&](const auto& kv) { return kv.second.id == image.id; });
   ImageStore::Get().Remove(image.id);

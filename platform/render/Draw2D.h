@@ -100,6 +100,9 @@ Image LoadImageFile(const std::filesystem::path& file);
 Image CreateImage(int width, int height, const uint8_t* rgba);
 void UpdateImage(const Image& image, const uint8_t* rgba);
 void UnloadImage(const Image& image);
+// The RGBA8 pixel at (x, y) from the top-left, as the image holds it; false outside it or for
+// an image that is not loaded.
+bool ReadImagePixel(const Image& image, int x, int y, uint8_t rgba[4]);
 
 // --- state (reset every frame) ------------------------------------------------------------------
 void SetTransform(const Affine2& m);  // applies to the following draws; clip rects are untransformed

@@ -41,6 +41,7 @@
 #include "ui/FailWindow.h"
 #include "ui/GamingWindow.h"
 #include "ui/UIEmojiParticleCom.h"
+#include "ui/UIFadeProxy.h"
 #include "ui/UIReviveCom.h"
 #include "ui/UITool.h"
 #include "ui/WinTool.h"
@@ -307,6 +308,9 @@ TEST_F(ScreensPlay, TapDriveCrashReviveFinishEmptyFailTryAgain) {
   EXPECT_EQ(hud->panel()->comAutopilot->GetChild("title")->text(), GameText::Format("AUTOPILOT {0}s", std::to_string(secs)));
   ASSERT_TRUE(PlayUntil(6, [&] { return !buff->hasBuff(); }));
   Frames(1);
+  EXPECT_EQ(hud->autopilotShown(), 0);
+  EXPECT_TRUE(hud->panel()->comAutopilot->visible) << "the tag shrinks away first";
+  Seconds(UIFadeProxy::SCALE_SEC + 0.05f);
   EXPECT_FALSE(hud->panel()->comAutopilot->visible) << "the tag goes with the auto-pilot";
   EXPECT_EQ(holder->childCount(), 0) << "and so does the effect";
 
