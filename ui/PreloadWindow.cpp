@@ -5,6 +5,7 @@
 #include "platform/core/Prefs.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/UITimers.h"
+#include "services/AttributionReport.h"
 #include "shell/BootTrace.h"
 #include "shell/CodePipeline.h"
 #include "shell/GameModel.h"
@@ -70,7 +71,9 @@ void PreloadWindow::OnLoadComplete() {
 void PreloadWindow::OnSceneLoaded() {
   BootTrace::Step("game scene loaded");
   _enterTimer = eng::UITimers::CallLater(DELAY_ENTER, [this] { OnEnterGame(); }, this);
-  ThirdInit::Init(GameModel::inst()->Is1stInitall());
+  const bool firstRun = GameModel::inst()->Is1stInitall();
+  ThirdInit::Init(firstRun);
+  AttributionReport::Start(firstRun);
   BootTrace::Step("outside services started");
 }
 
