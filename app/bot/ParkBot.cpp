@@ -42,6 +42,7 @@ constexpr float kArrived = 0.6f;         // close enough to a corner of the path
 constexpr float kSitAtGateFor = 20.f;    // seconds at the gate while visitors wait outside
 constexpr float kWaitAtUnlocker = 12.f;  // seconds standing on an unlocker at most
 constexpr float kStuckAfter = 2.f;       // seconds walking without getting anywhere
+constexpr float kSidestepFor = 1.f;     // seconds stepping sideways out of a wedge
 constexpr float kBanFor = 20.f;          // seconds a goal it could not reach is left alone
 constexpr float kBackKeyAfter = 3.f;     // seconds a window may ignore its buttons
 constexpr float kOnHubFor = 1.f;        // seconds standing on a hub before stepping off
@@ -169,9 +170,12 @@ void ParkBot::Choose() {
   // Time is up at the gate or at an unlocker: something else for a while.
   if (_goal == Goal::GATE_SEAT && _atGoalTime > kSitAtGateFor) _banned.push_back({_target, _stayTime + kBanFor});
   if (_goal == Goal::UNLOCKER && _atGoalTime > kWaitAtUnlocker) _banned.push_back({_target, _stayTime + kBanFor});
-  // Money first; then the bus when the stay is over or the park is empty; else the gate and spending.
-  const bool leaving = _stayTime >= _staySeconds || Tourist::lstAllTourists().empty();
-  if (!(ChooseHub() || (leaving ? ChooseBusStop() : ChooseWork()))) _goal = Goal::NONE;
+  // The bus once the stay is over (a busy park never runs out of notes); before that money first,
+  // then the bus if the park is empty, else the gate and spending.
+  const bool over = _stayTime >= _staySeconds;
+  const bool chosen = over ? ChooseBusStop()
+                           : ChooseHub() || (Tourist::lstAllTourists().empty() ? ChooseBusStop() : ChooseWork());
+  if (!chosen) _goal = Goal::NONE;
   if (_goal != before) _atGoalTime = 0;
   WatchProgress();
 }
@@ -309,6 +313,12 @@ void ParkBot::WatchProgress() {
   _goal = Goal::NONE;
   _target.Reset();
   _stuckFor = 0;
+  // Wedged off the walkers' mesh (against a fence or a ride): a step sideways, turning the other
+  // way each time, before the next plan.
+  const eng::Vec3 ahead = _lastDir;
+  _sidestepDir = (_sidesteps++ % 2 ? 1.f : -1.f) * eng::Vec3(-ahead.z, 0, ahead.x) - ahead * 0.5f;
+  if (glm::length(_sidestepDir) > 1e-3f) _sidestepDir = glm::normalize(_sidestepDir);
+  _sidestepLeft = kSidestepFor;
 }
 
 bool ParkBot::Banned(const eng::GameObject* target) const {
@@ -318,6 +328,10 @@ bool ParkBot::Banned(const eng::GameObject* target) const {
 }
 
 void ParkBot::Walk() {
+  if (_sidestepLeft > 0) {
+    _sidestepLeft -= eng::Time::deltaTime;
+    return Steer(_sidestepDir);
+  }
   if (_goal == Goal::NONE) return LiftFinger();
   const eng::Vec3 me = PlayerPos();
   while (_corner < _path.size() && FlatDistance(me, _path[_corner]) < kArrived) ++_corner;
@@ -333,6 +347,7 @@ void ParkBot::Walk() {
   // Off the path after a detour: the next corner may be behind a wall now, so plan again.
   if (_detoured && !detour) Replan();
   _detoured = detour;
+  _lastDir = around;
   Steer(around);
 }
 

@@ -28,7 +28,6 @@
 #include "app/bot/LevelPlaythrough.h"
 #include "core/PrefsDef.h"
 #include "park/BusParkModel.h"
-#include "park/Tourist.h"
 #include "services/AdServiceSetup.h"
 #include "shell/BootTrace.h"
 #include "shell/LangueTool.h"
@@ -45,17 +44,19 @@ static void ReportStartUp() {
 }
 
 // What the player has after this run: levels passed, park money, unlocked park slots, and the
-// visitors alive (how many, their money, how many are inside), which the next run brings back.
+// visitors kept (how many, their money, how many are inside), which the next run brings back.
 static void PrintSummary() {
   const RidesInstSet& slots = BusParkModel::inst()->allRidesInst();
   const auto unlocked = std::count_if(slots.allRides.begin(), slots.allRides.end(),
                                       [](const std::shared_ptr<RidesInst>& r) { return r && r->isUnlocked(); });
+  // The visitors' records: the ones the next run brings back (a visitor who is done with every
+  // ride and walking out has none).
   int visitors = 0, visitorMoney = 0, inside = 0;
-  for (const auto& t : Tourist::lstAllTourists()) {
-    if (!t) continue;
+  for (const auto& data : BusParkModel::inst()->lstCurCachedTouristData()) {
+    if (!data || data->money <= 0) continue;
     ++visitors;
-    visitorMoney += t->money();
-    inside += t->hasJoinPark() ? 1 : 0;
+    visitorMoney += data->money;
+    inside += data->markToured != 0 ? 1 : 0;
   }
   std::printf("farefair: levels passed %d, money %d, unlocked slots %ld\n", BusGameManager::gameLv - 1,
               BusParkModel::inst()->money(), static_cast<long>(unlocked));

@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/farefair/Game.h"
+#include "tests/support/RunProgram.h"
 #include "platform/core/Prefs.h"
 #include "shell/BootTrace.h"
 
@@ -38,24 +39,6 @@ void ExpectInOrder(const std::vector<std::string>& trace, const std::vector<std:
     ASSERT_NE(found, trace.end()) << "'" << step << "' missing or out of order in:" << all;
     at = found + 1;
   }
-}
-
-struct ProgramRun {
-  int exitCode;
-  std::string output;
-};
-
-// Runs the real program, its log and its summary in `output`.
-ProgramRun RunFarefair(const std::string& args) {
-  const std::string cmd = std::string(FF_BINARY_DIR) + "/bin/farefair " + args + " 2>&1";
-  ProgramRun r{-1, ""};
-  FILE* pipe = popen(cmd.c_str(), "r");
-  if (!pipe) return r;
-  std::array<char, 4096> buf;
-  while (size_t n = fread(buf.data(), 1, buf.size(), pipe)) r.output.append(buf.data(), n);
-  const int status = pclose(pipe);
-  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
 }
 
 }  // namespace

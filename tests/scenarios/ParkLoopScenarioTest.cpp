@@ -1,6 +1,6 @@
 // The loop of the game from a new save, played by the bot through the real screens: the first bus
 // level to its toll gate, the settle screen, and the park (collect, sit at the gate, invest, the
-// gate unlocks, visitors walk in).
+// gate unlocks, visitors walk in), then the bus stop and the next level.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -61,7 +61,7 @@ struct ParkLoop : ::testing::Test {
 
 }  // namespace
 
-TEST_F(ParkLoop, ANewPlayerDrivesPaysSettlesCollectsSitsInvestsAndUnlocksTheGate) {
+TEST_F(ParkLoop, ANewPlayerDrivesPaysSettlesCollectsSitsInvestsUnlocksTheGateAndDrivesTheNextLevel) {
   int tolls = 0, joined = 0, sitDowns = 0;
   std::vector<Milestone> steps = {
       {"level 1 is driven", [] { return BusGameManager::isStart && BusGameManager::gameLv == 1; }},
@@ -72,6 +72,8 @@ TEST_F(ParkLoop, ANewPlayerDrivesPaysSettlesCollectsSitsInvestsAndUnlocksTheGate
       {"the player sits at the gate", [&] { return sitDowns > 0; }},
       {"the gate unlocks", [] { return BusParkModel::inst()->HasRidesUnlocked(101); }},
       {"visitors walk in", [&] { return joined > 0; }},
+      {"the bus stop takes the player back to the bus", [] { return !GamingCenter::isIdleMode() && BusGameManager::gameLv == 2; }},
+      {"level 2 is driven", [] { return BusGameManager::isStart && BusGameManager::gameLv == 2; }},
   };
   struct Counter {
     int* n;

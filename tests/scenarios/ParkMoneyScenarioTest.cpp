@@ -1,5 +1,5 @@
-// Money is never made or lost between its places. Over the first level and the park stay after
-// it, played by the bot through the real screens, every frame: the balance, the hubs, the robot, what is invested in slots and what
+// Money is never made or lost between its places. Over the first five levels and the park stays
+// after them, played by the bot through the real screens, every frame: the balance, the hubs, the robot, what is invested in slots and what
 // is flying to the player add up to the tolls and top-ups, what visitors paid at gates and handed
 // to the robot, less the staff bought with money.
 #include <gtest/gtest.h>
@@ -79,7 +79,7 @@ struct MoneySources {
 
 }  // namespace
 
-TEST(ParkMoney, AddsUpEveryFrameThroughALevelAndAParkStay) {
+TEST(ParkMoney, AddsUpEveryFrameThroughFiveLevelsAndTheirParkStays) {
   eng::Engine::Init(std::make_unique<eng::VirtualClock>(1.0 / 60.0));
   eng::Paths::SetContentDir(FF_CONTENT_DIR);
   const auto dir = std::filesystem::temp_directory_path() / ("ff_parkmoney_" + std::to_string(getpid()));
@@ -96,7 +96,7 @@ TEST(ParkMoney, AddsUpEveryFrameThroughALevelAndAParkStay) {
   MsgType::RIDES_UNLOCKED += calleeObject2Void::Of(&src, &MoneySources::OnUnlocked);
   GameBot bot({.parkStay = 60, .lastLevel = 0, .out = nullptr});
   int frame = 0, firstMismatch = -1, held = 0, expected = 0;
-  for (; frame < 60 * 60 * 4; ++frame) {
+  for (; frame < 60 * 60 * 20 && bot.levelsPassed() < 5; ++frame) {
     bot.Step();
     eng::Engine::Tick();
     src.Frame();
@@ -112,7 +112,7 @@ TEST(ParkMoney, AddsUpEveryFrameThroughALevelAndAParkStay) {
   EXPECT_EQ(firstMismatch, -1) << "at " << frame / 60.0f << " s: held " << held << ", came in " << expected
                                << " (tolls " << src.tolls << ", visitors " << src.paidByVisitors << ", robot "
                                << src.toRobot << ", staff " << src.staffBought << ")";
-  EXPECT_GE(bot.levelsPassed(), 1);
+  EXPECT_GE(bot.levelsPassed(), 5);
   EXPECT_TRUE(BusParkModel::inst()->HasRidesUnlocked(101)) << "the bot invested in the gate";
   EXPECT_GT(src.tolls, 0);
   EXPECT_GT(src.paidByVisitors, 0);
