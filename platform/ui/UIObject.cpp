@@ -75,19 +75,10 @@ void UIObject::Dispose() {
 }
 
 UIAffine UIObject::LocalMatrix() const {
-  // Pivot point in own coordinates; scale and rotate about it.
+  // Scale and rotate about the pivot point (own coordinates), which lands on the origin.
   const Vec2 p{_pivot.x * _width, _pivot.y * _height};
   const Vec2 origin = _pivotAsAnchor ? Vec2{_x, _y} : Vec2{_x + p.x, _y + p.y};
-  const float rad = rotation * 3.14159265f / 180.f;
-  const float cs = std::cos(rad), sn = std::sin(rad);
-  UIAffine m;
-  m.a = cs * _scale.x;
-  m.b = sn * _scale.x;
-  m.c = -sn * _scale.y;
-  m.d = cs * _scale.y;
-  m.tx = origin.x - (m.a * p.x + m.c * p.y);
-  m.ty = origin.y - (m.b * p.x + m.d * p.y);
-  return m;
+  return UIAffine::TRS(origin - p, rotation, _scale, p);
 }
 
 UIAffine UIObject::LocalToGlobalMatrix() const {
