@@ -9,7 +9,7 @@
 
 class GamingWindow : public WindowExtend {
  public:
-  static inline GamingWindow* inst = nullptr;
+  static inline eng::Ref<GamingWindow> inst;
 
   explicit GamingWindow(const WindowArgs& args);
   ~GamingWindow() override;

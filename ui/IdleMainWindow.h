@@ -7,7 +7,7 @@
 class IdleMainWindow : public WindowExtend {
  public:
   // The live window, or null.
-  static inline IdleMainWindow* inst = nullptr;
+  static inline eng::Ref<IdleMainWindow> inst;
 
   explicit IdleMainWindow(const WindowArgs& args);
   ~IdleMainWindow() override;

@@ -9,7 +9,7 @@
 class UIBannerPlaceHolder : public eng::UIComponent {
  public:
   static constexpr const char* URL = "ui://Preload/BannerPlaceHolder";
-  static inline UIBannerPlaceHolder* inst = nullptr;
+  static inline eng::Ref<UIBannerPlaceHolder> inst;
   static constexpr float BANNER_HEIGHT = 80;
 
   eng::UIController* ctrlState = nullptr;

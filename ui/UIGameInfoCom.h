@@ -7,7 +7,7 @@ class UIGameInfoCom : public eng::UIComponent {
  public:
   static constexpr const char* URL = "ui://Game/GameInfoCom";
   static UIGameInfoCom* CreateInstance() { return CreateItem<UIGameInfoCom>("Game", "GameInfoCom"); }
-  static inline UIGameInfoCom* inst = nullptr;
+  static inline eng::Ref<UIGameInfoCom> inst;
 
   UIGameProgressBar* comProgressBar = nullptr;
   eng::UIObject* comCurLv = nullptr;

@@ -12,7 +12,7 @@ class UILikeCom : public UILabelText {
   static UILikeCom* CreateInstance() { return CreateItem<UILikeCom>("Game", "LikeCom"); }
   static constexpr float ROLL_TIME = 0.25f;
   // The live like counter, or null.
-  static inline UILikeCom* inst = nullptr;
+  static inline eng::Ref<UILikeCom> inst;
 
   eng::UIShape* posFlyIn = nullptr;
   int _count = 0;

@@ -8,7 +8,7 @@ class UIRestartBtn : public eng::UIComponent {
  public:
   static constexpr const char* URL = "ui://Game/RestartBtn";
   static UIRestartBtn* CreateInstance() { return CreateItem<UIRestartBtn>("Game", "RestartBtn"); }
-  static inline UIRestartBtn* inst = nullptr;
+  static inline eng::Ref<UIRestartBtn> inst;
 
   eng::UIController* ctrlState = nullptr;
   eng::UILoader* imgIcon = nullptr;

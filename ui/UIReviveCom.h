@@ -14,7 +14,7 @@ class UIReviveCom : public eng::UIComponent {
   static constexpr const char* URL = "ui://Game/ReviveCom";
   static UIReviveCom* CreateInstance() { return CreateItem<UIReviveCom>("Game", "ReviveCom"); }
   static constexpr float TIME_OUT = 5.0f;
-  static inline UIReviveCom* inst = nullptr;
+  static inline eng::Ref<UIReviveCom> inst;
 
   eng::UIImage* imgTiming = nullptr;
   eng::UITransition* tlShowUp = nullptr;

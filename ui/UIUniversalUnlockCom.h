@@ -9,7 +9,7 @@
 class UIUniversalUnlockCom : public eng::UIComponent {
  public:
   static constexpr const char* URL = "ui://HUD/UniversalUnlockCom";
-  static inline UIUniversalUnlockCom* inst = nullptr;
+  static inline eng::Ref<UIUniversalUnlockCom> inst;
   UIBubbleBg* bgBubble = nullptr;
   eng::UIObject* lblMoneyRequire = nullptr;
   eng::UIShape* posMoneyFlyIn = nullptr;

@@ -8,7 +8,7 @@ class UIWorldAnchorCom : public eng::UIComponent {
  public:
   static constexpr const char* URL = "ui://ParkScene/WorldAnchorCom";
   static UIWorldAnchorCom* CreateInstance() { return CreateItem<UIWorldAnchorCom>("ParkScene", "WorldAnchorCom"); }
-  static inline UIWorldAnchorCom* inst = nullptr;
+  static inline eng::Ref<UIWorldAnchorCom> inst;
 
   eng::UIShape* gpEmpty = nullptr;
   eng::UITransition* tlIdle = nullptr;

@@ -25,12 +25,13 @@ UIZellSettleEffect* UIZellSettleEffect::FetchInst() {
     return true;
   }();
   (void)hooked;
+  std::erase_if(poolReuse, [](const eng::Ref<UIZellSettleEffect>& fx) { return !fx; });
   if (poolReuse.empty()) {
     // The preload screen normally loads "Gears"; a burst must not depend on it.
     if (!UITool::HasLoaded(PACKAGE)) UITool::LoadUIPackage(PACKAGE, true);
     return CreateInstance();
   }
-  UIZellSettleEffect* fx = poolReuse.front();
+  UIZellSettleEffect* fx = poolReuse.front().get();
   poolReuse.erase(poolReuse.begin());
   fx->visible = true;
   return fx;
@@ -58,5 +59,6 @@ void UIZellSettleEffect::Recycle(UIZellSettleEffect* effect) {
 void UIZellSettleEffect::ClearPool() {
   auto pool = std::move(poolReuse);
   poolReuse.clear();
-  for (UIZellSettleEffect* fx : pool) fx->Dispose();
+  for (const eng::Ref<UIZellSettleEffect>& fx : pool)
+    if (fx) fx->Dispose();
 }

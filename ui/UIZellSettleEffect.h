@@ -14,7 +14,7 @@ class UIZellSettleEffect : public eng::UIComponent {
   static constexpr const char* MONEY_PATH = "Prefabs/ZellSettleEft";
 
   static inline const eng::GameObject* objCustomMoney = nullptr;
-  static inline std::vector<UIZellSettleEffect*> poolReuse;
+  static inline std::vector<eng::Ref<UIZellSettleEffect>> poolReuse;  // a disposed one tests false
 
   UIPrefabEffectWrapper* wrpPfbEft = nullptr;
 

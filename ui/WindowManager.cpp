@@ -51,7 +51,7 @@ const WindowInfo* WindowManager::GetWindowInfo(std::type_index windowType) {
 
 WindowExtend* WindowManager::GetWindow(const std::string& uuid) {
   auto it = _dicInstancedWindow.find(uuid);
-  return it == _dicInstancedWindow.end() ? nullptr : it->second;
+  return it == _dicInstancedWindow.end() ? nullptr : it->second.get();
 }
 
 WindowExtend* WindowManager::GetWindow(WindowId windowId) {
@@ -73,7 +73,7 @@ std::vector<std::string> WindowManager::GetWindows(WindowId windowId) {
 
 bool WindowManager::HasWindowInStage() {
   for (auto& [key, w] : _dicInstancedWindow)
-    if (w->isShowing()) return true;
+    if (w && w->isShowing()) return true;
   return false;
 }
 

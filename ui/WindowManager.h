@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Object.h"
 #include "ui/WindowInfo.h"
 
 class WindowManager {
@@ -47,6 +48,6 @@ class WindowManager {
   static inline std::vector<WindowId> _lstOpeningWindow;
   static inline std::vector<WindowId> _lstOpenedWindow;
   static inline std::vector<WindowId> _lstClosingWindow;
-  static inline std::map<std::string, WindowExtend*> _dicInstancedWindow;
+  static inline std::map<std::string, eng::Ref<WindowExtend>> _dicInstancedWindow;  // a freed window tests false
   static inline std::vector<std::string> _instanceOrder;  // keys in creation order, for "first" lookups
 };

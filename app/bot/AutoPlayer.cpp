@@ -17,7 +17,7 @@ void AutoPlayer::Step() {
     return;
   }
   if (_driver.holding()) _driver.Reset();
-  GamingWindow* hud = GamingWindow::inst;
+  GamingWindow* hud = GamingWindow::inst.get();
   if (!hud || hud->isStart() || !WindowManager::IsOpened(WindowId::MAIN)) return;
   _tapAt = eng::UIRoot::inst().UIToScreen(hud->LocalToGlobal(hud->size() * eng::Vec2(0.5f, 0.75f)));
   eng::Input::FingerDown(0, _tapAt);

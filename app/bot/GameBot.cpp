@@ -77,7 +77,7 @@ void GameBot::StepBus() {
     if (fail->panel()) _tap.Tap(fail->panel()->btnTryAgain);
     return;
   }
-  GamingWindow* hud = GamingWindow::inst;
+  GamingWindow* hud = GamingWindow::inst.get();
   if (!hud || hud->isStart() || !WindowManager::IsOpened(WindowId::MAIN)) return;
   _tap.Tap(hud, {0.5f, 0.75f});  // where the thumb rests
 }

@@ -34,7 +34,7 @@ void ClosePlayScreen() {
 // thumb rests, low in the middle. False when there is no play screen to tap.
 bool TapPlayScreen() {
   for (int i = 0; i < 120 && !WindowManager::IsOpened(WindowId::MAIN); ++i) eng::Engine::Tick();
-  GamingWindow* hud = GamingWindow::inst;
+  GamingWindow* hud = GamingWindow::inst.get();
   if (!hud || !WindowManager::IsOpened(WindowId::MAIN)) return false;
   const eng::Vec2 at = eng::UIRoot::inst().UIToScreen(hud->LocalToGlobal(hud->size() * eng::Vec2(0.5f, 0.75f)));
   eng::Input::FingerDown(0, at);

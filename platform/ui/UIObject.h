@@ -10,6 +10,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/core/Math.h"
+#include "platform/core/Object.h"
 #include "platform/render/Draw2D.h"
 #include "platform/ui/UIDrawList.h"
 #include "platform/ui/UIEvents.h"
@@ -25,7 +26,8 @@ class UIController;
 // The UI places its objects with the 2D layer's affine map.
 using UIAffine = Affine2;
 
-class UIObject {
+// An engine object, so `Ref<T>` to a UI object tests false once it is disposed.
+class UIObject : public Object {
  public:
   UIObject();
   virtual ~UIObject();

@@ -199,7 +199,7 @@ class ScreensPlay : public ::testing::Test {
     Frames(1);
   }
   // The player's thumb rests on the HUD's "hold to drive" hint, low in the middle of the screen.
-  static eng::Vec2 Thumb() { return ScreenPointOf(GamingWindow::inst, {0.5f, 0.75f}); }
+  static eng::Vec2 Thumb() { return ScreenPointOf(GamingWindow::inst.get(), {0.5f, 0.75f}); }
   static void Hold() { eng::Input::FingerDown(0, _heldAt = Thumb()); }
   static void Release() { eng::Input::FingerUp(0, _heldAt); }  // where it went down: the HUD may be gone
 
@@ -236,7 +236,7 @@ TEST_F(ScreensPlay, TapDriveCrashReviveFinishEmptyFailTryAgain) {
   GamingCenter::inst->EnterGame();
   Frames(2);
   ASSERT_TRUE(WindowManager::IsOpened(WindowId::MAIN)) << "entering the bus mode opens the HUD";
-  GamingWindow* hud = GamingWindow::inst;
+  GamingWindow* hud = GamingWindow::inst.get();
   ASSERT_NE(hud, nullptr);
   ASSERT_TRUE(BusGameManager::inst->objLv() && BusGameManager::inst->objLv()->name == "Level_Screens");
   ASSERT_TRUE(PlayUntil(10, [] { return eng::AdService::inst().IsAvaiable(AdSceneName::SCN_VIDEO_RECOVER); }))
@@ -280,7 +280,7 @@ TEST_F(ScreensPlay, TapDriveCrashReviveFinishEmptyFailTryAgain) {
   EXPECT_EQ(PassengerMover::wait4Relive().size(), size_t(WAITING)) << "everybody aboard is thrown out";
   ASSERT_TRUE(WaitForRebuild(first));
   EXPECT_NEAR(car()->distance(), crashAt - 20, 1e-3f);
-  UIReviveCom* revive = UIReviveCom::inst;
+  UIReviveCom* revive = UIReviveCom::inst.get();
   ASSERT_NE(revive, nullptr);
   EXPECT_TRUE(revive->visible) << "passengers wait and the video is ready: the offer shows";
 

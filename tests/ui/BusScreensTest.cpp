@@ -192,7 +192,7 @@ TEST_F(BusSelect, BrowsingWrapsBothWaysAndUseChangesTheBus) {
 
 TEST_F(BusSelect, TheHudButtonOpensItWithoutStartingTheLevel) {
   WindowManager::Open(WindowId::MAIN);
-  GamingWindow* hud = GamingWindow::inst;
+  GamingWindow* hud = GamingWindow::inst.get();
   ASSERT_NE(hud, nullptr);
   Tap(hud->panel()->btnBus);
   EXPECT_TRUE(WindowManager::IsOpened(WindowId::BUS_SELECT));
@@ -233,7 +233,7 @@ using Revive = BusScreensFixture;
 
 TEST_F(Revive, ShowsOnlyWithPassengersWaitingAndAReadyVideo) {
   WindowManager::Open(WindowId::MAIN);
-  UIReviveCom* revive = UIReviveCom::inst;
+  UIReviveCom* revive = UIReviveCom::inst.get();
   ASSERT_NE(revive, nullptr);
   EXPECT_FALSE(revive->visible);
   LoadAd(AdSceneName::SCN_VIDEO_RECOVER);
@@ -253,7 +253,7 @@ TEST_F(Revive, ShowsOnlyWithPassengersWaitingAndAReadyVideo) {
 
 TEST_F(Revive, TimesOutAfterFiveSecondsAndDestroysTheWaitingPassengers) {
   WindowManager::Open(WindowId::MAIN);
-  UIReviveCom* revive = UIReviveCom::inst;
+  UIReviveCom* revive = UIReviveCom::inst.get();
   LoadAd(AdSceneName::SCN_VIDEO_RECOVER);
   Crash crash;
   crash.Throw(3);
@@ -273,7 +273,7 @@ TEST_F(Revive, TimesOutAfterFiveSecondsAndDestroysTheWaitingPassengers) {
 
 TEST_F(Revive, RewardsOnlyAVideoWatchedToTheEnd) {
   WindowManager::Open(WindowId::MAIN);
-  UIReviveCom* revive = UIReviveCom::inst;
+  UIReviveCom* revive = UIReviveCom::inst.get();
   LoadAd(AdSceneName::SCN_VIDEO_RECOVER);
   {
     Crash crash;
