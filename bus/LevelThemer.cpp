@@ -2,6 +2,7 @@
 
 #include "bus/LevelComponents.h"
 #include "platform/core/Reflect.h"
+#include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 
@@ -10,7 +11,20 @@ void LevelThemer::Init(const LevelInfo* info) {
   if (theme >= _arrThemeData.size()) return;
   const SceneDesignData& data = _arrThemeData[theme];
   eng::Material::Get(_matRoad)->color = data.colRoad;
+  eng::Material::Get(_matRoad + "Kerb")->color = data.colKerb;
+  eng::Material::Get(_matRoad + "Pavement")->color = data.colPavement;
+  eng::Material::Get(_matRoad + "Marking")->color = data.colMarking;
   if (eng::MeshRenderer* land = _renderIdleWild.get()) land->SetSharedMaterial(data.matLand);
+  using eng::RenderSettings;
+  RenderSettings::sky = true;
+  RenderSettings::skyTop = data.colSkyTop;
+  RenderSettings::skyHorizon = data.colSkyHorizon;
+  RenderSettings::fog = true;
+  RenderSettings::fogColor = data.colSkyHorizon;
+  RenderSettings::fogStartDistance = data.fogRange.x;
+  RenderSettings::fogEndDistance = data.fogRange.y;
+  RenderSettings::ambientLight = data.colAmbientSky;
+  RenderSettings::ambientGround = data.colAmbientGround;
 }
 
 ENG_REGISTER_COMPONENT(LevelThemer);

@@ -1,6 +1,7 @@
 #pragma once
-// Gives each level its look: recolours the road material every road piece shares and swaps the
-// scenery's land material.
+// Gives each level its look: recolours the road's materials (the asphalt's, and the kerbs',
+// pavements' and paint's named after it), swaps the land's material and sets the theme's sky, fog
+// and ambient light.
 #include <string>
 #include <vector>
 

@@ -6,6 +6,8 @@
 #include <random>
 #include <vector>
 
+#include "app/levelgen/RoadMesher.h"
+#include "app/levelgen/Scenery.h"
 #include "bus/PathRoute.h"
 #include "bus/ProphecyMaster.h"
 #include "platform/core/Engine.h"
@@ -38,13 +40,19 @@ Vec3 Right(float yaw) {
   const float r = glm::radians(yaw);
   return {std::cos(r), 0, -std::sin(r)};
 }
-float YawOf(const Vec3& d) { return glm::degrees(std::atan2(d.x, d.z)); }
 
 // Seconds a bus holding on from rest needs to cover `d`.
 float HoldTime(float d) {
   const float accelDist = BUS_SPEED * BUS_SPEED / (2 * BUS_ACCEL);
   if (d <= accelDist) return std::sqrt(2 * std::max(d, 0.f) / BUS_ACCEL);
   return BUS_SPEED / BUS_ACCEL + (d - accelDist) / BUS_SPEED;
+}
+
+Json ModelAt(const std::string& name, const Vec3& pos, float yaw, const std::string& model) {
+  return Json{{"name", name},
+              {"position", V3(pos)},
+              {"rotation", V3({0, Round3(yaw), 0})},
+              {"components", Json::array({Json{{"type", "Model"}, {"_path", model}}})}};
 }
 
 Json Box(const std::string& name, const Vec3& pos, float yaw, const Vec3& scale, const std::string& material,
@@ -66,13 +74,16 @@ struct Builder {
   // People and decorations draw from their own stream, so the road and its traffic do not change
   // when they do.
   std::mt19937_64 rngPeople;
-  Json road = Json::array(), traffic = Json::array(), stations = Json::array(), obstacles = Json::array();
+  RoadPlan plan;  // the road's mesh: the points are the path's, the crossings added as they come
+  std::vector<Vec3> stationSpots, decorSpots, obstacleSpots;
+  Json traffic = Json::array(), stations = Json::array(), obstacles = Json::array();
   Json crowds = Json::array(), decor = Json::array();
   std::vector<int> pieceTypes;
+  uint64_t seed;
   int crossings = 0, vehicles = 0, people = 0;
 
-  Builder(int level, uint64_t seed)
-      : lv(level), rng(seed * 1000003ULL + static_cast<uint64_t>(level)), rngPeople(seed * 7919ULL + static_cast<uint64_t>(level)) {}
+  Builder(int level, uint64_t seed_)
+      : lv(level), rng(seed_ * 1000003ULL + static_cast<uint64_t>(level)), rngPeople(seed_ * 7919ULL + static_cast<uint64_t>(level)), seed(seed_) {}
 
   float Uniform(float a, float b) { return a + (b - a) * static_cast<float>(rng() % 100000) / 100000.f; }
   int Pick(int n) { return static_cast<int>(rng() % static_cast<uint64_t>(n)); }
@@ -84,8 +95,6 @@ struct Builder {
     const Vec3 from = points.back();
     const float seg = glm::length(p - from);
     if (seg < 0.05f) return;
-    road.push_back(Box("Seg" + std::to_string(road.size()), (from + p) * 0.5f + Vec3(0, -0.1f, 0), YawOf(p - from),
-                       {ROAD_WIDTH, 0.2f, seg + 0.6f}, "Road"));
     points.push_back(p);
     length += seg;
   }
@@ -140,8 +149,9 @@ struct Builder {
            {"components", Json::array({Json{{"type", "BoxCollider"}, {"isTrigger", true}, {"center", V3({-3, 1, 0})}, {"size", V3({6, 2, 10})}},
                                        Json{{"type", "BusStation"}, {"cntPassengers", StationPassengers()}, {"idxInLevel", idx},
                                             {"_sitArea", "Stations/" + name + "/Area"}}})},
-           {"children", Json::array({Box("Shelter", {3, 1.25f, 0}, 0, {1.2f, 2.5f, 6}, "Station"), area})}};
+           {"children", Json::array({ModelAt("Shelter", {2.6f, 0, 0}, 0, "Models/Places/Station"), area})}};
     stations.push_back(s);
+    stationSpots.push_back(at + side * (ROAD_WIDTH * 0.5f + 5));
   }
 
   // One walking person on a lane in level space, started when the bus reaches `startAt` (its
@@ -194,6 +204,7 @@ struct Builder {
   void Decoration(const Vec3& at) {
     const float s = PickP(2) ? 1.f : -1.f;
     const Vec3 p = at + Right(yaw) * (s * (ROAD_WIDTH * 0.5f + 7 + UniformP(0, 4)));
+    decorSpots.push_back(p);
     const int n = static_cast<int>(decor.size());
     if (PickP(2) == 0) {
       Json blades = Box("Blades", {0, 4, -0.4f}, 0, {0.5f, 4, 0.12f}, "FinishArch");
@@ -228,6 +239,7 @@ struct Builder {
     Json o = Box("Obstacle" + std::to_string(obstacles.size()), at + Vec3(0, 0.6f, 0), Uniform(0, 90),
                  cone ? Vec3(0.8f, 1.2f, 0.8f) : Vec3(1.2f), cone ? "Cone" : "Barrel", cone ? "cone" : "cylinder");
     o["tag"] = "Enemy";
+    obstacleSpots.push_back(at);
     o["components"].push_back(Json{{"type", "BoxCollider"}, {"isTrigger", true}});
     o["components"].push_back(Json{{"type", "Rigidbody"}, {"isKinematic", true}, {"mass", 3}});
     o["components"].push_back(Json{{"type", "NormalCrashAwayItem"}, {"_forceCrashed", 12}});
@@ -272,7 +284,7 @@ struct Builder {
     const float crashDist = length + len * 0.5f;
     crashHere = crash;
     const Vec3 across = Right(yaw) * (Pick(2) ? 1.f : -1.f);
-    road.push_back(Box("Cross" + std::to_string(crossings), crash + Vec3(0, -0.12f, 0), YawOf(across), {ROAD_WIDTH, 0.2f, 90}, "Road"));
+    plan.crossings.push_back({crash, across});
     const int n = static_cast<int>(std::round(len / STEP));
     for (int i = 1; i <= n; ++i) Add(start + Dir(yaw) * (len * static_cast<float>(i) / static_cast<float>(n)));
 
@@ -392,7 +404,7 @@ struct Builder {
                                    {"position", V3({0, 1, -6})},
                                    {"components", Json::array({Json{{"type", "BoxCollider"}, {"isTrigger", true}, {"size", V3({12, 3, 2})}}})},
                                    {"children", Json::array({Json{{"name", "Ending"}, {"position", V3({9, -1, 6})}}})}},
-                              Box("Arch", {0, 4, 0}, 0, {12, 0.6f, 0.6f}, "FinishArch")})}};
+                              ModelAt("Arch", Vec3(0), 0, "Models/Places/TollGate")})}};
   }
 
   // Distance from p to the road, leaving out the part within `skip` of `near`.
@@ -419,6 +431,19 @@ struct Builder {
     traffic = kept;
   }
 
+  // What the scenery must keep clear of, and the road's plan.
+  RoadPlan Road() const {
+    RoadPlan r = plan;
+    r.points = points;
+    r.width = ROAD_WIDTH;
+    return r;
+  }
+
+  Json SceneryNode() const {
+    SceneryPlan sp{Road(), stationSpots, decorSpots, obstacleSpots, (lv - 1) % 5 + 1};
+    return Json{{"name", "Scenery"}, {"children", PlaceScenery(sp, seed * 104729ULL + static_cast<uint64_t>(lv))}};
+  }
+
   Json Level() {
     Build();
     DropVehiclesWaitingOnTheRoad();
@@ -428,12 +453,13 @@ struct Builder {
              {"components", Json::array({Json{{"type", "LevelInfo"}, {"theme", (lv - 1) % 5 + 1}},
                                          Json{{"type", "RoadMakerDataEditorOnly"}, {"totalLength", Round3(length)}, {"lstRoadTypes", types}}})},
              {"children", Json::array({Json{{"name", "Path"}, {"components", Json::array({Bake(points)})}},
-                                       Json{{"name", "Road"}, {"children", road}},
+                                       Json{{"name", "Road"}, {"components", Json::array({Json{{"type", "Model"}, {"_path", RoadResource(lv)}}})}},
                                        Json{{"name", "Stations"}, {"children", stations}},
                                        Json{{"name", "Traffic"}, {"children", traffic}},
                                        Json{{"name", "Obstacles"}, {"children", obstacles}},
                                        Json{{"name", "Crowds"}, {"children", crowds}},
-                                       Json{{"name", "Decor"}, {"children", decor}}, Finish()})}};
+                                       Json{{"name", "Decor"}, {"children", decor}}, Finish(),
+                                       ModelAt("Depot", {0, 0, -12}, 0, "Models/Places/Depot"), SceneryNode()})}};
     return lvl;
   }
 };
@@ -449,5 +475,17 @@ std::string LevelResource(int lv) {
 nlohmann::ordered_json MakeLevel(int lv, uint64_t seed) { return Builder(lv, seed).Level(); }
 
 std::string LevelText(int lv, uint64_t seed) { return MakeLevel(lv, seed).dump(1) + "\n"; }
+
+std::string RoadResource(int lv) {
+  char name[40];
+  std::snprintf(name, sizeof name, "Models/Roads/Level_%02d", lv);
+  return name;
+}
+
+eng::ModelDraft RoadModel(int lv, uint64_t seed) {
+  Builder b(lv, seed);
+  b.Build();
+  return MeshRoad(b.Road());
+}
 
 }  // namespace levelgen

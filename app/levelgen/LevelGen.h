@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/render/Model.h"
+
 namespace levelgen {
 
 constexpr uint64_t DEFAULT_SEED = 20240601;
@@ -18,5 +20,8 @@ nlohmann::ordered_json MakeLevel(int lv, uint64_t seed);
 std::string LevelResource(int lv);
 // The file text exactly as written under content/Resources/.
 std::string LevelText(int lv, uint64_t seed);
+// The level's road as a model, and where it is kept ("Models/Roads/Level_01").
+eng::ModelDraft RoadModel(int lv, uint64_t seed);
+std::string RoadResource(int lv);
 
 }  // namespace levelgen

@@ -42,6 +42,8 @@ struct ModelDraft {
     std::string material = "Default";
   };
   std::vector<Node> nodes;  // parents before their children
+  // Without normals the file is smaller; a reader makes them from the faces (flat).
+  bool normals = true;
 };
 
 namespace Models {

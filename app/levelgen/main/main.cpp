@@ -27,6 +27,13 @@ int main(int argc, char** argv) {
     const auto file = out / (levelgen::LevelResource(lv) + ".json");
     std::ofstream(file) << levelgen::LevelText(lv, seed);
     std::printf("%s\n", file.string().c_str());
+    const auto road = out / (levelgen::RoadResource(lv) + ".glb");
+    std::filesystem::create_directories(road.parent_path());
+    std::string error;
+    if (!eng::Models::Write(levelgen::RoadModel(lv, seed), road, error)) {
+      std::fprintf(stderr, "levelgen: %s\n", error.c_str());
+      return 1;
+    }
   }
   return 0;
 }

@@ -54,7 +54,7 @@ struct Writer {
     return it->second;
   }
 
-  int AddMesh(const std::string& name, const MeshData& src, const std::string& material) {
+  int AddMesh(const std::string& name, const MeshData& src, const std::string& material, bool normals) {
     std::vector<float> pos, nrm;
     std::vector<uint8_t> col;
     Vec3 lo(1e30f), hi(-1e30f);
@@ -73,11 +73,18 @@ struct Writer {
     p.attributes["POSITION"] = Accessor(View(pos.data(), pos.size() * 4, TINYGLTF_TARGET_ARRAY_BUFFER), TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_VEC3, n);
     m.accessors.back().minValues = {lo.x, lo.y, lo.z};
     m.accessors.back().maxValues = {hi.x, hi.y, hi.z};
-    p.attributes["NORMAL"] = Accessor(View(nrm.data(), nrm.size() * 4, TINYGLTF_TARGET_ARRAY_BUFFER), TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_VEC3, n);
+    if (normals)
+      p.attributes["NORMAL"] = Accessor(View(nrm.data(), nrm.size() * 4, TINYGLTF_TARGET_ARRAY_BUFFER), TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_VEC3, n);
     p.attributes["COLOR_0"] =
         Accessor(View(col.data(), col.size(), TINYGLTF_TARGET_ARRAY_BUFFER), TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE, TINYGLTF_TYPE_VEC4, n, true);
-    p.indices = Accessor(View(idx.data(), idx.size() * 4, TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER), TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT,
-                         TINYGLTF_TYPE_SCALAR, idx.size());
+    if (n <= 65535) {  // small meshes index with 16 bits
+      std::vector<uint16_t> small(idx.begin(), idx.end());
+      p.indices = Accessor(View(small.data(), small.size() * 2, TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER), TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT,
+                           TINYGLTF_TYPE_SCALAR, small.size());
+    } else {
+      p.indices = Accessor(View(idx.data(), idx.size() * 4, TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER), TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT,
+                           TINYGLTF_TYPE_SCALAR, idx.size());
+    }
     p.material = Material(material);
     p.mode = TINYGLTF_MODE_TRIANGLES;
     tinygltf::Mesh mesh;
@@ -108,7 +115,7 @@ bool Models::Write(const ModelDraft& draft, const std::filesystem::path& file, s
     if (p != Vec3(0)) n.translation = {p.x, p.y, p.z};
     if (q != Quat(1, 0, 0, 0)) n.rotation = {q.x, q.y, q.z, q.w};
     if (d.scale != Vec3(1)) n.scale = {d.scale.x, d.scale.y, d.scale.z};
-    if (!d.mesh.vertices.empty()) n.mesh = w.AddMesh(d.name, d.mesh, d.material);
+    if (!d.mesh.vertices.empty()) n.mesh = w.AddMesh(d.name, d.mesh, d.material, draft.normals);
     w.m.nodes.push_back(n);
     if (d.parent < 0) scene.nodes.push_back(static_cast<int>(i));
     else w.m.nodes[size_t(d.parent)].children.push_back(static_cast<int>(i));

@@ -5,7 +5,8 @@ precision highp float;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
-in float vDist;
+in vec3 vWorld;
+uniform vec3 uCameraPos;
 uniform sampler2D uTex;
 uniform bool uHasTex;
 uniform vec3 uLightDir;
@@ -24,7 +25,7 @@ void main() {
   vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
   vec3 rgb = base.rgb * (ambient + uLightColor * ndl);
   if (uFog) {
-    float f = clamp((uFogRange.y - vDist) / max(uFogRange.y - uFogRange.x, 1e-4), 0.0, 1.0);
+    float f = clamp((uFogRange.y - distance(vWorld, uCameraPos)) / max(uFogRange.y - uFogRange.x, 1e-4), 0.0, 1.0);
     rgb = mix(uFogColor, rgb, f);
   }
   oColor = vec4(rgb, base.a);

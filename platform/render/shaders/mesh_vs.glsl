@@ -10,7 +10,6 @@ layout(location = 6) in vec4 iM3;
 layout(location = 7) in vec4 iColor;
 layout(location = 8) in vec4 aColor;
 uniform mat4 uViewProj;
-uniform vec3 uCameraPos;
 uniform bool uSwell;
 uniform vec4 uSwellAnchor;
 uniform float uSwellMax;
@@ -18,7 +17,7 @@ uniform float uSwellRatio;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
-out float vDist;
+out vec3 vWorld;  // the distance is taken per pixel: big faces would smear it
 void main() {
   mat4 m = mat4(iM0, iM1, iM2, iM3);
   vec4 world = m * vec4(aPos, 1.0);
@@ -32,6 +31,6 @@ void main() {
   }
   vUv = aUv;
   vColor = iColor * aColor;
-  vDist = distance(world.xyz, uCameraPos);
+  vWorld = world.xyz;
   gl_Position = uViewProj * world;
 }

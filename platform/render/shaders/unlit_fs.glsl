@@ -5,7 +5,8 @@ precision highp float;
 in vec4 vColor;
 in vec2 vUv;
 in float vRound;
-in float vDist;
+in vec3 vWorld;
+uniform vec3 uCameraPos;
 uniform bool uFog;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
@@ -18,7 +19,7 @@ void main() {
     if (c.a <= 0.0) discard;
   }
   if (uFog) {
-    float f = clamp((uFogRange.y - vDist) / max(uFogRange.y - uFogRange.x, 1e-4), 0.0, 1.0);
+    float f = clamp((uFogRange.y - distance(vWorld, uCameraPos)) / max(uFogRange.y - uFogRange.x, 1e-4), 0.0, 1.0);
     c.rgb = mix(uFogColor, c.rgb, f);
   }
   oColor = c;

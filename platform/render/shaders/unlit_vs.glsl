@@ -5,15 +5,14 @@ layout(location = 1) in vec4 aColor;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in float aRound;
 uniform mat4 uViewProj;
-uniform vec3 uCameraPos;
 out vec4 vColor;
 out vec2 vUv;
 out float vRound;
-out float vDist;
+out vec3 vWorld;  // the distance is taken per pixel: big faces would smear it
 void main() {
   vColor = aColor;
   vUv = aUv;
   vRound = aRound;
-  vDist = distance(aPos, uCameraPos);
+  vWorld = aPos;
   gl_Position = uViewProj * vec4(aPos, 1.0);
 }
