@@ -16,10 +16,12 @@ struct EffectShots : GameSceneTest {
     eng::Display::Close();
     GameSceneTest::TearDown();
   }
-  // Pixels of the frame on screen that are near white, or warm and bright (flash and sparks).
-  static size_t Bright(const std::vector<uint8_t>& px) {
+  // Pixels that turned near white, or warm and bright (flash and sparks), since `before`: the road's
+  // paint and light pavements are bright already.
+  static size_t BrightGained(const std::vector<uint8_t>& before, const std::vector<uint8_t>& px) {
+    auto bright = [](const std::vector<uint8_t>& p, size_t i) { return p[i] > 235 && p[i + 1] > 200 && p[i + 2] > 120; };
     size_t n = 0;
-    for (size_t i = 0; i + 3 < px.size(); i += 4) n += px[i] > 235 && px[i + 1] > 200 && px[i + 2] > 120;
+    for (size_t i = 0; i + 3 < px.size() && i + 3 < before.size(); i += 4) n += bright(px, i) && !bright(before, i);
     return n;
   }
   // Pixels close to the dust colour (a pale sand), which the road and grass do not have.
@@ -64,7 +66,7 @@ TEST_F(EffectShots, ACrashFlashesSparksAndSmokesAndAHardStopRaisesDust) {
   eng::Engine::Tick();
   eng::Engine::Tick();
   const auto hit = Take("fx_crash_flash");
-  EXPECT_GT(Bright(hit), Bright(before) + 500) << "the flash and sparks show";
+  EXPECT_GT(BrightGained(before, hit), 500u) << "the flash and sparks show";
   Play(0.5f);
   Take("fx_crash_smoke");
 }
