@@ -78,6 +78,7 @@ void AdScreen::Build(const std::string& placement) {
   Panel(this, 0, 0, w, h, 0, "#101522f2");
   Panel(this, 60, h * 0.5f - 330, w - 120, 660, 36, "#2b3a67");
   Panel(this, 90, h * 0.5f - 300, w - 180, 360, 28, "#4f6bd8");
+  if (showCreative) showCreative(this, {90, h * 0.5f - 300, w - 180, 360});
   Label(this, 90, h * 0.5f - 300, w - 180, 240, 96, "#ffffff", eng::UIStrings::Translate("AD"));
   Label(this, 90, h * 0.5f - 110, w - 180, 80, 40, "#dfe6ff", TitleOf(placement, _rewarded));
   Label(this, 90, h * 0.5f + 80, w - 180, 60, 32, "#ffffff", GameText::_(_rewarded ? "Watch to the end for your reward" : "Sponsored"));

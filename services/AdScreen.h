@@ -13,6 +13,9 @@ class AdScreen : public eng::UIComponent {
   static inline float REWARDED_SEC = 5.0f;
   static inline float INTERSTITIAL_SEC = 3.0f;
   static inline AdScreen* showing = nullptr;
+  // Puts something moving into the creative's area of a new ad (global UI units); the screens
+  // layer sets it to play the game's clip. Without it the area stays a plain card.
+  static inline std::function<void(eng::UIComponent* screen, eng::Rect area)> showCreative;
 
   // Makes this screen the advertising service's presenter.
   static void Install();

@@ -1,6 +1,7 @@
 #include "ui/WinTool.h"
 
 #include "platform/services/ReviewPrompt.h"
+#include "services/AdScreen.h"
 #include "shell/GameText.h"
 #include "ui/CarSelectWindow.h"
 #include "ui/FailWindow.h"
@@ -15,6 +16,7 @@
 #include "ui/PreloadWindow.h"
 #include "ui/SettleWindow.h"
 #include "ui/StaffUnlockWindow.h"
+#include "ui/UIVideoPlayerWrapper.h"
 #include "ui/WindowManager.h"
 
 void WinTool::RegisterWindows() {
@@ -22,6 +24,15 @@ void WinTool::RegisterWindows() {
   _isRegistered = true;
   // The local store shows its review prompt as a notice.
   eng::ReviewPrompt::inst().presenter = [] { FlashTip(GameText::_(REVIEW_TEXT)); };
+  // The stand-in ad plays the game's own clip, upright and centred in its card.
+  AdScreen::showCreative = [](eng::UIComponent* screen, eng::Rect area) {
+    auto* video = new UIVideoPlayerWrapper;
+    screen->AddChild(video);
+    if (!video->Play(UIVideoPlayerWrapper::AD_CLIP)) return video->Dispose();
+    const float h = area.height, w = h * static_cast<float>(video->player().width()) / static_cast<float>(video->player().height());
+    video->SetSize(w, h);
+    video->SetPosition(area.x + (area.width - w) / 2, area.y);
+  };
   InitWindowPackage(BinderOf<PreloadBinder>(), "Preload",
                     {Window(WindowId::FULL_ROOT, SkinOf<UIFullBannerRootFrame>(), WindowOf<FullBannerRootWindow>(), false),
                      Window(WindowId::PRELOAD, SkinOf<UIPreloadFrame>(), WindowOf<PreloadWindow>(), false)});

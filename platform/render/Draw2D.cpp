@@ -267,6 +267,20 @@ bool ReadImagePixel(const Image& image, int x, int y, uint8_t rgba[4]) {
   return true;
 }
 
+void NameImage(const std::string& name, const Image& image) {
+  if (image) PathCache()[name] = image;
+}
+
+bool CopyImage(const Image& from, const Image& to) {
+  const ImageRecord* src = ImageStore::Get().Find(from.id);
+  ImageRecord* dst = ImageStore::Get().Find(to.id);
+  if (!src || !dst || src == dst || src->width != dst->width || src->height != dst->height) return false;
+  if (src->pixels.size() != dst->pixels.size()) return false;
+  std::copy(src->pixels.begin(), src->pixels.end(), dst->pixels.begin());
+  dst->pendingUpload = true;
+  return true;
+}
+
 void UnloadImage(const Image& image) {
   std::erase_if(PathCache(), [&](const auto& kv) { return kv.second.id == image.id; });
   ImageStore::Get().Remove(image.id);

@@ -103,6 +103,12 @@ void UnloadImage(const Image& image);
 // The RGBA8 pixel at (x, y) from the top-left, as the image holds it; false outside it or for
 // an image that is not loaded.
 bool ReadImagePixel(const Image& image, int x, int y, uint8_t rgba[4]);
+// Gives an image made in code a resource name, so whatever shows images by path (the UI) can show
+// it; LoadImage(name) answers it from then on.
+void NameImage(const std::string& name, const Image& image);
+// Copies the pixels of `from` into `to` (the same size); false otherwise. No allocation: a frame
+// of a video is put into its render texture this way.
+bool CopyImage(const Image& from, const Image& to);
 
 // --- state (reset every frame) ------------------------------------------------------------------
 void SetTransform(const Affine2& m);  // applies to the following draws; clip rects are untransformed
