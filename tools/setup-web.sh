@@ -196,6 +196,20 @@ copy_headers() {
   done_stamp headers-1
 }
 
+# tinygltf is one header whose implementation Debian compiles into a library; here it is compiled
+# once the same way, over the stb and JSON headers copied above.
+build_tinygltf() {
+  stamp tinygltf-2.7 && return 0
+  apt_install libtinygltf-dev
+  cp -L /usr/include/tiny_gltf.h "$prefix/include/"
+  printf '#define TINYGLTF_IMPLEMENTATION\n#include <tiny_gltf.h>\n' >"$work/tinygltf.cpp"
+  nice em++ -std=c++20 -O2 -fwasm-exceptions -isystem "$prefix/include" -isystem "$prefix/include/stb" \
+    -c "$work/tinygltf.cpp" -o "$work/tinygltf.o"
+  emar rcs "$prefix/lib/libtinygltf.a" "$work/tinygltf.o"
+  write_pc tinygltf "" "-ltinygltf"
+  done_stamp tinygltf-2.7
+}
+
 # write_pc NAME CFLAGS LIBS [REQUIRES]: a pkg-config file for a library built here by hand.
 write_pc() {
   cat >"$prefix/lib/pkgconfig/$1.pc" <<EOF
@@ -224,6 +238,7 @@ setup_browser() {
 apt_install emscripten dpkg-dev cmake ninja-build pkg-config python3 curl
 ensure_deb_src
 copy_headers
+build_tinygltf
 build_sdl2
 build_sdl2_mixer
 build_freetype

@@ -8,6 +8,7 @@
 
 #include "bus/BusGameManager.h"
 #include "core/PrefsDef.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -29,10 +30,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* ff_state() {
   const eng::StoreSync& sync = eng::WebStore::Sync();
   char head[256];
   std::snprintf(head, sizeof head,
-                "{\"frame\":%d,\"fps\":%.1f,\"level\":%d,\"started\":%s,\"storedLevel\":%lld,"
+                "{\"frame\":%d,\"fps\":%.1f,\"level\":%d,\"started\":%s,\"paused\":%s,\"storedLevel\":%lld,"
                 "\"written\":%llu,\"acknowledged\":%llu,\"bus\":",
                 eng::Time::frameCount, static_cast<double>(eng::Time::smoothedFps), BusGameManager::gameLv,
-                BusGameManager::isStart ? "true" : "false",
+                BusGameManager::isStart ? "true" : "false", eng::Application::isPaused ? "true" : "false",
                 static_cast<long long>(eng::Prefs::GetInt(PrefsDef::CUR_LV, PrefsDef::CUR_LV_DEFAULT)),
                 static_cast<unsigned long long>(sync.written()), static_cast<unsigned long long>(sync.acknowledged()));
   out = head + bus + ",\"storeProblem\":\"";

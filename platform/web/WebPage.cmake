@@ -28,6 +28,8 @@ function(ff_web_page target)
     -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728
     -sTOTAL_STACK=4194304 -sFETCH=1 -lidbfs.js -sENVIRONMENT=web -sMINIFY_HTML=0
     "-sEXPORTED_RUNTIME_METHODS=['ccall','cwrap']"
+    # SDL's audio calls these JS helpers from its inline scripts, which the linker cannot see.
+    "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${FF_WEB_DIR}/js_helpers.json"
     "SHELL:--shell-file ${FF_WEB_DIR}/shell.html" "SHELL:--pre-js ${FF_WEB_DIR}/pre.js" ${preload})
   # Content changes repackage the data file.
   file(GLOB_RECURSE content_files CONFIGURE_DEPENDS "${content}/*")

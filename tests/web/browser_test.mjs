@@ -145,7 +145,7 @@ async function main() {
     check("a stored level survives a reload", back.storedLevel === 7 && back.level === 7,
           `stored ${back.storedLevel}, playing ${back.level} (${stored.acknowledged} of ${stored.written} writes acknowledged)`);
 
-    // A second tab plays on without writing.
+    // A second tab plays on without writing; while it is in front the first one is hidden and paused.
     const second = await browser.newPage();
     await second.setViewport(phone);
     await open(second, base);
@@ -153,6 +153,19 @@ async function main() {
     const notice = await second.$eval("#notice", (n) => n.style.display !== "none" && n.textContent);
     check("a second tab says the game is already open and does not write", /already open/.test(s2.storeProblem) && !!notice,
           `${s2.storeProblem}; written ${s2.written}`);
+    await second.bringToFront();
+    await sleep(500);
+    const hidden = await page.evaluate(() => document.visibilityState);
+    const pausedWhileHidden = (await state(page)).paused;
+    await page.bringToFront();
+    await sleep(500);
+    const resumed = await state(page);
+    if (hidden === "hidden") {
+      check("a hidden page pauses the game and a shown one resumes it", pausedWhileHidden && !resumed.paused,
+            `paused ${pausedWhileHidden} while hidden, ${resumed.paused} when shown again`);
+    } else {
+      console.log(`SKIP a hidden page pauses the game: this browser kept the page ${hidden} behind another tab`);
+    }
     await second.close();
 
     // Installable: Chromium's own reading of the manifest, and its icons.
