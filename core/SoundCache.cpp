@@ -31,13 +31,15 @@ const Entry kClips[] = {
 void SoundCache::Init() {
   if (_hasInit) return;
   _hasInit = true;
+  // The clock is asked for in the background; the others (about a megabyte, read in a few
+  // milliseconds) are read now, so no load is still in flight when a short run ends.
   for (const Entry& e : kClips) {
     Clip* slot = e.slot;
     AssetManager<eng::AudioClip>::LoadResource(e.url, std::function<void(Clip)>([slot](Clip c) {
                                                  *slot = std::move(c);
                                                  if (_wantedTune == slot) PlayTune(slot);
                                                }),
-                                               true);
+                                               slot == &clock);
   }
 }
 

@@ -19,7 +19,8 @@ class SoundCache {
   static inline Clip windowOpen, windowClose;
   static inline Clip tuneBus, tunePark;
 
-  // Once per run: asks for "Sound/one_min_passed" (kept as `clock`) and the other clips above.
+  // Once per run: asks for "Sound/one_min_passed" (kept as `clock` when it arrives) and reads the
+  // other clips above.
   static void Init();
   static void Play(const std::shared_ptr<eng::AudioClip>& clip);
   // Plays `clip` unless it started less than `minGap` seconds ago: ten passengers boarding in a
