@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Configures and builds one flavour: release (default), debug, asan (Address + UB sanitizers) or
-# web (the browser page, farefair.html and its files in build/web; run tools/setup-web.sh first).
+# Configures and builds one flavour: release (default), debug, asan (Address + UB sanitizers),
+# web (the browser page, farefair.html and its files in build/web; run tools/setup-web.sh first)
+# or fuzz (clang: the libFuzzer targets of tests/fuzz under the sanitizers, nothing else).
 # Prints the build folder on the last line. FF_JOBS caps the compile jobs (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,9 +16,13 @@ case "$flavour" in
     export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"  # Debian's emcc runs its JS tools on node
     configure=(emcmake cmake)
     args=(-DCMAKE_BUILD_TYPE=Release -DFF_BENCH=OFF -DFF_WEB_PREFIX="$cache/prefix" -DFF_CONTENT_DIR=/content) ;;
-  *) echo "build.sh: unknown flavour '$flavour' (release, debug, asan, web)" >&2; exit 2 ;;
+  fuzz) args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DFF_SANITIZE=ON -DFF_FUZZ=ON -DFF_BENCH=OFF
+              -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++) ;;
+  *) echo "build.sh: unknown flavour '$flavour' (release, debug, asan, web, fuzz)" >&2; exit 2 ;;
 esac
+targets=()
+[[ "$flavour" == fuzz ]] && targets=(--target fuzz_all)
 dir="build/$flavour"
 "${configure[@]}" -S . -B "$dir" -G Ninja "${args[@]}" >/dev/null
-cmake --build "$dir" -j "${FF_JOBS:-$(nproc)}" >&2
+cmake --build "$dir" -j "${FF_JOBS:-$(nproc)}" "${targets[@]}" >&2
 echo "$dir"

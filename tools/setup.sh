@@ -12,6 +12,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-core fonts-noto-cjk fonts-dejavu-core
   xvfb xauth python3 desktop-file-utils
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -397,7 +397,10 @@ static std::vector<GameObject*> BuildScene(const std::string& text, const std::s
   return roots;
 }
 
+static void AbandonSceneLoad();
+
 bool LoadScene(const std::string& scenePath) {
+  AbandonSceneLoad();  // its half-built objects go with it, not under its feet
   World::Get().DestroyAllScene(true);
   const auto file = Paths::ContentDir() / scenePath;
   const auto text = ReadFileText(file);
@@ -499,6 +502,7 @@ class SceneLoadSystem : public System {
   }
 
   // A new request while one is under way: the earlier one fails and its objects go.
+ public:
   void Abandon() {
     if (_stage != Stage::Idle) Finish(false);
   }
@@ -515,6 +519,8 @@ static SceneLoadSystem& SceneLoader() {
   static SceneLoadSystem s;
   return s;
 }
+
+static void AbandonSceneLoad() { SceneLoader().Abandon(); }
 
 std::shared_ptr<SceneLoadOperation> LoadSceneAsync(const std::string& scenePath) {
   auto op = std::make_shared<SceneLoadOperation>();

@@ -245,6 +245,30 @@ TEST_F(Lifecycle, AsyncSceneLoadBuildsAnObjectPerFrameAndStartsTheSceneOnce) {
   EXPECT_FALSE(FindByName("a0"));
 }
 
+// Found by fuzzing: a scene loaded at once while another was being built over frames left the
+// half-built objects in the slow load, which went on building on them after they were gone.
+TEST_F(Lifecycle, ASceneLoadedAtOnceCallsOffTheOneBeingBuiltOverFrames) {
+  Content("Scenes/Slow.json", R"({"name":"Slow","objects":[{"name":"s0"},{"name":"s1"},{"name":"s2","children":[{"name":"c"}]},
+    {"name":"s3"}]})");
+  Content("Scenes/Now.json", R"({"name":"Now","objects":[{"name":"n0"}]})");
+  int calls = 0;
+  bool ok = true;
+  LoadSceneAsync("Scenes/Slow.json", [&](bool result) {
+    ++calls;
+    ok = result;
+  });
+  Engine::TickFrames(3);  // read, s0 and s1 built
+  ASSERT_TRUE(LoadScene("Scenes/Now.json"));
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(ok) << "the slow load is called off";
+  Engine::TickFrames(5);
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(FindByName("n0"));
+  EXPECT_FALSE(FindByName("s0"));
+  EXPECT_FALSE(FindByName("s3"));
+  EXPECT_EQ(ActiveSceneName(), "Now");
+}
+
 TEST_F(Lifecycle, BrokenTemplateFileIsNamedWithThePlaceInside) {
   Content("Resources/Prefabs/Bus.json",
           R"({"name":"Bus","children":[{"name":"Door","components":[{"type":"Hooks","lable":"x"}]}]})");
