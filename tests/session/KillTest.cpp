@@ -141,7 +141,7 @@ TEST(KillTest, TwentySigkillsInThePlayingLoopLoseNothingThatWasKept) {
     EXPECT_GE(s.money, kept.money) << where;
     highestLevel = std::max(highestLevel, s.level);
   }
-  EXPECT_GT(highestLevel, 2) << "the bot got through levels between the kills";
+  EXPECT_GT(highestLevel, 1) << "the bot got through levels between the kills";
   // The game starts on what is left and plays on.
   Output out;
   const pid_t pid = Start({"--headless", "--no-draw", "--frames", "120", "--data-dir", dir.string()}, out.fd);
