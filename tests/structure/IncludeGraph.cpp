@@ -1,8 +1,7 @@
 #include "IncludeGraph.h"
 
+#include <algorithm>
 #include <fstream>
-#include <functional>
-#include <regex>
 
 namespace fs = std::filesystem;
 
@@ -17,10 +16,22 @@ std::string FolderOf(const std::string& path) {
 
 std::string TopOf(const std::string& path) { return path.substr(0, path.find('/')); }
 
+// The quoted path of an `#include "dir/file"` line that names a folder, or empty.
+std::string IncludedPath(const std::string& line) {
+  size_t at = line.find_first_not_of(" \t");
+  if (at == std::string::npos || line[at] != '#') return "";
+  at = line.find_first_not_of(" \t", at + 1);
+  if (at == std::string::npos || line.compare(at, 7, "include") != 0) return "";
+  const size_t open = line.find('"', at + 7);
+  const size_t close = open == std::string::npos ? open : line.find('"', open + 1);
+  if (close == std::string::npos) return "";
+  const std::string path = line.substr(open + 1, close - open - 1);
+  return path.find('/') == std::string::npos ? "" : path;
+}
+
 }  // namespace
 
 IncludeGraph::IncludeGraph(const fs::path& root, const std::vector<std::string>& tops) {
-  const std::regex include(R"(^\s*#\s*include\s*"([^"]+/[^"]+)\")");
   for (const std::string& top : tops) {
     if (!fs::is_directory(root / top)) continue;
     for (const auto& entry : fs::recursive_directory_iterator(root / top)) {
@@ -28,10 +39,9 @@ IncludeGraph::IncludeGraph(const fs::path& root, const std::vector<std::string>&
       if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
       const std::string file = entry.path().lexically_relative(root).generic_string();
       std::ifstream in(entry.path());
-      std::smatch m;
       for (std::string line; std::getline(in, line);) {
-        if (!std::regex_search(line, m, include)) continue;
-        const std::string header = m[1];
+        const std::string header = IncludedPath(line);
+        if (header.empty()) continue;
         if (FolderOf(header) != FolderOf(file) && fs::exists(root / header)) _edges.push_back({file, header});
       }
     }
@@ -59,7 +69,7 @@ std::vector<std::string> IncludeGraph::Circles(const std::set<std::string>& allo
   // Depth-first search; a folder met again while still on the path closes a circle.
   std::map<std::string, int> state;  // 0 unseen, 1 on the path, 2 done
   std::vector<std::string> path, circles;
-  std::function<void(const std::string&)> visit = [&](const std::string& at) {
+  auto visit = [&](auto& self, const std::string& at) -> void {
     state[at] = 1;
     path.push_back(at);
     for (const std::string& to : next[at]) {
@@ -68,13 +78,13 @@ std::vector<std::string> IncludeGraph::Circles(const std::set<std::string>& allo
         for (auto it = std::find(path.begin(), path.end(), to); it != path.end(); ++it) circle += *it + " -> ";
         circles.push_back(circle + to);
       } else if (state[to] == 0) {
-        visit(to);
+        self(self, to);
       }
     }
     path.pop_back();
     state[at] = 2;
   };
   for (const auto& [folder, _] : next)
-    if (state[folder] == 0) visit(folder);
+    if (state[folder] == 0) visit(visit, folder);
   return circles;
 }
