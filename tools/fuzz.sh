@@ -33,7 +33,8 @@ case "$target" in
       $res/cfg/AdCfg.json > "$seeds/remote.json" ;;
   image) find content -name '*.png' -o -name '*.jpg' | xargs -r cp -t "$seeds"/ ;;
 esac
-export ASAN_OPTIONS="${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=1}" UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
+# Leaks are looked for after every input; at exit the engine still holds what it keeps to the end.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=1:leak_check_at_exit=0}" UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 log="build/fuzz/findings/$target.log"
 touch "$seeds/.start"

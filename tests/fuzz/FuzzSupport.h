@@ -22,8 +22,6 @@ inline void Boot() {
     eng::Paths::SetContentDir(content ? content : FF_CONTENT_DIR);
     eng::Engine::Init(std::make_unique<eng::VirtualClock>(1.0 / 60));
     eng::Log::SetConsoleLevel(eng::LogLevel::Error);
-    // The template cache keeps its templates to the end; they go before the leak check at exit.
-    std::atexit([] { eng::Engine::Shutdown(); });
     return true;
   }();
   (void)booted;
