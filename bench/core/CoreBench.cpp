@@ -1,7 +1,10 @@
 // Costs of the engine frame and the core services. Figures only; nothing is asserted.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <vector>
 #include <string>
 #include <unistd.h>
 
@@ -91,6 +94,41 @@ void BM_PrefsWrite(benchmark::State& state) {
   for (const char* ext : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + ext);
 }
 BENCHMARK(BM_PrefsWrite)->Name("Prefs/one_write");
+
+// 20 000 timed writes of the settings the game writes most, as p50/p99/max in microseconds of
+// wall time, and the max of the writing thread's CPU time (on a loaded machine the wall figures
+// also hold the scheduler's 4 ms slices). The slowest writes used to be those that copied the log
+// back into the file inside the commit. The first write after opening is start-up, not play.
+double ThreadMicros() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return double(ts.tv_sec) * 1e6 + double(ts.tv_nsec) * 1e-3;
+}
+
+void BM_PrefsWriteDistribution(benchmark::State& state) {
+  const auto file = std::filesystem::temp_directory_path() / ("ff_bench_prefs_d_" + std::to_string(::getpid()) + ".db");
+  std::vector<double> us(20000);
+  double cpuMax = 0;
+  for (auto _ : state) {
+    eng::Prefs::Open(file);
+    eng::Prefs::SetInt("coin_cnt", 0);
+    for (size_t i = 0; i < us.size(); ++i) {
+      const auto t0 = std::chrono::steady_clock::now();
+      const double c0 = ThreadMicros();
+      eng::Prefs::SetInt(i % 2 ? "coin_cnt" : "bus_lv_progress_distance", int64_t(i));
+      cpuMax = std::max(cpuMax, ThreadMicros() - c0);
+      us[i] = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
+    }
+    eng::Prefs::Close();
+  }
+  std::sort(us.begin(), us.end());
+  state.counters["p50_us"] = us[us.size() / 2];
+  state.counters["p99_us"] = us[us.size() * 99 / 100];
+  state.counters["max_us"] = us.back();
+  state.counters["cpu_max_us"] = cpuMax;
+  for (const char* ext : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + ext);
+}
+BENCHMARK(BM_PrefsWriteDistribution)->Name("Prefs/20000_writes")->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // A template of 200 objects: 20 groups of 10, each object with a component and a reference.
 std::string TwoHundredObjects() {

@@ -4,6 +4,7 @@
 
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
+#include "platform/core/Prefs.h"
 #include "platform/core/World.h"
 
 namespace eng {
@@ -92,6 +93,7 @@ void Engine::Tick() {
   for (size_t i = 0; i < w.systems.size(); ++i) w.systems[i].system->AfterLateUpdate();
   w.FlushDestroyed();
   for (size_t i = 0; i < w.systems.size(); ++i) w.systems[i].system->Render();
+  Prefs::Idle();
 }
 
 template <class F>
@@ -108,6 +110,7 @@ static void ForEachComponent(F&& f) {
 void Engine::SendApplicationPause(bool paused) {
   if (!Input::Hear(InputEvent::Pause, paused ? 1 : 0)) return;
   Application::isPaused = paused;
+  if (paused) Prefs::Idle(true);
   ForEachComponent([paused](Component& c) { c.OnApplicationPause(paused); });
 }
 void Engine::SendApplicationFocus(bool focused) {

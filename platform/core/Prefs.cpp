@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <map>
+#include <memory>
 #include <utility>
 
 #include "platform/core/Log.h"
@@ -11,6 +12,7 @@
 #ifdef __EMSCRIPTEN__
 #include "platform/core/WebStore.h"
 #endif
+#include "platform/core/WalCheckpointer.h"
 
 namespace eng::Prefs {
 namespace {
@@ -30,7 +32,19 @@ struct Store {
   std::string problem;     // why the file cannot be kept; empty when it is
   std::function<void()> kept;
   bool keptPending = false;  // writes made in the open batch
+  std::unique_ptr<WalCheckpointer> checkpointer;  // none on a memory copy
 };
+
+// The log is copied back into the file away from the game's frames once it holds this many pages
+// (SQLite itself would do it inside the commit that crosses its own 1000).
+constexpr int kCheckpointPages = 500;
+// Builds without threads copy at idle moments (the browser build keeps a rollback journal, with
+// no log to copy, as long as it does).
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+bool g_idleCheckpoints = true;
+#else
+bool g_idleCheckpoints = false;
+#endif
 
 Store& S() {
   static Store s;
@@ -47,8 +61,10 @@ std::map<std::string, std::pair<int64_t, int64_t>>& Ranges() {
 // The browser's files live in memory (copied to IndexedDB after each commit): no shared memory
 // for a write-ahead log, so a rollback journal.
 constexpr const char* kJournal = "PRAGMA journal_mode=TRUNCATE; PRAGMA synchronous=NORMAL;";
+constexpr bool kLogToCopy = false;
 #else
 constexpr const char* kJournal = "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;";
+constexpr bool kLogToCopy = true;
 #endif
 
 constexpr int kKeptDamaged = 50;  // the newest damaged values kept aside
@@ -272,6 +288,9 @@ bool Open(const std::filesystem::path& file) {
     Log::Error("settings store: progress can't be saved: {}; {}", s.problem,
                copied ? "playing on from the save as it was read" : "playing on defaults");
   }
+  if (s.problem.empty() && kLogToCopy)
+    s.checkpointer = std::make_unique<WalCheckpointer>(
+        s.db, file, kCheckpointPages, g_idleCheckpoints ? WalCheckpointer::Mode::kIdle : WalCheckpointer::Mode::kThread);
   sqlite3_prepare_v2(s.db, "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
                            "ON CONFLICT(key) DO UPDATE SET kind = ?2, value = ?3", -1, &s.put, nullptr);
   sqlite3_prepare_v2(s.db, "SELECT kind, value FROM prefs WHERE key = ?1", -1, &s.get, nullptr);
@@ -288,11 +307,26 @@ void Close() {
   s.put = s.get = s.del = nullptr;
   if (s.batchOpen) Exec(s.db, "COMMIT");
   s.batchOpen = false;
+  s.checkpointer.reset();
   sqlite3_close(s.db);
   s.db = nullptr;
 }
 
 const std::filesystem::path& File() { return Ready().file; }
+
+void Idle(bool paused) {
+  WalCheckpointer* c = S().checkpointer.get();
+  if (!c || c->mode() != WalCheckpointer::Mode::kIdle) return;
+  if (paused) c->Now();
+  else c->Idle();
+}
+
+void Checkpoint() {
+  if (WalCheckpointer* c = S().checkpointer.get()) c->Now();
+}
+
+void UseIdleCheckpoints(bool on) { g_idleCheckpoints = on; }
+
 const std::string& Problem() { return Ready().problem; }
 
 void SetIntRange(const std::string& key, int64_t min, int64_t max) { Ranges()[key] = {min, max}; }

@@ -7,6 +7,9 @@
 // table "damaged" (key, kind, value, reason, time) and removed, so its default takes its place.
 // A store that cannot be opened or written never has its file touched: the game plays on an
 // in-memory copy (of the save when it can be read, else empty) and Problem() says why.
+// Writes only append to the store's log; a thread of the store's own copies the log back into
+// the file, so no write waits for that. Where threads are not available the copy is made at the
+// game's idle moments instead.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -22,6 +25,16 @@ void Close();
 const std::filesystem::path& File();
 // Why progress cannot be kept ("<file>: <reason>"), empty while the store writes to its file.
 const std::string& Problem();
+
+// An idle moment of the game's thread: the engine calls it after every frame, and with `paused`
+// when the game goes to the background. Where the store has no thread of its own, it copies its
+// log back into the file then: at once when paused, else after a quiet spell without writes.
+void Idle(bool paused = false);
+// Copies the log back into the file now and returns once it is done.
+void Checkpoint();
+// Copy at idle moments instead of on a thread of the store's own: the way of builds without
+// threads, where the build chooses it; tests ask for it too. Takes effect at the next Open.
+void UseIdleCheckpoints(bool on);
 
 // Texts longer than this are damaged: nothing larger is ever read back or parsed.
 inline constexpr size_t kMaxTextBytes = size_t(1) << 20;

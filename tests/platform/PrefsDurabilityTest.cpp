@@ -28,8 +28,10 @@ std::string Name(char prefix, int i) {
   return s;
 }
 
-// The child writes key after key, of all three kinds, and reports each write once it returned.
-[[noreturn]] void WriterProcess(const fs::path& file, int ackFd) {
+// The child writes key after key, of all three kinds, and reports each write once it returned;
+// with `idle` the store copies its log at idle moments, and every 300th write is followed by one.
+[[noreturn]] void WriterProcess(const fs::path& file, int ackFd, bool idle) {
+  eng::Prefs::UseIdleCheckpoints(idle);
   if (!eng::Prefs::Open(file)) _exit(3);
   for (int i = 0;; ++i) {
     const std::string key = Name('k', i);
@@ -38,12 +40,15 @@ std::string Name(char prefix, int i) {
       case 1: eng::Prefs::SetFloat(key, i + 0.5); break;
       default: eng::Prefs::SetString(key, Name('v', i)); break;
     }
+    if (idle && i % 300 == 299) eng::Prefs::Idle(true);
     if (write(ackFd, &i, sizeof i) != sizeof i) _exit(4);
   }
 }
 
+// Kills land before the log is first copied and well after, while copies run.
 TEST_F(PrefsFile, EveryWriteThatReturnedSurvivesSigkill) {
-  for (int round = 0; round < 3; ++round) {
+  for (int round = 0; round < 4; ++round) {
+    const bool idle = round % 2 == 1;
     eng::Prefs::Close();
     int fds[2];
     ASSERT_EQ(pipe(fds), 0);
@@ -51,11 +56,11 @@ TEST_F(PrefsFile, EveryWriteThatReturnedSurvivesSigkill) {
     ASSERT_GE(pid, 0);
     if (pid == 0) {
       close(fds[0]);
-      WriterProcess(file, fds[1]);
+      WriterProcess(file, fds[1], idle);
     }
     close(fds[1]);
     // Kill at a different moment each round, mid-stream.
-    const int killAfter = 150 + round * 97;
+    const int killAfter = 150 + round * 1300;
     int acked = -1, got = 0;
     while (acked < killAfter && read(fds[0], &got, sizeof got) == sizeof got) acked = got;
     kill(pid, SIGKILL);
@@ -155,4 +160,48 @@ TEST_F(PrefsFile, ABatchKilledBeforeItEndsLeavesNoneOfItsWritesAndAnEndedOneAll)
     EXPECT_EQ(eng::Prefs::HasKey("a"), commit);
     EXPECT_EQ(eng::Prefs::HasKey("b"), commit);
   }
+}
+
+// The file itself, without its log: what has been copied back so far.
+uintmax_t FileBytes(const fs::path& file) { return fs::file_size(file); }
+
+// Many writes land in the log first; the store's own thread copies them into the file without
+// anyone asking or waiting, and once copied the log is used again from its start.
+TEST_F(PrefsFile, TheStoresOwnThreadCopiesTheLogIntoTheFileAndTheLogIsReused) {
+  ASSERT_TRUE(eng::Prefs::Open(file));
+  const uintmax_t empty = FileBytes(file);
+  for (int i = 0; i < 3000; ++i) eng::Prefs::SetInt(Name('k', i), i);
+  for (int wait = 0; wait < 400 && FileBytes(file) < empty + (64 << 10); ++wait) usleep(50000);
+  ASSERT_GE(FileBytes(file), empty + (64 << 10)) << "nothing was copied into the file";
+  eng::Prefs::Checkpoint();
+  const auto wal = fs::file_size(file.string() + "-wal");
+  for (int i = 0; i < 200; ++i) eng::Prefs::SetInt("coin_cnt", i);
+  EXPECT_LE(fs::file_size(file.string() + "-wal"), wal) << "the log grew instead of starting over";
+  eng::Prefs::Close();
+  ASSERT_TRUE(eng::Prefs::Open(file));
+  EXPECT_EQ(eng::Prefs::GetInt("k2999"), 2999);
+  EXPECT_EQ(eng::Prefs::GetInt("coin_cnt"), 199);
+}
+
+// Without threads the copy waits for an idle moment: never inside a write, after a quiet spell of
+// frames without writes, and at once when the game is paused.
+TEST_F(PrefsFile, WithoutAThreadTheLogIsCopiedAtIdleMomentsOnly) {
+  eng::Prefs::UseIdleCheckpoints(true);
+  ASSERT_TRUE(eng::Prefs::Open(file));
+  const uintmax_t empty = FileBytes(file);
+  for (int i = 0; i < 3000; ++i) {
+    eng::Prefs::SetInt(Name('k', i), i);
+    eng::Prefs::Idle();  // a frame with a write is not quiet
+  }
+  EXPECT_EQ(FileBytes(file), empty) << "a write copied the log itself";
+  for (int frame = 1; frame < 30; ++frame) eng::Prefs::Idle();
+  EXPECT_EQ(FileBytes(file), empty) << "copied before the quiet spell was over";
+  eng::Prefs::Idle();
+  EXPECT_GT(FileBytes(file), empty + (64 << 10)) << "a quiet spell copied nothing";
+
+  for (int i = 0; i < 3000; ++i) eng::Prefs::SetInt(Name('m', i), i);
+  const uintmax_t before = FileBytes(file);
+  eng::Prefs::Idle(true);
+  EXPECT_GT(FileBytes(file), before) << "a pause copied nothing";
+  eng::Prefs::UseIdleCheckpoints(false);
 }
