@@ -47,7 +47,7 @@ struct ColliderProxy {
   uint32_t serial = 0;
   btCollisionShape* primitive = nullptr;  // the shape itself, at unit scale when made
   btTriangleMesh* mesh = nullptr;         // triangles of a mesh collider
-  btCompoundShape* offset = nullptr;      // standalone shapes with a centre away from the origin
+  Vec3 center{0};                         // standalone: the shape's centre from the transform, scaled
   btCollisionObject* object = nullptr;    // standalone colliders only
   Rigidbody* body = nullptr;              // set when the collider is part of a body
   int index = -1;                         // in the standalone list
@@ -61,6 +61,12 @@ struct BodyProxy {
   Rigidbody* body = nullptr;
   btRigidBody* rb = nullptr;
   btCompoundShape* compound = nullptr;
+  // What the Bullet body collides with: its one part's own shape, or the compound of several.
+  btCollisionShape* shape = nullptr;
+  // A body that collides with its one part's own shape sits at that shape's centre (so its mass
+  // does): the centre's offset from the transform, scaled, in the transform's axes; else zero.
+  Vec3 offset{0};
+  bool shapeDirty = true;  // the parts or the scale changed since the shape was made
   KinematicState motion;
   std::vector<ColliderProxy*> parts;
   int index = -1;  // in the body list
@@ -74,6 +80,12 @@ struct BodyProxy {
 };
 
 namespace {
+
+// Where the Bullet body of `bp` sits when its transform is at `pos`, `rot`, and back.
+btTransform BodyPose(const BodyProxy& bp, const Vec3& pos, const Quat& rot) { return Pose(pos + rot * bp.offset, rot); }
+Vec3 TransformPosition(const BodyProxy& bp, const btTransform& w) {
+  return FromBt(w.getOrigin()) - glm::normalize(FromBt(w.getRotation())) * bp.offset;
+}
 
 Collider* ColliderOf(const btCollisionObject* o, int childIndex) {
   if (o->getUserIndex() == kStandalone) return static_cast<ColliderProxy*>(o->getUserPointer())->collider;
@@ -107,10 +119,24 @@ class LayerDispatcher final : public btCollisionDispatcher {
   const PhysicsWorld* _world;
 };
 
+// The parts of one ragdoll never even become a pair: their group never changes while they are
+// in the world, unlike layers, which the dispatcher checks on every step.
+struct SelfGroupFilter final : btOverlapFilterCallback {
+  bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+    if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) || !(b->m_collisionFilterGroup & a->m_collisionFilterMask))
+      return false;
+    const int ga = static_cast<const btCollisionObject*>(a->m_clientObject)->getUserIndex3();
+    return ga <= 0 || ga != static_cast<const btCollisionObject*>(b->m_clientObject)->getUserIndex3();
+  }
+};
+
+// A joint's Bullet constraint is made once both bodies exist and kept while they live, leaving
+// and joining the world with them.
 struct JointRecord {
   Ref<Rigidbody> a, b;
   JointDesc desc;
   btGeneric6DofSpring2Constraint* constraint = nullptr;
+  bool inWorld = false;
   bool used = false;
 };
 
@@ -120,9 +146,11 @@ struct PhysicsWorld::Impl {
   explicit Impl(const PhysicsWorld* owner) : dispatcher(&config, owner) {
     world.setGravity(btVector3(0, -9.81f, 0));
     world.setForceUpdateAllAabbs(false);
+    world.getPairCache()->setOverlapFilterCallback(&selfGroups);
   }
   btDefaultCollisionConfiguration config;
   LayerDispatcher dispatcher;
+  SelfGroupFilter selfGroups;
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
@@ -137,6 +165,18 @@ struct PhysicsWorld::Impl {
   btSphereShape querySphere{1};
   btCollisionObject queryObject;
 };
+
+namespace {
+
+void FreeConstraint(btDiscreteDynamicsWorld& world, JointRecord& j) {
+  if (!j.constraint) return;
+  if (j.inWorld) world.removeConstraint(j.constraint);
+  delete j.constraint;
+  j.constraint = nullptr;
+  j.inWorld = false;
+}
+
+}  // namespace
 
 // --- lifetime ----------------------------------------------------------------------------------
 
@@ -173,16 +213,13 @@ void PhysicsWorld::OnShutdown() {
   // The scene is gone by now; whatever is left (bodies of objects never disabled) is dropped.
   Impl& im = *_impl;
   while (!im.standalone.empty()) RemoveCollider(*im.standalone.back()->collider);
+  for (BodyProxy* bp : im.bodies) bp->body->_joints.clear();
   while (!im.bodies.empty()) RemoveBody(*im.bodies.back()->body);
-  for (auto& j : im.joints)
-    if (j.constraint) {
-      im.world.removeConstraint(j.constraint);
-      delete j.constraint;
-    }
+  for (auto& j : im.joints) FreeConstraint(im.world, j);
   im.joints.clear();
-  im.contacts.Clear();
-  im.events.clear();
-  im.nextSerial = 1;
+  // A new Bullet world for the next run: the old one's caches (its pair table's size above all)
+  // would order the next run's contacts differently, and a replay would go another way.
+  _impl.reset();
   ResetSettings();
   _attached = false;
 }
@@ -221,22 +258,24 @@ void MakePrimitive(ColliderProxy& p) {
       break;
     }
   }
-  if (s.center != Vec3(0) && s.kind != ColliderShape::kMesh) {
-    p.offset = new btCompoundShape(false, 1);
-    p.offset->addChildShape(btTransform(btQuaternion::getIdentity(), ToBt(s.center)), p.primitive);
-  }
 }
 
 void FreePrimitive(ColliderProxy& p) {
-  delete p.offset;
   delete p.primitive;
   delete p.mesh;
-  p.offset = nullptr;
   p.primitive = nullptr;
   p.mesh = nullptr;
 }
 
-btCollisionShape* StandaloneShape(ColliderProxy& p) { return p.offset ? p.offset : p.primitive; }
+// A standalone shape is its own primitive, its object placed at the shape's centre (a compound
+// of one child would cost every pair it is in far more).
+void PlaceStandalone(ColliderProxy& p) {
+  const ColliderShape s = p.collider->shape();
+  p.center = s.kind == ColliderShape::kMesh ? Vec3(0) : s.center * AbsScale(p.scale);
+  p.primitive->setLocalScaling(ToBt(AbsScale(p.scale)));
+  p.object->setWorldTransform(Pose(p.pos + p.rot * p.center, p.rot));
+  p.object->setInterpolationWorldTransform(p.object->getWorldTransform());
+}
 
 // A solid collider joins the Rigidbody on its object, if that body is enabled; meshes stay static.
 Rigidbody* BodyFor(const Collider& c) {
@@ -260,6 +299,7 @@ void PhysicsWorld::AddCollider(Collider& c) {
   if (Rigidbody* rb = BodyFor(c); rb && rb->_proxy) {
     p->body = rb;
     rb->_proxy->parts.push_back(p);
+    rb->_proxy->shapeDirty = true;
     RefreshBody(*rb);
     return;
   }
@@ -268,12 +308,10 @@ void PhysicsWorld::AddCollider(Collider& c) {
   p->pos = t->position();
   p->rot = t->rotation();
   p->scale = t->lossyScale();
-  StandaloneShape(*p)->setLocalScaling(ToBt(AbsScale(p->scale)));
   auto* o = new btCollisionObject();
   p->object = o;
-  o->setCollisionShape(StandaloneShape(*p));
-  o->setWorldTransform(Pose(p->pos, p->rot));
-  o->setInterpolationWorldTransform(o->getWorldTransform());
+  o->setCollisionShape(p->primitive);
+  PlaceStandalone(*p);
   // Still colliders are static, so bodies resting on them can sleep; a character controller moves
   // itself and wakes what it touches, like a kinematic body. Every one stays active, so triggers
   // meet even what never moves.
@@ -305,8 +343,9 @@ void PhysicsWorld::RemoveColliderKeepPairs(Collider& c) {
   if (p->body) {
     auto& parts = p->body->_proxy->parts;
     parts.erase(std::remove(parts.begin(), parts.end(), p), parts.end());
+    p->body->_proxy->shapeDirty = true;
+    RefreshBody(*p->body);  // the body lets go of the shape before it goes
     FreePrimitive(*p);
-    RefreshBody(*p->body);
   } else {
     im.world.removeCollisionObject(p->object);
     delete p->object;
@@ -337,6 +376,7 @@ void PhysicsWorld::AddBody(Rigidbody& b) {
   b._proxy = bp;
   bp->body = &b;
   bp->compound = new btCompoundShape(true, 2);
+  bp->shape = bp->compound;
   btRigidBody::btRigidBodyConstructionInfo info(b._mass, nullptr, bp->compound);
   bp->rb = new btRigidBody(info);
   bp->rb->setUserPointer(bp);
@@ -369,7 +409,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& b) {
   Impl& im = *_impl;
   b._velocity = FromBt(bp->rb->getLinearVelocity());
   b._angularVelocity = FromBt(bp->rb->getAngularVelocity());
-  DetachJoints(b);
+  DetachJoints(b, false);
   if (bp->inWorld) im.world.removeRigidBody(bp->rb);
   auto& list = im.bodies;
   list[static_cast<size_t>(bp->index)] = list.back();
@@ -393,43 +433,84 @@ void PhysicsWorld::RemoveBody(Rigidbody& b) {
   delete bp;
 }
 
+// The body's shape from its parts at unit scale, then scaled as a whole: a part's own shape when
+// it has one part (see below), else a compound of them.
+void PhysicsWorld::BuildBodyShape(BodyProxy& bp) {
+  while (bp.compound->getNumChildShapes() > 0) bp.compound->removeChildShapeByIndex(bp.compound->getNumChildShapes() - 1);
+  bp.compound->setLocalScaling(btVector3(1, 1, 1));
+  for (ColliderProxy* p : bp.parts) {
+    FreePrimitive(*p);
+    MakePrimitive(*p);
+  }
+  const Vec3 scale = AbsScale(bp.scale);
+  // A ragdoll's limbs take their mass to their middle; other bodies keep theirs at the transform,
+  // which a compound keeps when the collider sits off it.
+  const bool ownShape = bp.parts.size() == 1 && (bp.body->_selfGroup > 0 || bp.parts[0]->collider->shape().center == Vec3(0));
+  if (ownShape) {
+    bp.shape = bp.parts[0]->primitive;
+    bp.offset = bp.parts[0]->collider->shape().center * scale;
+  } else {
+    for (ColliderProxy* p : bp.parts)
+      bp.compound->addChildShape(btTransform(btQuaternion::getIdentity(), ToBt(p->collider->shape().center)), p->primitive);
+    bp.shape = bp.compound;
+    bp.offset = Vec3(0);
+  }
+  bp.shape->setLocalScaling(ToBt(scale));
+  bp.rb->setCollisionShape(bp.shape);
+  bp.shapeDirty = false;
+}
+
 void PhysicsWorld::RefreshBody(Rigidbody& b) {
   BodyProxy* bp = b._proxy;
   if (!bp) return;
   Impl& im = *_impl;
   btRigidBody* rb = bp->rb;
-  if (bp->inWorld) {
+  Transform* t = b.transform();
+  const Vec3 scale = t->lossyScale();
+  const bool rebuild = bp->shapeDirty || Moved(scale, bp->scale);
+  const bool stays = bp->inWorld && !rebuild && !bp->parts.empty() && b._simulated;
+  if (bp->inWorld && !stays) {
     im.world.removeRigidBody(rb);
     bp->inWorld = false;
   }
-  // The compound is rebuilt from the body's colliders at unit scale, then scaled as a whole.
-  while (bp->compound->getNumChildShapes() > 0) bp->compound->removeChildShapeByIndex(bp->compound->getNumChildShapes() - 1);
-  bp->compound->setLocalScaling(btVector3(1, 1, 1));
-  for (ColliderProxy* p : bp->parts) {
-    FreePrimitive(*p);
-    MakePrimitive(*p);
-    if (p->offset) {  // the body's compound carries the centre itself
-      delete p->offset;
-      p->offset = nullptr;
-    }
-    bp->compound->addChildShape(btTransform(btQuaternion::getIdentity(), ToBt(p->collider->shape().center)), p->primitive);
+  if (rebuild) {
+    DetachJoints(b, false);  // their anchors depend on the shape's centre and the scale
+    bp->scale = scale;
+    BuildBodyShape(*bp);
   }
-  Transform* t = b.transform();
   bp->pos = t->position();
   bp->rot = t->rotation();
-  bp->scale = t->lossyScale();
-  bp->compound->setLocalScaling(ToBt(AbsScale(bp->scale)));
-  rb->setCollisionShape(bp->compound);
-  rb->setWorldTransform(Pose(bp->pos, bp->rot));
-  rb->setInterpolationWorldTransform(rb->getWorldTransform());
+  if (!stays) {
+    rb->setWorldTransform(BodyPose(*bp, bp->pos, bp->rot));
+    rb->setInterpolationWorldTransform(rb->getWorldTransform());
+  }
   bp->motion.pose = rb->getWorldTransform();
   if (bp->parts.empty()) {
-    DetachJoints(b);
+    DetachJoints(b, true);
     return;  // nothing to collide with: the body waits outside the world
   }
+  ApplySettings(*bp);
+  if (!b._simulated) {
+    DetachJoints(b, true);
+    AttachJoints(b);  // made ready for switching on
+    return;
+  }
+  if (!stays) {
+    rb->setUserIndex3(b._selfGroup);
+    im.world.addRigidBody(rb, 1, -1);
+    bp->inWorld = true;
+  }
+  rb->setGravity(b._useGravity && !b._isKinematic ? ToBt(_gravity) : btVector3(0, 0, 0));
+  AttachJoints(b);
+}
+
+// Kinematic or dynamic, mass, constraints and drag; a body in the world keeps its place in it.
+void PhysicsWorld::ApplySettings(BodyProxy& bp) {
+  Rigidbody& b = *bp.body;
+  btRigidBody* rb = bp.rb;
   int flags = rb->getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
   if (b._isKinematic) {
-    rb->setMotionState(&bp->motion);
+    rb->setMotionState(&bp.motion);
     rb->setMassProps(0, btVector3(0, 0, 0));
     rb->setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
     rb->forceActivationState(DISABLE_DEACTIVATION);
@@ -439,7 +520,7 @@ void PhysicsWorld::RefreshBody(Rigidbody& b) {
     rb->setMotionState(nullptr);
     const float mass = std::max(b._mass, 1e-4f);
     btVector3 inertia;
-    bp->compound->calculateLocalInertia(mass, inertia);
+    bp.shape->calculateLocalInertia(mass, inertia);
     rb->setCollisionFlags(flags);
     rb->setMassProps(mass, inertia);
     rb->updateInertiaTensor();
@@ -452,11 +533,6 @@ void PhysicsWorld::RefreshBody(Rigidbody& b) {
   // Drag is a rate per second; Bullet's damping is the fraction lost per second.
   rb->setDamping(1 - std::exp(-std::max(b._drag, 0.0f)), 1 - std::exp(-std::max(b._angularDrag, 0.0f)));
   rb->setUserIndex2(b.gameObject()->layer);
-  rb->setUserIndex3(b._selfGroup);
-  im.world.addRigidBody(rb, 1, -1);
-  bp->inWorld = true;
-  rb->setGravity(b._useGravity && !b._isKinematic ? ToBt(_gravity) : btVector3(0, 0, 0));
-  AttachJoints(b);
 }
 
 Vec3 PhysicsWorld::Velocity(const Rigidbody& b) const { return FromBt(b._proxy->rb->getLinearVelocity()); }
@@ -540,6 +616,8 @@ JointId PhysicsWorld::CreateJoint(Rigidbody& a, Rigidbody& b, const JointDesc& d
   j.b = &b;
   j.desc = desc;
   j.used = true;
+  a._joints.push_back(static_cast<JointId>(id));
+  b._joints.push_back(static_cast<JointId>(id));
   AttachJoint(static_cast<JointId>(id));
   return static_cast<JointId>(id);
 }
@@ -555,59 +633,70 @@ void PhysicsWorld::SetJointSpring(JointId id, float stiffness, float damping) {
       c->setStiffness(i, stiffness);
       c->setDamping(i, damping);
     }
-    if (j.a) j.a->_proxy->rb->activate(true);
-    if (j.b) j.b->_proxy->rb->activate(true);
+    if (j.inWorld) {
+      j.a->_proxy->rb->activate(true);
+      j.b->_proxy->rb->activate(true);
+    }
   }
 }
 
 void PhysicsWorld::DestroyJoint(JointId id) {
   if (id < 0 || static_cast<size_t>(id) >= _impl->joints.size()) return;
   JointRecord& j = _impl->joints[static_cast<size_t>(id)];
-  if (j.constraint) {
-    _impl->world.removeConstraint(j.constraint);
-    delete j.constraint;
-  }
+  FreeConstraint(_impl->world, j);
+  for (Rigidbody* r : {j.a.get(), j.b.get()})
+    if (r) r->_joints.erase(std::remove(r->_joints.begin(), r->_joints.end(), id), r->_joints.end());
   j = JointRecord{};
 }
 
+// Makes the joint's constraint once both bodies exist, and puts it in the world while both are.
 void PhysicsWorld::AttachJoint(JointId id) {
+  if (id < 0 || static_cast<size_t>(id) >= _impl->joints.size()) return;
   JointRecord& j = _impl->joints[static_cast<size_t>(id)];
-  if (j.constraint || !j.used) return;
+  if (j.inWorld || !j.used) return;
   Rigidbody* a = j.a.get();
   Rigidbody* b = j.b.get();
-  if (!a || !b || !a->_proxy || !b->_proxy || !a->_proxy->inWorld || !b->_proxy->inWorld) return;
-  const JointDesc& d = j.desc;
-  // Anchors are authored in transform space; bodies have no scale, so the scale moves into them.
-  const btTransform fa(ToBt(d.frameA), ToBt(d.anchorA * a->_proxy->scale));
-  const btTransform fb(ToBt(d.frameB), ToBt(d.anchorB * b->_proxy->scale));
-  auto* c = new btGeneric6DofSpring2Constraint(*a->_proxy->rb, *b->_proxy->rb, fa, fb, RO_XYZ);
-  c->setLinearLowerLimit(btVector3(0, 0, 0));
-  c->setLinearUpperLimit(btVector3(0, 0, 0));
-  c->setAngularLowerLimit(ToBt(d.angularLower));
-  c->setAngularUpperLimit(ToBt(d.angularUpper));
-  for (int i = 3; i < 6; ++i) {
-    c->enableSpring(i, d.stiffness > 0);
-    c->setStiffness(i, d.stiffness);
-    c->setDamping(i, d.damping);
-    c->setEquilibriumPoint(i, 0);
+  if (!a || !b || !a->_proxy || !b->_proxy || a->_proxy->parts.empty() || b->_proxy->parts.empty()) return;
+  if (!j.constraint) {
+    const JointDesc& d = j.desc;
+    // Anchors are authored in transform space; bodies have no scale, so the scale moves into
+    // them, and a body that sits at its shape's centre has them measured from there.
+    const btTransform fa(ToBt(d.frameA), ToBt(d.anchorA * a->_proxy->scale - a->_proxy->offset));
+    const btTransform fb(ToBt(d.frameB), ToBt(d.anchorB * b->_proxy->scale - b->_proxy->offset));
+    auto* c = new btGeneric6DofSpring2Constraint(*a->_proxy->rb, *b->_proxy->rb, fa, fb, RO_XYZ);
+    c->setLinearLowerLimit(btVector3(0, 0, 0));
+    c->setLinearUpperLimit(btVector3(0, 0, 0));
+    c->setAngularLowerLimit(ToBt(d.angularLower));
+    c->setAngularUpperLimit(ToBt(d.angularUpper));
+    for (int i = 3; i < 6; ++i) {
+      c->enableSpring(i, d.stiffness > 0);
+      c->setStiffness(i, d.stiffness);
+      c->setDamping(i, d.damping);
+      c->setEquilibriumPoint(i, 0);
+    }
+    j.constraint = c;
   }
-  j.constraint = c;
-  _impl->world.addConstraint(c, true);
+  if (!a->_proxy->inWorld || !b->_proxy->inWorld) return;
+  _impl->world.addConstraint(j.constraint, true);
+  j.inWorld = true;
 }
 
 void PhysicsWorld::AttachJoints(Rigidbody& b) {
-  auto& joints = _impl->joints;
-  for (size_t i = 0; i < joints.size(); ++i)
-    if (joints[i].used && !joints[i].constraint && (joints[i].a == &b || joints[i].b == &b)) AttachJoint(static_cast<JointId>(i));
+  for (JointId id : b._joints) AttachJoint(id);
 }
 
-void PhysicsWorld::DetachJoints(Rigidbody& b) {
-  for (auto& j : _impl->joints)
-    if (j.constraint && (j.a == &b || j.b == &b || !j.a || !j.b)) {
+// Takes the body's joints out of the world; `keep` keeps their constraints for its return.
+void PhysicsWorld::DetachJoints(Rigidbody& b, bool keep) {
+  for (JointId id : b._joints) {
+    if (static_cast<size_t>(id) >= _impl->joints.size()) continue;
+    JointRecord& j = _impl->joints[static_cast<size_t>(id)];
+    if (!keep) {
+      FreeConstraint(_impl->world, j);
+    } else if (j.inWorld) {
       _impl->world.removeConstraint(j.constraint);
-      delete j.constraint;
-      j.constraint = nullptr;
+      j.inWorld = false;
     }
+  }
 }
 
 // --- stepping ----------------------------------------------------------------------------------
@@ -640,18 +729,15 @@ void PhysicsWorld::SyncTransforms() {
     Transform* t = p->collider->transform();
     p->object->setUserIndex2(p->collider->gameObject()->layer);
     const Vec3 s = t->lossyScale();
-    if (Moved(s, p->scale)) {
-      p->scale = s;
-      StandaloneShape(*p)->setLocalScaling(ToBt(AbsScale(s)));
-      im.world.updateSingleAabb(p->object);
-    }
     const Vec3 pos = t->position();
     const Quat rot = t->rotation();
-    if (Moved(pos, p->pos) || Turned(rot, p->rot)) {
+    const bool resized = Moved(s, p->scale);
+    if (resized || Moved(pos, p->pos) || Turned(rot, p->rot)) {
+      p->scale = s;
       p->pos = pos;
       p->rot = rot;
-      p->object->setWorldTransform(Pose(pos, rot));
-      p->object->setInterpolationWorldTransform(p->object->getWorldTransform());
+      PlaceStandalone(*p);
+      if (resized) im.world.updateSingleAabb(p->object);
     }
   }
   for (BodyProxy* bp : im.bodies) SyncBody(*bp);
@@ -676,13 +762,13 @@ void PhysicsWorld::SyncBody(BodyProxy& bp) {
   if (b._isKinematic) {
     bp.pos = pos;
     bp.rot = rot;
-    bp.motion.pose = Pose(pos, rot);
+    bp.motion.pose = BodyPose(bp, pos, rot);
     rb->setWorldTransform(bp.motion.pose);  // for queries; the step takes its velocity from the motion
   } else if (Moved(pos, bp.pos) || Turned(rot, bp.rot)) {
     // Script placed a dynamic body: it jumps there.
     bp.pos = pos;
     bp.rot = rot;
-    rb->setWorldTransform(Pose(pos, rot));
+    rb->setWorldTransform(BodyPose(bp, pos, rot));
     rb->setInterpolationWorldTransform(rb->getWorldTransform());
     rb->activate(true);
   }
@@ -692,7 +778,7 @@ void PhysicsWorld::WriteBack() {
   for (BodyProxy* bp : _impl->bodies) {
     if (!bp->inWorld || bp->body->_isKinematic || !bp->rb->isActive()) continue;
     const btTransform& w = bp->rb->getWorldTransform();
-    bp->pos = FromBt(w.getOrigin());
+    bp->pos = TransformPosition(*bp, w);
     bp->rot = glm::normalize(FromBt(w.getRotation()));
     bp->body->transform()->SetPositionAndRotation(bp->pos, bp->rot);
   }
@@ -952,7 +1038,7 @@ int PhysicsWorld::MoveCharacter(CharacterController& cc, const Vec3& delta) {
   // The controller's own object follows at once, for queries and triggers.
   p->pos = pos - offset;
   p->rot = t->rotation();
-  p->object->setWorldTransform(Pose(p->pos, p->rot));
+  p->object->setWorldTransform(Pose(p->pos + p->rot * p->center, p->rot));
   _impl->world.updateSingleAabb(p->object);
   return flags;
 }

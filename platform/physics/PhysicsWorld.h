@@ -44,7 +44,7 @@ class PhysicsWorld final : public System {
   void RefreshCollider(Collider& c);
   void AddBody(Rigidbody& b);
   void RemoveBody(Rigidbody& b);
-  void RefreshBody(Rigidbody& b);  // kinematic, mass, gravity, drag or constraints changed
+  void RefreshBody(Rigidbody& b);  // kinematic, mass, gravity, drag, constraints or simulated changed
 
   // Body state while in the world.
   Vec3 Velocity(const Rigidbody& b) const;
@@ -83,9 +83,11 @@ class PhysicsWorld final : public System {
   void GatherContacts();
   void DispatchEvents();
   void Send(Collider& receiver, Collider& other, const ContactEvent& e, bool receiverIsA);
+  void BuildBodyShape(BodyProxy& bp);
+  void ApplySettings(BodyProxy& bp);
   void AttachJoint(JointId id);
   void AttachJoints(Rigidbody& b);
-  void DetachJoints(Rigidbody& b);
+  void DetachJoints(Rigidbody& b, bool keep);
   struct Impl;
   std::unique_ptr<Impl> _impl;
   bool _attached = false;

@@ -4,6 +4,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
+#include "platform/core/Time.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -84,7 +85,8 @@ void Ragdoll::Build() {
   Transform* root = transform();
   Transform* existing = root->Find(kBodyName);
   GameObject* body = existing ? existing->gameObject() : GameObject::Create(kBodyName, root);
-  // Built while switched off, so every body joins the world once, fully set up.
+  // Built while inactive, so every body is made once, fully set up. The body object then stays
+  // active: switched off, its bodies are kept ready outside the physics world.
   body->SetActive(false);
   body->layer = gameObject()->layer;
   body->transform()->SetLocalPosition(Vec3(0));
@@ -101,13 +103,14 @@ void Ragdoll::Build() {
     rb->_mass = _mass * kMassShare[b];
     rb->_selfGroup = group;
     rb->_angularDrag = 0.5f;
+    rb->_simulated = _bodyActive;
     part->transform()->SetPositionAndRotation(_bones[b]->position(), _bones[b]->rotation());
     _bodyRefs.emplace_back(rb);
   }
   MakeJoints();
   ApplyMode();
   ApplyMuscles();
-  if (_bodyActive) body->SetActive(true);
+  body->SetActive(true);
 }
 
 void Ragdoll::FindOrMakeBones() {
@@ -216,12 +219,13 @@ void Ragdoll::ApplyMuscles() {
 }
 
 void Ragdoll::SetBodyActive(bool on) {
+  if (_bodyActive == on) return;
   _bodyActive = on;
-  GameObject* body = _body.get();
-  if (!body || body->activeSelf() == on) return;
+  _stillFor = 0;
   // The bodies start from the pose the character shows now.
   if (on) SnapBodiesToBones();
-  body->SetActive(on);
+  for (auto& r : _bodyRefs)
+    if (Rigidbody* rb = r.get()) rb->SetSimulated(on);
   if (on) ApplyMode();
 }
 
@@ -243,7 +247,25 @@ void Ragdoll::SetDeadMuscleWeight(float w) {
 }
 
 void Ragdoll::FixedUpdate() {
-  if (_bodyActive && mode() == Mode::Kinematic) SnapBodiesToBones();
+  if (!_bodyActive) return;
+  if (mode() == Mode::Kinematic) SnapBodiesToBones();
+  else if (_dead) Settle();
+}
+
+// A limp body that has lain still for a moment goes to sleep, so it costs nothing more until
+// something hits it.
+void Ragdoll::Settle() {
+  bool still = true;
+  for (auto& r : _bodyRefs)
+    if (Rigidbody* rb = r.get()) {
+      if (rb->IsSleeping()) return;
+      const Vec3 v = rb->velocity(), w = rb->angularVelocity();
+      still = still && glm::dot(v, v) < kStillSpeed * kStillSpeed && glm::dot(w, w) < kStillTurn * kStillTurn;
+    }
+  _stillFor = still ? _stillFor + Time::fixedDeltaTime : 0;
+  if (_stillFor < kSettleSeconds) return;
+  for (auto& r : _bodyRefs)
+    if (Rigidbody* rb = r.get()) rb->Sleep();
 }
 
 void Ragdoll::SetHandTarget(Hand h, const Vec3& point) {

@@ -2,7 +2,9 @@
 // A humanoid of eleven bodies (pelvis, spine, head, upper and lower arms and legs) joined by
 // sprung joints, built from the character's proportions. The character's bones are child
 // transforms found by name (or made when missing); the bodies live under a separate body object
-// ("RagdollBody") that can be switched on and off.
+// ("RagdollBody") that can be switched on and off: off, they wait built outside the physics
+// world, so switching a ragdoll on (a crash throwing out a busload) costs little. One ragdoll's
+// bodies never collide with each other, and a limp one sleeps once it has lain still a moment.
 //   kinematic mode: the bodies follow the bones (the animation pose);
 //   active mode:    physics moves the bodies and the bones follow them.
 // Alive, the joints pull towards the rest pose at full strength; killed, at `deadMuscleWeight`.
@@ -79,6 +81,10 @@ class Ragdoll : public Component {
   void ApplyMode();
   void ApplyMuscles();
   void Reach(Hand h);
+  void Settle();
+
+  // Still: every body slower than these (m/s, rad/s) for this long (s).
+  static constexpr float kStillSpeed = 0.2f, kStillTurn = 0.5f, kSettleSeconds = 0.5f;
 
   // Proportions (metres, before the character's scale).
   float _height = 1.8f;
@@ -95,6 +101,7 @@ class Ragdoll : public Component {
   bool _bodyActive = true;
   int _mode = 1;  // Mode: 0 active, 1 kinematic
   bool _dead = false;
+  float _stillFor = 0;  // seconds every body has been still, while limp
 
   Ref<GameObject> _body;
   Ref<Transform> _bones[kBoneCount];

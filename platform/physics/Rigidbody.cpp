@@ -31,6 +31,12 @@ void Rigidbody::SetKinematic(bool on) {
   if (_proxy) World().RefreshBody(*this);
 }
 
+void Rigidbody::SetSimulated(bool on) {
+  if (_simulated == on) return;
+  _simulated = on;
+  if (_proxy) World().RefreshBody(*this);
+}
+
 void Rigidbody::SetUseGravity(bool on) {
   if (_useGravity == on) return;
   _useGravity = on;

@@ -2,6 +2,8 @@
 // A body moved by the physics world. Dynamic bodies fall, collide and write their pose back to
 // the transform after every step; kinematic bodies follow their transform (or MovePosition) and
 // push dynamic ones. The shape is every solid collider on the same object.
+#include <vector>
+
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 
@@ -64,6 +66,10 @@ class Rigidbody : public Component {
   void Sleep();
   void WakeUp();
   bool IsSleeping() const;
+  // Off, the body and its joints leave the physics world but stay built, so switching it back on
+  // costs little: a pool of bodies kept ready (a ragdoll's, switched on at a crash).
+  bool simulated() const { return _simulated; }
+  void SetSimulated(bool on);
 
   template <class F>
   static void Reflect(F& f) {
@@ -87,6 +93,8 @@ class Rigidbody : public Component {
   int _constraints = kFreezeNone;
   // Bodies with the same non-zero group never collide with each other (one ragdoll's parts).
   int _selfGroup = 0;
+  bool _simulated = true;
+  std::vector<int> _joints;  // the joints it is part of
   // Held while the body is out of the world.
   Vec3 _velocity{0};
   Vec3 _angularVelocity{0};

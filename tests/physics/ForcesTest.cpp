@@ -1,5 +1,7 @@
 #include "tests/physics/PhysicsFixture.h"
 
+#include <algorithm>
+
 #include "platform/core/Random.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Ragdoll.h"
@@ -110,6 +112,36 @@ TEST_F(PhysicsFixture, RagdollKilledAndExplodedSpreadsItsBodies) {
   EXPECT_LT(neck, 1.0f);
   Engine::TickFrames(200);
   for (Rigidbody* rb : ragdoll->rigidbodies()) EXPECT_GT(rb->position().y, -0.2f) << "bodies land on the ground";
+}
+
+// A limp ragdoll that has come to rest goes to sleep half a second later (the world's own rule
+// waits 2 s: 200 frames here), and one switched off and on again is the same bodies, back in the
+// world.
+TEST_F(PhysicsFixture, ALimpRagdollSleepsSoonAfterComingToRestAndIsKeptWhileOff) {
+  Ground();
+  GameObject* person = GameObject::Create("Person");
+  person->transform()->SetPosition({0, 1, 0});  // dropped from a metre up
+  auto* ragdoll = person->AddComponent<Ragdoll>();
+  const std::vector<Rigidbody*> bodies = ragdoll->rigidbodies();
+  ragdoll->SetBodyActive(false);
+  Engine::Tick();
+  EXPECT_EQ(Physics::objectCount(), 1);
+  ragdoll->Kill();
+  ragdoll->SetBodyActive(true);
+  ragdoll->SetMode(Ragdoll::Mode::Active);
+  EXPECT_EQ(ragdoll->rigidbodies(), bodies) << "the same bodies come back";
+  EXPECT_EQ(Physics::objectCount(), 12);
+  Engine::TickFrames(20);
+  EXPECT_FALSE(bodies[Ragdoll::kHead]->IsSleeping()) << "still falling";
+  int frames = 0;
+  const auto asleep = [&] {
+    return std::all_of(bodies.begin(), bodies.end(), [](Rigidbody* rb) { return rb->IsSleeping(); });
+  };
+  while (!asleep() && frames < 600) {
+    Engine::Tick();
+    ++frames;
+  }
+  EXPECT_LT(frames, 170) << "the body lay awake for " << frames << " frames";
 }
 
 TEST_F(PhysicsFixture, KinematicRagdollFollowsItsBones) {
