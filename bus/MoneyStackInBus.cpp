@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "bus/BusGameManager.h"
 #include "core/TweenTraverser.h"
 #include "core/ZellListExtend.h"
 #include "platform/core/Random.h"
@@ -46,7 +47,11 @@ void MoneyStackInBus::OnDestroy() {
 }
 
 void MoneyStackInBus::FallApart() {
-  transform()->SetParent(nullptr);
+  // Off the bus but into the level, so the scattered notes go with the level instead of lying
+  // about (awake bodies, every one) for the rest of the run.
+  const BusGameManager* manager = BusGameManager::inst.get();
+  eng::GameObject* level = manager ? manager->objLv() : nullptr;
+  transform()->SetParent(level ? level->transform() : nullptr);
   std::vector<eng::Collider*> colliders;
   gameObject()->GetComponentsInChildren(colliders, true);
   for (eng::Collider* c : colliders) c->SetEnabled(true);

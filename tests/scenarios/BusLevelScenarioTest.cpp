@@ -11,6 +11,7 @@
 #include "bus/BusGameManager.h"
 #include "bus/ExpressCar.h"
 #include "bus/LevelThemer.h"
+#include "bus/MoneyStackInBus.h"
 #include "bus/PathRoute.h"
 #include "bus/VehicleBase.h"
 #include "core/MsgType.h"
@@ -101,6 +102,23 @@ TEST_F(BusLevel, CrashIntoACrossingCarFreezesRebuildsBehindAndUnfreezes) {
   ASSERT_TRUE(PlayUntil(2.5f, [&] { return car() != crashed; })) << "the bus was not rebuilt 3 s after the crash";
   EXPECT_FALSE(VehicleBase::freeze);
   EXPECT_NEAR(car()->distance(), crashAt - 20, 1e-3f);
+}
+
+// The notes of a crashed bus scatter on the road and stay there until the level goes; they used
+// to outlive it, every crash leaving a dozen more live bodies for the rest of the run.
+TEST_F(BusLevel, TheScatteredNotesOfACrashGoWithTheLevel) {
+  Start(2);
+  Play(2);  // the notes are shown one by one at start
+  std::vector<eng::Ref<MoneyStackInBus>> stacks = MoneyStackInBus::all();
+  ASSERT_FALSE(stacks.empty()) << "the bus carries no money stack";
+  Hold();
+  ASSERT_TRUE(PlayUntil(30, [] { return car()->isCrashed(); })) << "no crash; the bus reached " << car()->distance();
+  Release();
+  eng::Engine::TickFrames(4 * 60);  // the rebuild behind the crash keeps the level
+  for (auto& s : stacks) ASSERT_TRUE(s) << "the scattered notes stay while the level does";
+  Start(2);
+  eng::Engine::Tick();
+  for (auto& s : stacks) EXPECT_FALSE(s) << "a scattered stack outlived its level";
 }
 
 // Changing bus in the crash window: the new bus waits out the rest of the window where the old
