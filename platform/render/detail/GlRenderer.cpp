@@ -342,6 +342,8 @@ struct GlRenderer::Impl {
     glUniform2f(range, RenderSettings::fogStartDistance, RenderSettings::fogEndDistance);
   }
 
+  // After the meshes, at the far plane: the depth test leaves only the pixels nothing covered, so
+  // a view down onto the ground pays almost nothing for it.
   void DrawSky(RenderStats& stats) {
     if (!RenderSettings::sky) return;
     const Mat4 inv = glm::inverse(lists.view.viewProj);
@@ -481,8 +483,8 @@ void GlRenderer::DrawFrame(int width, int height, RenderStats& stats) {
   glDisable(GL_CULL_FACE);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   if (m.lists.view.hasCamera) {
-    m.DrawSky(stats);
     m.DrawMeshes(stats);
+    m.DrawSky(stats);
     m.DrawUnlit(stats);
   }
   m.Draw2d(width, height, stats);
