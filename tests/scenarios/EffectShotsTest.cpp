@@ -83,10 +83,9 @@ TEST_F(EffectShots, CoinsArcFromThePayingPassengersAtTheTollGate) {
   })) << "nobody paid at the toll";
   eng::Engine::TickFrames(8);
   const auto coins = Take("fx_toll_coins");
-  auto gold = [](const std::vector<uint8_t>& px) {
-    size_t n = 0;
-    for (size_t i = 0; i + 3 < px.size(); i += 4) n += px[i] > 220 && px[i + 1] > 160 && px[i + 1] < 225 && px[i + 2] < 90;
-    return n;
-  };
-  EXPECT_GT(gold(coins), gold(before) + 150) << "the coins show";
+  // Pixels that turned gold since the frame before: the toll gate's own paint is gold too.
+  auto gold = [](const std::vector<uint8_t>& px, size_t i) { return px[i] > 220 && px[i + 1] > 160 && px[i + 1] < 225 && px[i + 2] < 90; };
+  size_t turned = 0;
+  for (size_t i = 0; i + 3 < coins.size() && i + 3 < before.size(); i += 4) turned += gold(coins, i) && !gold(before, i);
+  EXPECT_GT(turned, 150u) << "the coins show";
 }
