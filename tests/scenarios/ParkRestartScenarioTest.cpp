@@ -4,7 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <regex>
+#include <cstdlib>
 #include <string>
 
 #include "tests/support/RunProgram.h"
@@ -15,15 +15,18 @@ namespace {
 
 // The two summary lines the program prints at exit.
 std::string Summary(const std::string& output) {
-  static const std::regex kLine("farefair: (levels passed|visitors) [^\n]*");
   std::string lines;
-  for (std::sregex_iterator it(output.begin(), output.end(), kLine), end; it != end; ++it) lines += it->str() + "\n";
+  for (const char* head : {"farefair: levels passed ", "farefair: visitors "}) {
+    const size_t at = output.find(head);
+    if (at != std::string::npos) lines += output.substr(at, output.find('\n', at) - at) + "\n";
+  }
   return lines;
 }
 
 int VisitorsInside(const std::string& summary) {
-  std::smatch m;
-  return std::regex_search(summary, m, std::regex("inside the park (\\d+)")) ? std::stoi(m[1]) : -1;
+  const std::string key = "inside the park ";
+  const size_t at = summary.find(key);
+  return at == std::string::npos ? -1 : std::atoi(summary.c_str() + at + key.size());
 }
 
 }  // namespace
