@@ -10,7 +10,7 @@
 
 VListFinger::~VListFinger() {
   if (_timer) eng::UITimers::Remove(_timer);
-  if (_list && !_list->isDisposed() && _touchHandler) _list->onTouchBegin.Remove(_touchHandler);
+  if (eng::UIComponent* list = _list.get(); list && !list->isDisposed() && _touchHandler) list->onTouchBegin.Remove(_touchHandler);
 }
 
 void VListFinger::InitGesture(eng::UIComponent* list) {
@@ -29,7 +29,8 @@ void VListFinger::Enable(bool enable) {
 }
 
 eng::UIObject* VListFinger::content() const {
-  return _list && !_list->isDisposed() && _list->numChildren() > 0 ? _list->GetChildAt(0) : nullptr;
+  eng::UIComponent* list = _list.get();
+  return list && !list->isDisposed() && list->numChildren() > 0 ? list->GetChildAt(0) : nullptr;
 }
 
 float VListFinger::scrollY() const {

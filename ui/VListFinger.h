@@ -31,7 +31,7 @@ class VListFinger {
  private:
   void OnFrame();
   void MoveBy(float dy);
-  eng::UIComponent* _list = nullptr;
+  eng::Ref<eng::UIComponent> _list;  // tests false once the list is disposed
   eng::UIObject* content() const;
   int _timer = 0;
   int _touchHandler = 0;
