@@ -123,7 +123,10 @@ TEST(KillTest, TwentySigkillsInThePlayingLoopLoseNothingThatWasKept) {
     ASSERT_GT(pid, 0);
     std::string lines;
     // The moment counts from the game's first write, so slow builds play as long as fast ones.
-    const bool stillPlaying = Follow(out, 120, kept, lines, true) && Follow(out, after(moments), kept, lines);
+    // One run in the middle plays a whole minute, so even a slow sanitizer build on a loaded machine
+    // gets past a level between the kills.
+    const double window = kill == 10 ? 60.0 : after(moments);
+    const bool stillPlaying = Follow(out, 120, kept, lines, true) && Follow(out, window, kept, lines);
     ::kill(pid, SIGKILL);
     int status = 0;
     waitpid(pid, &status, 0);
