@@ -3,9 +3,9 @@
 #include "bus/BusGameManager.h"
 #include "bus/PassengerMover.h"
 #include "bus/PuppetPassenger.h"
-#include "core/Screens.h"
 #include "core/EmbeddedAssetHub.h"
 #include "core/MsgType.h"
+#include "core/Screens.h"
 #include "park/BusParkCounter.h"
 #include "park/BusParkData.h"
 #include "park/BusParkModel.h"
@@ -17,6 +17,7 @@
 #include "park/SlotBase.h"
 #include "park/Tourist.h"
 #include "park/TouristActor.h"
+#include "park/ZellWorldUIStageBase.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"
 #include "platform/nav/Navigation.h"
@@ -24,7 +25,6 @@
 #include "platform/ui/UITimers.h"
 #include "services/AnalysticsUtil.h"
 #include "shell/GamingCenter.h"
-#include "ui/ZellWorldUIStageBase.h"
 
 namespace {
 // The mode switch below starts and stops the park through its hooks.

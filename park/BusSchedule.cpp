@@ -2,11 +2,11 @@
 
 #include "core/ZellTags.h"
 #include "park/GuideManager.h"
+#include "park/IProgressUI.h"
+#include "park/ZellWorldUIProbe.h"
 #include "platform/core/Reflect.h"
 #include "platform/physics/Collider.h"
 #include "shell/GamingCenter.h"
-#include "ui/UIBusScheduleCom.h"
-#include "ui/ZellWorldUIProbe.h"
 
 void BusSchedule::Awake() { _uiProbe = gameObject()->GetComponentInChildren<ZellWorldUIProbe>(true); }
 
@@ -56,7 +56,7 @@ void BusSchedule::OnSetoff() {
 void BusSchedule::UpdateUI() {
   ZellWorldUIProbe* probe = _uiProbe.get();
   if (!probe) return;
-  if (auto* com = dynamic_cast<UIBusScheduleCom*>(probe->ui())) com->UpdateProgress(1 - _delay2Setoff);
+  if (auto* com = probe->ui<IProgressUI>()) com->UpdateProgress(1 - _delay2Setoff);
 }
 
 ENG_REGISTER_COMPONENT(BusSchedule);

@@ -2,11 +2,11 @@
 
 #include "core/MsgType.h"
 #include "core/VibrateUtil.h"
+#include "park/ISeatMarkUI.h"
 #include "park/ParkPlayer.h"
+#include "park/ZellWorldUIProbe.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
-#include "ui/UIConductorSitCom.h"
-#include "ui/ZellWorldUIProbe.h"
 
 void PlayerConductor::Move2Sit(eng::Transform* tlSit) {
   if (ParkPlayer::inst) ParkPlayer::inst->FollowTarget(tlSit, _speed2Sit);
@@ -28,8 +28,7 @@ void PlayerConductor::PlayCutTicket() {
 void PlayerConductor::SetSeatState(eng::Transform* tlSit, int state) {
   if (!tlSit) return;
   auto* probe = tlSit->gameObject()->GetComponentInChildren<ZellWorldUIProbe>(true);
-  auto* com = probe ? probe->ui<UIConductorSitCom>() : nullptr;
-  if (com && com->ctrlState) com->ctrlState->SetSelectedIndex(state);
+  if (auto* mark = probe ? probe->ui<ISeatMarkUI>() : nullptr) mark->SetSeatState(state);
 }
 
 ENG_REGISTER_COMPONENT(PlayerConductor);

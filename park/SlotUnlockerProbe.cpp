@@ -1,10 +1,10 @@
 #include "park/SlotUnlockerProbe.h"
 
 #include "park/BusParkModel.h"
+#include "park/IInvestUI.h"
+#include "park/ZellWorldUIProbe.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
-#include "ui/IInvestUI.h"
-#include "ui/ZellWorldUIProbe.h"
 
 void SlotUnlockerProbe::Awake() {
   ZellTagger::Awake();
@@ -40,7 +40,7 @@ void SlotUnlockerProbe::BeInvested(int cnt) {
 void SlotUnlockerProbe::UpdateUI() {
   ZellWorldUIProbe* probe = _uiProbe.get();
   if (!probe || !_inst) return;
-  auto* ui = dynamic_cast<IInvestUI*>(probe->ui());
+  auto* ui = probe->ui<IInvestUI>();
   if (!ui) return;
   ui->UpdateProgress(_inst->payed, _info.cost);
   _uiSynced = true;

@@ -12,10 +12,6 @@
 #include "core/SoundCache.h"
 #include "core/SoundTool.h"
 #include "platform/ui/UIConfig.h"
-#include "ui/BrUBBParser.h"
-#include "ui/UIStacker.h"
-#include "ui/WindowExtend.h"
-#include "ui/ZellUIPanelBinder.h"
 
 void GameInit::Awake() {
   if (_inst && _inst.get() != this) {
@@ -59,10 +55,7 @@ void GameInit::InitSound() {
 }
 
 void GameInit::InitUI() {
-  eng::UIConfig::SetParser(&BrUBBParser::inst());
-  WindowExtend::calleeWindowOpen = &UIStacker::OnWindowOpen;
-  WindowExtend::calleeWindowClose = &UIStacker::OnWindowClose;
-  ZellUIPanelBinder::BindAll();
+  if (setUpUI) setUpUI();
   AssetManager<eng::AudioClip>::LoadResource("Sound/button_click", std::function<void(std::shared_ptr<eng::AudioClip>)>(
       [](std::shared_ptr<eng::AudioClip> clip) {
         SoundCache::click = clip;

@@ -18,6 +18,9 @@ class GameInit : public eng::Component {
 
   static GameInit* inst() { return _inst.get(); }
 
+  // The UI's text parser, window stacking and panel binders; the UI library sets it when it loads.
+  static inline void (*setUpUI)() = nullptr;
+
   // The audio mixer groups for music and for sound effects.
   std::string musicMixer = "Music";
   std::string sfxMixer = "Sfx";

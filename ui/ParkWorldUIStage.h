@@ -1,7 +1,7 @@
 #pragma once
 // The park's world UI stage: binds "ParkScene", then makes every slot gauge the generic unlock
 // gauge.
-#include "ui/ZellWorldUIStageBase.h"
+#include "park/ZellWorldUIStageBase.h"
 
 class ParkWorldUIStage : public ZellWorldUIStageBase {
  protected:

@@ -12,7 +12,7 @@
 #include "shell/GameText.h"
 #include "shell/GamingCenter.h"
 #include "shell/LangueModel.h"
-#include "shell/ThirdInit.h"
+#include "services/ThirdInit.h"
 #include "ui/GearsBinder.h"
 #include "ui/UIStacker.h"
 #include "ui/UITool.h"

@@ -1,10 +1,11 @@
 #pragma once
 // The departure gauge at the park's bus stop ("ParkScene"): a bar that fills while the avatar
 // waits in the stop.
+#include "park/IProgressUI.h"
 #include "platform/ui/UIImage.h"
 #include "ui/UIItem.h"
 
-class UIBusScheduleCom : public eng::UIComponent {
+class UIBusScheduleCom : public eng::UIComponent, public IProgressUI {
  public:
   static constexpr const char* URL = "ui://ParkScene/BusScheduleCom";
   static UIBusScheduleCom* CreateInstance() { return CreateItem<UIBusScheduleCom>("ParkScene", "BusScheduleCom"); }
@@ -13,6 +14,5 @@ class UIBusScheduleCom : public eng::UIComponent {
   float _fullHeight = 0;
 
   void OnConstruct() override;
-  // `ratio` 0 = empty, 1 = full.
-  void UpdateProgress(float ratio);
+  void UpdateProgress(float ratio) override;
 };

@@ -2,7 +2,7 @@
 // The plain slot gauge as authored ("ParkScene"); the park stage rebinds its item to UIUnlockerCom,
 // so it is only created where that rebinding is not made.
 #include "platform/ui/UIImage.h"
-#include "ui/IInvestUI.h"
+#include "park/IInvestUI.h"
 #include "ui/UIItem.h"
 
 class UINormalUnlockerCom : public eng::UIComponent, public IInvestUI {

@@ -14,7 +14,7 @@
 #include "tests/scenarios/GameSceneTest.h"
 #include "ui/UIBusScheduleCom.h"
 #include "ui/UIUnlockerCom.h"
-#include "ui/ZellWorldUIProbe.h"
+#include "park/ZellWorldUIProbe.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The game's folders are layers (docs/ARCHITECTURE.md): a folder includes only folders below it,
-// and no folders include each other in a circle. An include that has to go up is a hook the lower
-// folder owns and the higher one sets; the ones below still wait for theirs.
+// and no folders include each other in a circle. A call that has to go up is a hook the lower
+// folder owns and the higher one sets.
 #include <gtest/gtest.h>
 
 #include "IncludeGraph.h"
@@ -10,36 +10,15 @@ namespace {
 const std::vector<std::string> kLayers = {"platform", "core", "shell", "services", "bus", "park", "ui", "app"};
 const std::vector<std::string> kScanned = {"platform", "core", "shell", "services", "bus", "park", "ui", "app"};
 
-// Upward includes left from the time every game folder was one library. Remove a line when its
-// include is gone; never add one.
-const std::set<std::string> kHooksToMake = {
-    "shell/GameInit.cpp -> ui/BrUBBParser.h",
-    "shell/GameInit.cpp -> ui/UIStacker.h",
-    "shell/GameInit.cpp -> ui/WindowExtend.h",
-    "shell/GameInit.cpp -> ui/ZellUIPanelBinder.h",
-    "shell/PreloadInit.cpp -> ui/UIABandleProxy.h",
-    "shell/PreloadInit.cpp -> ui/UITool.h",
-    "shell/PreloadInit.cpp -> ui/WinTool.h",
-    "shell/ThirdInit.cpp -> services/AnalysticsUtil.h",
-    "park/BusParkManager.cpp -> ui/ZellWorldUIStageBase.h",
-    "park/BusSchedule.cpp -> ui/UIBusScheduleCom.h",
-    "park/BusSchedule.cpp -> ui/ZellWorldUIProbe.h",
-    "park/PlayerConductor.cpp -> ui/UIConductorSitCom.h",
-    "park/PlayerConductor.cpp -> ui/ZellWorldUIProbe.h",
-    "park/SlotUnlockerProbe.cpp -> ui/IInvestUI.h",
-    "park/SlotUnlockerProbe.cpp -> ui/ZellWorldUIProbe.h",
-};
-
 std::string Lines(const std::vector<std::string>& lines) {
   std::string all;
   for (const std::string& l : lines) all += "\n  " + l;
   return all;
 }
 
-std::vector<std::string> NewUpward(const IncludeGraph& graph) {
+std::vector<std::string> Upward(const IncludeGraph& graph) {
   std::vector<std::string> found;
-  for (const IncludeEdge& e : graph.Upward(kLayers))
-    if (!kHooksToMake.count(e.Text())) found.push_back(e.Text());
+  for (const IncludeEdge& e : graph.Upward(kLayers)) found.push_back(e.Text());
   return found;
 }
 
@@ -47,20 +26,20 @@ std::vector<std::string> NewUpward(const IncludeGraph& graph) {
 
 TEST(Layers, NoFolderIncludesOneAboveIt) {
   const IncludeGraph graph(FF_SOURCE_DIR, kScanned);
-  const std::vector<std::string> up = NewUpward(graph);
+  const std::vector<std::string> up = Upward(graph);
   EXPECT_TRUE(up.empty()) << "includes that point up a layer (make a hook the lower folder owns):" << Lines(up);
 }
 
 TEST(Layers, NoCircleBetweenFolders) {
   const IncludeGraph graph(FF_SOURCE_DIR, kScanned);
-  const std::vector<std::string> circles = graph.Circles(kHooksToMake);
+  const std::vector<std::string> circles = graph.Circles({});
   EXPECT_TRUE(circles.empty()) << "folders that include each other:" << Lines(circles);
 }
 
 // The fixture has one include added on purpose: core/Clock.h includes bus/Bus.h.
 TEST(Layers, TheCheckFindsTheDeliberateUpwardIncludeInItsFixture) {
   const IncludeGraph graph(FF_STRUCTURE_FIXTURE, {"core", "bus"});
-  const std::vector<std::string> up = NewUpward(graph);
+  const std::vector<std::string> up = Upward(graph);
   EXPECT_EQ(up, std::vector<std::string>{"core/Clock.h -> bus/Bus.h"});
   EXPECT_EQ(graph.Circles({}), std::vector<std::string>{"bus -> core -> bus"});
   EXPECT_TRUE(graph.Circles({"core/Clock.h -> bus/Bus.h"}).empty()) << "without it the fixture is layered";

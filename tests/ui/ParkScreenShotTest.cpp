@@ -15,11 +15,11 @@
 #include "shell/GamingCenter.h"
 #include "platform/render/Camera.h"
 #include "tests/ui/BusScreensFixture.h"
-#include "ui/IInvestUI.h"
+#include "park/IInvestUI.h"
 #include "ui/UIBusScheduleCom.h"
 #include "ui/UIConductorSitCom.h"
-#include "ui/ZellWorldUIProbe.h"
-#include "ui/ZellWorldUIStageBase.h"
+#include "park/ZellWorldUIProbe.h"
+#include "park/ZellWorldUIStageBase.h"
 
 namespace {
 

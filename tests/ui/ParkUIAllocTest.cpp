@@ -10,9 +10,9 @@
 #include "platform/core/Prefs.h"
 #include "tests/ui/UIFixture.h"
 #include "ui/WinTool.h"
-#include "ui/IInvestUI.h"
+#include "park/IInvestUI.h"
 #include "ui/ParkWorldUIStage.h"
-#include "ui/ZellWorldUIProbe.h"
+#include "park/ZellWorldUIProbe.h"
 
 namespace {
 

@@ -1,19 +1,20 @@
 #include <gtest/gtest.h>
 
+#include "park/FollowWorldUIProbe.h"
+#include "park/PlayerConductor.h"
+#include "park/ZellWorldUIProbe.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/UIPackage.h"
 #include "platform/ui/UIPanel.h"
 #include "tests/ui/UIFixture.h"
-#include "ui/FollowWorldUIProbe.h"
 #include "ui/ParkWorldUIStage.h"
 #include "ui/UIBusScheduleCom.h"
 #include "ui/UIConductorSitCom.h"
 #include "ui/UIUnlockerCom.h"
 #include "ui/UIWorldAnchorCom.h"
 #include "ui/UnitCvtUtil.h"
-#include "ui/ZellWorldUIProbe.h"
 
 using namespace eng;
 
@@ -191,6 +192,22 @@ TEST_F(WorldUITest, AFollowingProbeKeepsItsWidgetOnAMovingObject) {
   EXPECT_NEAR(probe->ui()->rotation, 90, 1e-2f);
   EXPECT_EQ(probe->ui()->scale(), Vec2(2, 2));
   EXPECT_NEAR(fixed->ui()->x(), 0, 1e-3f);  // placed once
+}
+
+TEST_F(WorldUITest, TheSeatsMarkShowsWhenThePlayerSitsAndLeaves) {
+  MakeStage();
+  auto* mark = MakeProbe({0, 0, 0}, "ConductorSitCom");
+  GameObject* seat = GameObject::Create("Seat");
+  mark->transform()->SetParent(seat->transform());
+  auto* conductor = GameObject::Create("Player")->AddComponent<PlayerConductor>();
+  Frames(1);
+  auto* com = mark->ui<UIConductorSitCom>();
+  ASSERT_NE(com, nullptr);
+  ASSERT_EQ(com->ctrlState->selectedIndex(), 0);
+  conductor->Move2Sit(seat->transform());
+  EXPECT_EQ(com->ctrlState->selectedIndex(), 1);
+  conductor->LeaveSit(seat->transform());
+  EXPECT_EQ(com->ctrlState->selectedIndex(), 0);
 }
 
 TEST_F(WorldUITest, EverySlotGaugeIsTheGenericGauge) {

@@ -1,4 +1,4 @@
-#include "ui/ZellWorldUIStageBase.h"
+#include "park/ZellWorldUIStageBase.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 #include "platform/core/Transform.h"
 #include "platform/ui/UIPackage.h"
 #include "platform/ui/UIPanel.h"
-#include "ui/ZellWorldUIProbe.h"
+#include "park/ZellWorldUIProbe.h"
 
 void ZellWorldUIStageBase::Awake() {
   SingletonMonoBase::Awake();

@@ -1,7 +1,7 @@
 #pragma once
 // A world UI probe whose widget follows its object after every frame's updates: position,
 // heading (the object's turn about the world's up axis) and uniform scale.
-#include "ui/ZellWorldUIProbe.h"
+#include "park/ZellWorldUIProbe.h"
 
 class FollowWorldUIProbe : public ZellWorldUIProbe {
  public:

@@ -1,8 +1,8 @@
-#include "ui/ZellWorldUIProbe.h"
+#include "park/ZellWorldUIProbe.h"
 
 #include "platform/core/Reflect.h"
 #include "platform/core/Transform.h"
-#include "ui/ZellWorldUIStageBase.h"
+#include "park/ZellWorldUIStageBase.h"
 
 ENG_REGISTER_COMPONENT(ZellWorldUIProbe);
 

@@ -1,6 +1,5 @@
-#include "shell/PreloadInit.h"
+#include "ui/PreloadInit.h"
 
-#include "core/Screens.h"
 #include "core/LoaderCluster.h"
 #include "platform/core/Reflect.h"
 #include "shell/ABConfig.h"
@@ -9,6 +8,7 @@
 #include "ui/UIABandleProxy.h"
 #include "ui/UITool.h"
 #include "ui/WinTool.h"
+#include "ui/WindowManager.h"
 
 void PreloadInit::Awake() {
   LoaderCluster::Init(this, nullptr, nullptr);  // this component hosts the requests
@@ -34,8 +34,8 @@ void PreloadInit::LoadUIPack() {
 // The preload screen goes on from here: it loads "Gears" and the game scene and enters the game.
 void PreloadInit::OnPreloadPackLoaded() {
   BootTrace::Step("UI package \"Preload\" loaded");
-  if (ABConfig::USE_BANNER) Screens::Open(WindowId::FULL_ROOT);
-  Screens::Open(WindowId::PRELOAD);
+  if (ABConfig::USE_BANNER) WindowManager::Open(WindowId::FULL_ROOT);
+  WindowManager::Open(WindowId::PRELOAD);
 }
 
 ENG_REGISTER_COMPONENT(PreloadInit);

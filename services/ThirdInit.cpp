@@ -1,4 +1,4 @@
-#include "shell/ThirdInit.h"
+#include "services/ThirdInit.h"
 
 #include "core/MsgType.h"
 #include "services/AnalysticsUtil.h"
