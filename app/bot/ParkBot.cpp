@@ -10,6 +10,7 @@
 #include "park/BusParkModel.h"
 #include "park/BusSchedule.h"
 #include "park/ConductorSit.h"
+#include "park/FiniteQueuer.h"
 #include "park/GuideManager.h"
 #include "park/MoneyMatrix.h"
 #include "park/ParkPlayer.h"
@@ -67,12 +68,6 @@ void ForEachActive(F&& f) {
   for (eng::GameObject* g : eng::AllObjects())
     if (g->activeInHierarchy())
       if (T* t = g->GetComponent<T>()) f(*t);
-}
-
-bool VisitorsWaitOutside() {
-  for (const auto& t : Tourist::lstAllTourists())
-    if (t && !t->hasJoinPark()) return true;
-  return false;
 }
 
 }  // namespace
@@ -170,11 +165,13 @@ void ParkBot::Choose() {
   // Time is up at the gate or at an unlocker: something else for a while.
   if (_goal == Goal::GATE_SEAT && _atGoalTime > kSitAtGateFor) _banned.push_back({_target, _stayTime + kBanFor});
   if (_goal == Goal::UNLOCKER && _atGoalTime > kWaitAtUnlocker) _banned.push_back({_target, _stayTime + kBanFor});
-  // The bus once the stay is over (a busy park never runs out of notes); before that money first,
-  // then the bus if the park is empty, else the gate and spending.
+  // The bus once the stay is over (a busy park never runs out of notes). Before that: an unlock
+  // the money in hand pays off, then money (a busy park always has notes somewhere, so collecting
+  // must not come before finishing an unlock), then the bus if the park is empty, else work.
   const bool over = _stayTime >= _staySeconds;
   const bool chosen = over ? ChooseBusStop()
-                           : ChooseHub() || (Tourist::lstAllTourists().empty() ? ChooseBusStop() : ChooseWork());
+                           : ChooseUnlocker(true) || ChooseHub() ||
+                                 (Tourist::lstAllTourists().empty() ? ChooseBusStop() : ChooseWork());
   if (!chosen) _goal = Goal::NONE;
   if (_goal != before) _atGoalTime = 0;
   WatchProgress();
@@ -209,39 +206,56 @@ bool ParkBot::ChooseRobot() {
   return true;
 }
 
-// While no conductor works at the entrance and visitors wait outside, the player checks tickets.
+// Visitors a gate keeps waiting: its queue, and at the entrance those still outside.
+int WaitingAt(const TicketGate& gate) {
+  int n = gate.queue() ? gate.queue()->cntHolders() : 0;
+  if (gate.idxRides() == 0)
+    for (const auto& t : Tourist::lstAllTourists()) n += t && !t->hasJoinPark() && !t->queue() ? 1 : 0;
+  return n;
+}
+
+// The player checks tickets at the gate with the most visitors waiting and no conductor at work.
 bool ParkBot::ChooseGateSeat() {
-  if (!VisitorsWaitOutside()) return false;
-  ConductorSit* seat = nullptr;
-  bool staffed = false;
+  ConductorSit* pick = nullptr;
+  int most = 0;
   ForEachActive<ConductorSit>([&](ConductorSit& s) {
     TicketChecker* checker = s.checker();
-    if (!checker || !checker->gateBelong2() || checker->gateBelong2()->idxRides() != 0) return;
-    if (s.hasConductor() && s.conductor() && !dynamic_cast<PlayerConductor*>(s.conductor())) staffed = true;
-    seat = &s;
+    TicketGate* gate = checker ? checker->gateBelong2() : nullptr;
+    if (!gate || Banned(s.gameObject())) return;
+    if (s.hasConductor() && s.conductor() && !dynamic_cast<PlayerConductor*>(s.conductor())) return;
+    int waiting = WaitingAt(*gate);
+    if (waiting > 0 && s.gameObject() == _target.get()) ++waiting;  // stay rather than hop
+    if (waiting > most) most = waiting, pick = &s;
   });
-  if (!seat || staffed || Banned(seat->gameObject())) return false;
-  SetGoal(Goal::GATE_SEAT, seat->gameObject(), seat->transform()->position());
+  if (!pick) return false;
+  SetGoal(Goal::GATE_SEAT, pick->gameObject(), pick->transform()->position());
   return true;
 }
 
 // The cheapest offered unlocker: a money unlocker it can pay into (it stands there while the
 // money flows), or a staff unlocker it can pay for in full (stepping on opens the staff window).
-// `inFull`: only one the money in hand pays off.
+// `inFull`: only one the money in hand pays off. While a conductor is for hire, money is saved for
+// them rather than paid bit by bit into a ride: staff keep every gate working while the player is
+// away, which pays back faster than any ride.
 bool ParkBot::ChooseUnlocker(bool inFull) {
   const int money = BusParkModel::inst()->money();
   if (money < 5) return false;
   eng::GameObject* pick = nullptr;
   int cheapest = std::numeric_limits<int>::max();
+  bool staffForHire = false;
   for (const auto& slot : SlotBase::allSlots()) {
     eng::GameObject* spot = slot ? slot->objUnlocker() : nullptr;
     if (!spot || !spot->activeInHierarchy() || Banned(spot)) continue;
     int price = -1;
-    if (auto* u = spot->GetComponentInChildren<SlotUnlockerProbe>()) price = u->gap();
-    else if (spot->GetComponentInChildren<StaffUnlockProbe>() && slot->info().cost <= money) price = slot->info().cost;
+    if (auto* u = spot->GetComponentInChildren<SlotUnlockerProbe>()) {
+      price = u->gap();
+    } else if (spot->GetComponentInChildren<StaffUnlockProbe>()) {
+      staffForHire = true;
+      if (slot->info().cost <= money) price = slot->info().cost;
+    }
     if (price > 0 && price < cheapest && (!inFull || price <= money)) cheapest = price, pick = spot;
   }
-  if (!pick) return false;
+  if (!pick || (!inFull && staffForHire && cheapest > money)) return false;
   SetGoal(Goal::UNLOCKER, pick, pick->transform()->position());
   return true;
 }

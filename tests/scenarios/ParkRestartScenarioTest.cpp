@@ -35,8 +35,8 @@ TEST(ParkRestart, ASecondRunOnTheSameDataFolderHasTheSameVisitorsMoneyAndProgres
   const fs::path dir = fs::temp_directory_path() / ("ff_restart_" + std::to_string(getpid()));
   fs::remove_all(dir);
   const std::string common = " --headless --no-draw --content " FF_CONTENT_DIR " --data-dir " + dir.string();
-  // Three levels and the park stays after them: quits in the third stay, rides open, visitors inside.
-  const ProgramRun first = RunFarefair("--autoplay --seed 3 --frames 16000" + common);
+  // Four levels and the park stays after them: quits in the fourth stay, rides open, visitors inside.
+  const ProgramRun first = RunFarefair("--autoplay --seed 3 --frames 19000" + common);
   ASSERT_EQ(first.exitCode, 0) << first.output;
   const std::string before = Summary(first.output);
   ASSERT_GT(VisitorsInside(before), 0) << "the first run should quit with visitors inside the park:\n" << before;
