@@ -9,6 +9,7 @@ Catalogue All() {
   AddVehicles(c);
   AddPlaces(c);
   AddScenery(c);
+  AddPeople(c);
   return c;
 }
 

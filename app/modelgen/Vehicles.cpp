@@ -6,7 +6,7 @@ namespace {
 
 const uint32_t kGlass = Hex("#9fd8f5"), kTint = Hex("#3d5a80"), kTyre = Hex("#2b2d42"), kHub = Hex("#dfe3ea");
 const uint32_t kSpoke = Hex("#8d99ae"), kHead = Hex("#fff6c8"), kTail = Hex("#ff4d4d"), kTrim = Hex("#f4f4f4");
-const uint32_t kDark = Hex("#3a3d4d"), kSkin = Hex("#f2c9a0");
+const uint32_t kDark = Hex("#3a3d4d");
 
 // A wheel about the X axis: tyre, hub and a cross of spokes, so turning shows.
 eng::MeshData Wheel(float radius, float width) {
@@ -93,15 +93,6 @@ eng::MeshData BusDoor() {
   return k.mesh;
 }
 
-// The driver sits in the front left: a body and a big head with a cap.
-eng::MeshData Driver() {
-  MeshKit k;
-  k.Box({0, 0.75f, 0}, {0.55f, 0.75f, 0.4f}, Hex("#3d7dd8"), 0.2f);
-  k.Ball({0, 1.4f, 0}, Vec3(0.3f), 8, 5, kSkin);
-  k.Box({0, 1.66f, 0.05f}, {0.5f, 0.14f, 0.56f}, Hex("#26408b"), 0.3f);
-  return k.mesh;
-}
-
 ModelDraft Bus(const BusSpec& s) {
   DraftBuilder d;
   const float cy = 0.5f + s.height * 0.5f;
@@ -111,8 +102,6 @@ ModelDraft Bus(const BusSpec& s) {
     d.Node(wheels[i], -1, {(i % 2 ? 1 : -1) * s.width * 0.5f, 0.45f, (i < 2 ? 1 : -1) * s.wheelZ}, Wheel(0.52f, 0.4f), "BusWheel");
   const int hinge = d.Node("DoorHinge", -1, {s.width * 0.5f + 0.03f, 0.5f, s.doorZ}, {}, "");
   d.Node("Door", hinge, {0, 1.0f, -0.55f}, BusDoor(), "BusPaint");
-  const int driver = d.Node("Driver", -1, {-0.65f, 0.5f, s.length * 0.3f}, {}, "");
-  d.Node("DriverFigure", driver, Vec3(0), Driver(), "BusWheel");
   return d.draft;
 }
 

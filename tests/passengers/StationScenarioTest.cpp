@@ -10,6 +10,7 @@
 #include "core/ZellTags.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Ragdoll.h"
+#include "platform/render/MeshFilter.h"
 
 namespace {
 float StepOf(const Bus* bus) {
@@ -290,11 +291,13 @@ TEST_F(PassengerFixture, PassengerLooksAreDistinctRiggedPeople) {
     auto* ragdoll = look->GetComponent<eng::Ragdoll>();
     ASSERT_NE(ragdoll, nullptr) << name;
     EXPECT_EQ(ragdoll->rigidbodies().size(), 11u) << name;
-    // The rig's bones are the authored ones (the ragdoll makes none of its own).
+    // The rig's bones are the authored ones (the ragdoll makes none of its own), each drawing its
+    // body part of the person's model.
     for (int b = 0; b < eng::Ragdoll::kBoneCount; ++b) {
       eng::Transform* bone = ragdoll->bone(static_cast<eng::Ragdoll::Bone>(b));
       ASSERT_NE(bone, nullptr);
-      EXPECT_FALSE(bone->children().empty()) << name << ": " << bone->gameObject()->name << " carries its looks";
+      const auto* part = bone->gameObject()->GetComponent<eng::MeshFilter>();
+      EXPECT_TRUE(part && part->meshId() >= eng::MeshId(eng::PrimitiveType::Count)) << name << ": " << bone->gameObject()->name << " carries its looks";
     }
     EXPECT_NE(look->GetComponent<eng::Animator>(), nullptr) << name;
   }
