@@ -14,6 +14,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
+#include "platform/physics/PhysicsServer.h"
 #ifdef FF_HAS_ENG_RENDER
 #include "app/farefair/HapticFlash.h"
 #include "platform/render/Display.h"
@@ -98,6 +99,9 @@ static void OpenDevices(const Options& o) {
   flash.Install();
 #endif
   eng::Haptics::Open(!o.headless);
+#ifdef FF_HAS_ENG_PHYSICS
+  if (o.headless && o.noPhysics) eng::PhysicsServer::Use(eng::PhysicsBackend::None);
+#endif
   if (o.headless && !o.mixWav.empty()) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);  // the null device makes the mix on the game's clock
     eng::Audio::Device().StartRecording();

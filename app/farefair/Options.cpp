@@ -52,6 +52,9 @@ CLI::Validator OneOf(const std::vector<std::string>& values, const std::string& 
 void AddOptions(CLI::App& app, Options& o, long long& seed) {
   app.add_flag("--headless", o.headless, "render offscreen (no window), on the virtual clock");
   app.add_flag("--no-draw", o.noDraw, "with --headless: draw nothing and start no GL (unless --screenshot), for fast runs");
+  app.add_flag("--no-physics", o.noPhysics,
+               "with --headless: simulate no physics (nothing collides, no trigger fires), for runs\n"
+               "whose logic needs none");
   app.add_option("--frames", o.frames, "run N frames and exit")
       ->type_name("N")->check(WholeNumber(0, INT32_MAX, "a whole number"));
   app.add_flag("--autoplay", o.autoplay,

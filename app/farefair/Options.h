@@ -22,6 +22,7 @@ struct Options {
   std::string ads = "always";
   std::string contentDir;
   bool noDraw = false;  // with --headless: nothing is drawn unless a screenshot is asked for
+  bool noPhysics = false;  // with --headless: the null physics server (nothing collides, no trigger fires)
   bool stats = false;  // print frame, CPU, allocation and memory figures at exit
   std::string mixWav;  // with --headless: the sound mix of the run as a WAV file
   std::string record;  // write the session (start, frame times, input, hashes) to this file

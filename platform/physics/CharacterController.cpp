@@ -1,11 +1,11 @@
 #include "platform/physics/CharacterController.h"
 
 #include "platform/core/Reflect.h"
-#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/PhysicsServer.h"
 
 namespace eng {
 
-int CharacterController::Move(const Vec3& delta) { return PhysicsWorld::Get().MoveCharacter(*this, delta); }
+int CharacterController::Move(const Vec3& delta) { return PhysicsServer::Get().MoveCharacter(*this, delta); }
 
 ColliderShape CharacterController::shape() const {
   ColliderShape s;

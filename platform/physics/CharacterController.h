@@ -6,6 +6,8 @@
 
 namespace eng {
 
+namespace detail { class BulletWorld; }
+
 enum CollisionFlags : int { kCollidedNone = 0, kCollidedSides = 1, kCollidedAbove = 2, kCollidedBelow = 4 };
 
 class CharacterController : public Collider {
@@ -37,7 +39,7 @@ class CharacterController : public Collider {
   }
 
  private:
-  friend class PhysicsWorld;
+  friend class detail::BulletWorld;
   Vec3 _center{0, 1, 0};
   float _radius = 0.5f;
   float _height = 2;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/GameObject.h"
-#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/PhysicsServer.h"
 
 namespace eng {
 
@@ -46,7 +46,7 @@ void Collider::SetTrigger(bool on) {
 }
 
 void Collider::ShapeChanged() {
-  if (_proxy) PhysicsWorld::Get().RefreshCollider(*this);
+  if (_proxy) PhysicsServer::Get().RefreshCollider(*this);
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
@@ -68,14 +68,14 @@ Bounds Collider::bounds() const {
   return b;
 }
 
-void Collider::OnEnable() { PhysicsWorld::Get().AddCollider(*this); }
+void Collider::OnEnable() { PhysicsServer::Get().AddCollider(*this); }
 
 void Collider::OnDisable() {
-  if (_proxy) PhysicsWorld::Get().RemoveCollider(*this);
+  if (_proxy) PhysicsServer::Get().RemoveCollider(*this);
 }
 
 void Collider::OnDestroy() {
-  if (_proxy) PhysicsWorld::Get().RemoveCollider(*this);
+  if (_proxy) PhysicsServer::Get().RemoveCollider(*this);
 }
 
 }  // namespace eng

@@ -9,6 +9,8 @@
 
 namespace eng {
 
+namespace detail { class BulletWorld; }
+
 class GameObject;
 class Rigidbody;
 
@@ -70,7 +72,7 @@ class Collider : public Component {
   bool _isTrigger = false;
 
  private:
-  friend class PhysicsWorld;
+  friend class detail::BulletWorld;
   struct ColliderProxy* _proxy = nullptr;
 };
 

@@ -7,7 +7,7 @@
 #include "platform/core/Time.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
-#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/PhysicsServer.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 
@@ -75,7 +75,7 @@ const std::vector<Rigidbody*>& Ragdoll::rigidbodies() const {
 void Ragdoll::Awake() { Build(); }
 
 void Ragdoll::OnDestroy() {
-  if (PhysicsWorld* w = PhysicsWorld::IfAttached())
+  if (PhysicsServer* w = PhysicsServer::IfAttached())
     for (int id : _joints) w->DestroyJoint(id);
   _joints.clear();
 }
@@ -175,7 +175,7 @@ GameObject* Ragdoll::MakePart(Bone b, GameObject* body) {
 }
 
 void Ragdoll::MakeJoints() {
-  PhysicsWorld& w = PhysicsWorld::Get();
+  PhysicsServer& w = PhysicsServer::Get();
   for (int id : _joints) w.DestroyJoint(id);
   _joints.clear();
   for (int b = 1; b < kBoneCount; ++b) {
@@ -214,7 +214,7 @@ void Ragdoll::ApplyMode() {
 
 void Ragdoll::ApplyMuscles() {
   const float weight = _dead ? _deadMuscleWeight : 1.0f;
-  if (PhysicsWorld* w = PhysicsWorld::IfAttached())
+  if (PhysicsServer* w = PhysicsServer::IfAttached())
     for (int id : _joints) w->SetJointSpring(id, _muscleSpring * weight, _muscleDamper * weight);
 }
 

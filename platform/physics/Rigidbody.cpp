@@ -2,12 +2,12 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
-#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/PhysicsServer.h"
 
 namespace eng {
 
 namespace {
-PhysicsWorld& World() { return PhysicsWorld::Get(); }
+PhysicsServer& World() { return PhysicsServer::Get(); }
 }  // namespace
 
 Rigidbody::~Rigidbody() = default;

@@ -9,6 +9,8 @@
 
 namespace eng {
 
+namespace detail { class BulletWorld; }
+
 enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
 
 // Bits of Rigidbody::constraints.
@@ -83,7 +85,7 @@ class Rigidbody : public Component {
   void OnDestroy() override;
 
  private:
-  friend class PhysicsWorld;
+  friend class detail::BulletWorld;
   friend class Ragdoll;
   float _mass = 1;
   bool _isKinematic = false;

@@ -48,6 +48,7 @@ TEST(BootScenario, AFreshSaveBootsThroughTheStartUpOrderIntoTheBus) {
   ff::Options o;
   o.headless = true;
   o.noDraw = true;
+  o.noPhysics = true;
   o.frames = 90;
   o.dataDir = dir.string();
   o.contentDir = FF_CONTENT_DIR;
@@ -79,7 +80,7 @@ TEST(BootScenario, AFreshSaveBootsThroughTheStartUpOrderIntoTheBus) {
 
 TEST(BootScenario, HeadlessFramesExitCleanlyAndABadOptionIsExitCodeTwo) {
   const fs::path dir = FreshDataDir("cli");
-  const ProgramRun ok = RunFarefair("--headless --no-draw --frames 3 --data-dir " + dir.string() + " --content " FF_CONTENT_DIR);
+  const ProgramRun ok = RunFarefair("--headless --no-draw --no-physics --frames 3 --data-dir " + dir.string() + " --content " FF_CONTENT_DIR);
   EXPECT_EQ(ok.exitCode, 0) << ok.output;
   EXPECT_NE(ok.output.find("3 frames"), std::string::npos) << ok.output;
   const ProgramRun bad = RunFarefair("--frames many");
@@ -137,7 +138,7 @@ TEST(BootScenario, AStoredParkWithAVisitorStartsInTheParkAndWithoutOneInTheBus) 
     eng::Prefs::SetInt("game_type", 2);
     if (*c.tourists) eng::Prefs::SetString("tourist_data", c.tourists);
     eng::Prefs::Close();
-    const ProgramRun run = RunFarefair("--headless --no-draw --frames 60 --data-dir " + dir.string() + " --content " FF_CONTENT_DIR);
+    const ProgramRun run = RunFarefair("--headless --no-draw --no-physics --frames 60 --data-dir " + dir.string() + " --content " FF_CONTENT_DIR);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     std::ifstream outbox(dir / "analytics_outbox.jsonl");
     std::vector<int> games;

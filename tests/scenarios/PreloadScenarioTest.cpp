@@ -13,6 +13,7 @@
 #include "platform/core/Prefs.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
+#include "platform/physics/PhysicsServer.h"
 #include "platform/render/Display.h"
 #include "platform/ui/UIRoot.h"
 #include "shell/BootTrace.h"
@@ -29,6 +30,7 @@ struct PreloadScenario : ::testing::Test {
     display.headless = true;
     display.draw = false;  // no picture is taken
     eng::Display::Open(display);
+    eng::PhysicsServer::Use(eng::PhysicsBackend::None);  // the start-up needs nothing to meet
     eng::Paths::SetContentDir(FF_CONTENT_DIR);
     dir = std::filesystem::temp_directory_path() / ("ff_preload_" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);

@@ -1,4 +1,4 @@
-#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/detail/BulletWorld.h"
 
 #include <btBulletDynamicsCommon.h>
 #include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
@@ -102,7 +102,7 @@ bool IsDynamic(const btCollisionObject* o) { return !o->isStaticOrKinematicObjec
 // is computed, so a layer change takes effect on the next step.
 class LayerDispatcher final : public btCollisionDispatcher {
  public:
-  LayerDispatcher(btCollisionConfiguration* config, const PhysicsWorld* world)
+  LayerDispatcher(btCollisionConfiguration* config, const PhysicsServer* world)
       : btCollisionDispatcher(config), _world(world) {
     setDispatcherFlags(getDispatcherFlags() | CD_STATIC_STATIC_REPORTED);
   }
@@ -116,7 +116,7 @@ class LayerDispatcher final : public btCollisionDispatcher {
   }
 
  private:
-  const PhysicsWorld* _world;
+  const PhysicsServer* _world;
 };
 
 // The parts of one ragdoll never even become a pair: their group never changes while they are
@@ -142,8 +142,8 @@ struct JointRecord {
 
 }  // namespace
 
-struct PhysicsWorld::Impl {
-  explicit Impl(const PhysicsWorld* owner) : dispatcher(&config, owner) {
+struct detail::BulletWorld::Impl {
+  explicit Impl(const PhysicsServer* owner) : dispatcher(&config, owner) {
     world.setGravity(btVector3(0, -9.81f, 0));
     world.setForceUpdateAllAabbs(false);
     world.getPairCache()->setOverlapFilterCallback(&selfGroups);
@@ -180,36 +180,15 @@ void FreeConstraint(btDiscreteDynamicsWorld& world, JointRecord& j) {
 
 // --- lifetime ----------------------------------------------------------------------------------
 
-PhysicsWorld::PhysicsWorld() { ResetSettings(); }
-PhysicsWorld::~PhysicsWorld() = default;
+detail::BulletWorld::BulletWorld() = default;
+detail::BulletWorld::~BulletWorld() = default;
 
-PhysicsWorld& PhysicsWorld::Instance() {
-  static PhysicsWorld w;
-  return w;
+void detail::BulletWorld::Attach() {
+  if (!_impl) _impl = std::make_unique<Impl>(this);
+  _impl->world.setGravity(ToBt(gravity()));
 }
 
-PhysicsWorld& PhysicsWorld::Get() {
-  PhysicsWorld& w = Instance();
-  if (!w._attached) {
-    w._attached = true;
-    if (!w._impl) w._impl = std::make_unique<Impl>(&w);
-    w._impl->world.setGravity(ToBt(w._gravity));
-    Engine::AddSystem(&w, 1000);  // late in each phase: joining mid-phase then runs nobody twice
-  }
-  return w;
-}
-
-PhysicsWorld* PhysicsWorld::IfAttached() {
-  PhysicsWorld& w = Instance();
-  return w._attached ? &w : nullptr;
-}
-
-void PhysicsWorld::ResetSettings() {
-  _gravity = Vec3(0, -9.81f, 0);
-  for (auto& m : _layerMasks) m = 0xffffffffu;
-}
-
-void PhysicsWorld::OnShutdown() {
+void detail::BulletWorld::Detach() {
   // The scene is gone by now; whatever is left (bodies of objects never disabled) is dropped.
   Impl& im = *_impl;
   while (!im.standalone.empty()) RemoveCollider(*im.standalone.back()->collider);
@@ -220,8 +199,6 @@ void PhysicsWorld::OnShutdown() {
   // A new Bullet world for the next run: the old one's caches (its pair table's size above all)
   // would order the next run's contacts differently, and a replay would go another way.
   _impl.reset();
-  ResetSettings();
-  _attached = false;
 }
 
 // --- shapes ------------------------------------------------------------------------------------
@@ -288,7 +265,7 @@ Rigidbody* BodyFor(const Collider& c) {
 
 // --- colliders ---------------------------------------------------------------------------------
 
-void PhysicsWorld::AddCollider(Collider& c) {
+void detail::BulletWorld::AddCollider(Collider& c) {
   if (c._proxy) return;
   Impl& im = *_impl;
   auto* p = new ColliderProxy();
@@ -329,13 +306,13 @@ void PhysicsWorld::AddCollider(Collider& c) {
   im.world.addCollisionObject(o, 1, -1);
 }
 
-void PhysicsWorld::RemoveCollider(Collider& c) {
+void detail::BulletWorld::RemoveCollider(Collider& c) {
   if (!c._proxy) return;
   _impl->contacts.Forget(&c);
   RemoveColliderKeepPairs(c);
 }
 
-void PhysicsWorld::RemoveColliderKeepPairs(Collider& c) {
+void detail::BulletWorld::RemoveColliderKeepPairs(Collider& c) {
   ColliderProxy* p = c._proxy;
   if (!p) return;
   Impl& im = *_impl;
@@ -358,7 +335,7 @@ void PhysicsWorld::RemoveColliderKeepPairs(Collider& c) {
   delete p;
 }
 
-void PhysicsWorld::RefreshCollider(Collider& c) {
+void detail::BulletWorld::RefreshCollider(Collider& c) {
   if (!c._proxy) return;
   // Rebuilt in place: the pairs it is in stay, so a resize inside a trigger sends no exit.
   const uint32_t serial = c._proxy->serial;
@@ -369,7 +346,7 @@ void PhysicsWorld::RefreshCollider(Collider& c) {
 
 // --- bodies ------------------------------------------------------------------------------------
 
-void PhysicsWorld::AddBody(Rigidbody& b) {
+void detail::BulletWorld::AddBody(Rigidbody& b) {
   if (b._proxy) return;
   Impl& im = *_impl;
   auto* bp = new BodyProxy();
@@ -403,7 +380,7 @@ void PhysicsWorld::AddBody(Rigidbody& b) {
   bp->rb->setAngularVelocity(ToBt(b._angularVelocity));
 }
 
-void PhysicsWorld::RemoveBody(Rigidbody& b) {
+void detail::BulletWorld::RemoveBody(Rigidbody& b) {
   BodyProxy* bp = b._proxy;
   if (!bp) return;
   Impl& im = *_impl;
@@ -435,7 +412,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& b) {
 
 // The body's shape from its parts at unit scale, then scaled as a whole: a part's own shape when
 // it has one part (see below), else a compound of them.
-void PhysicsWorld::BuildBodyShape(BodyProxy& bp) {
+void detail::BulletWorld::BuildBodyShape(BodyProxy& bp) {
   while (bp.compound->getNumChildShapes() > 0) bp.compound->removeChildShapeByIndex(bp.compound->getNumChildShapes() - 1);
   bp.compound->setLocalScaling(btVector3(1, 1, 1));
   for (ColliderProxy* p : bp.parts) {
@@ -460,7 +437,7 @@ void PhysicsWorld::BuildBodyShape(BodyProxy& bp) {
   bp.shapeDirty = false;
 }
 
-void PhysicsWorld::RefreshBody(Rigidbody& b) {
+void detail::BulletWorld::RefreshBody(Rigidbody& b) {
   BodyProxy* bp = b._proxy;
   if (!bp) return;
   Impl& im = *_impl;
@@ -500,12 +477,12 @@ void PhysicsWorld::RefreshBody(Rigidbody& b) {
     im.world.addRigidBody(rb, 1, -1);
     bp->inWorld = true;
   }
-  rb->setGravity(b._useGravity && !b._isKinematic ? ToBt(_gravity) : btVector3(0, 0, 0));
+  rb->setGravity(b._useGravity && !b._isKinematic ? ToBt(gravity()) : btVector3(0, 0, 0));
   AttachJoints(b);
 }
 
 // Kinematic or dynamic, mass, constraints and drag; a body in the world keeps its place in it.
-void PhysicsWorld::ApplySettings(BodyProxy& bp) {
+void detail::BulletWorld::ApplySettings(BodyProxy& bp) {
   Rigidbody& b = *bp.body;
   btRigidBody* rb = bp.rb;
   int flags = rb->getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
@@ -535,20 +512,20 @@ void PhysicsWorld::ApplySettings(BodyProxy& bp) {
   rb->setUserIndex2(b.gameObject()->layer);
 }
 
-Vec3 PhysicsWorld::Velocity(const Rigidbody& b) const { return FromBt(b._proxy->rb->getLinearVelocity()); }
-Vec3 PhysicsWorld::AngularVelocity(const Rigidbody& b) const { return FromBt(b._proxy->rb->getAngularVelocity()); }
+Vec3 detail::BulletWorld::Velocity(const Rigidbody& b) const { return FromBt(b._proxy->rb->getLinearVelocity()); }
+Vec3 detail::BulletWorld::AngularVelocity(const Rigidbody& b) const { return FromBt(b._proxy->rb->getAngularVelocity()); }
 
-void PhysicsWorld::SetVelocity(Rigidbody& b, const Vec3& v) {
+void detail::BulletWorld::SetVelocity(Rigidbody& b, const Vec3& v) {
   b._proxy->rb->setLinearVelocity(ToBt(v));
   if (v != Vec3(0)) b._proxy->rb->activate(true);
 }
 
-void PhysicsWorld::SetAngularVelocity(Rigidbody& b, const Vec3& w) {
+void detail::BulletWorld::SetAngularVelocity(Rigidbody& b, const Vec3& w) {
   b._proxy->rb->setAngularVelocity(ToBt(w));
   if (w != Vec3(0)) b._proxy->rb->activate(true);
 }
 
-void PhysicsWorld::ApplyForce(Rigidbody& b, const Vec3& force, const Vec3* at, ForceMode mode) {
+void detail::BulletWorld::ApplyForce(Rigidbody& b, const Vec3& force, const Vec3* at, ForceMode mode) {
   btRigidBody* rb = b._proxy->rb;
   if (b._isKinematic || !b._proxy->inWorld) return;
   rb->activate(true);
@@ -562,7 +539,7 @@ void PhysicsWorld::ApplyForce(Rigidbody& b, const Vec3& force, const Vec3* at, F
   }
 }
 
-void PhysicsWorld::ApplyTorque(Rigidbody& b, const Vec3& torque, ForceMode mode) {
+void detail::BulletWorld::ApplyTorque(Rigidbody& b, const Vec3& torque, ForceMode mode) {
   btRigidBody* rb = b._proxy->rb;
   if (b._isKinematic || !b._proxy->inWorld) return;
   rb->activate(true);
@@ -574,7 +551,7 @@ void PhysicsWorld::ApplyTorque(Rigidbody& b, const Vec3& torque, ForceMode mode)
   }
 }
 
-void PhysicsWorld::MoveBody(Rigidbody& b, const Vec3* position, const Quat* rotation) {
+void detail::BulletWorld::MoveBody(Rigidbody& b, const Vec3* position, const Quat* rotation) {
   BodyProxy* bp = b._proxy;
   if (position) {
     bp->hasMovePos = true;
@@ -586,7 +563,7 @@ void PhysicsWorld::MoveBody(Rigidbody& b, const Vec3* position, const Quat* rota
   }
 }
 
-void PhysicsWorld::SetSleeping(Rigidbody& b, bool sleep) {
+void detail::BulletWorld::SetSleeping(Rigidbody& b, bool sleep) {
   btRigidBody* rb = b._proxy->rb;
   if (b._isKinematic) return;
   if (sleep) {
@@ -599,13 +576,13 @@ void PhysicsWorld::SetSleeping(Rigidbody& b, bool sleep) {
   }
 }
 
-bool PhysicsWorld::IsSleeping(const Rigidbody& b) const {
+bool detail::BulletWorld::IsSleeping(const Rigidbody& b) const {
   return !b._isKinematic && b._proxy->inWorld && !b._proxy->rb->isActive();
 }
 
 // --- joints ------------------------------------------------------------------------------------
 
-JointId PhysicsWorld::CreateJoint(Rigidbody& a, Rigidbody& b, const JointDesc& desc) {
+JointId detail::BulletWorld::CreateJoint(Rigidbody& a, Rigidbody& b, const JointDesc& desc) {
   auto& joints = _impl->joints;
   size_t id = 0;
   while (id < joints.size() && joints[id].used) ++id;
@@ -622,7 +599,7 @@ JointId PhysicsWorld::CreateJoint(Rigidbody& a, Rigidbody& b, const JointDesc& d
   return static_cast<JointId>(id);
 }
 
-void PhysicsWorld::SetJointSpring(JointId id, float stiffness, float damping) {
+void detail::BulletWorld::SetJointSpring(JointId id, float stiffness, float damping) {
   if (id < 0 || static_cast<size_t>(id) >= _impl->joints.size()) return;
   JointRecord& j = _impl->joints[static_cast<size_t>(id)];
   j.desc.stiffness = stiffness;
@@ -640,7 +617,7 @@ void PhysicsWorld::SetJointSpring(JointId id, float stiffness, float damping) {
   }
 }
 
-void PhysicsWorld::DestroyJoint(JointId id) {
+void detail::BulletWorld::DestroyJoint(JointId id) {
   if (id < 0 || static_cast<size_t>(id) >= _impl->joints.size()) return;
   JointRecord& j = _impl->joints[static_cast<size_t>(id)];
   FreeConstraint(_impl->world, j);
@@ -650,7 +627,7 @@ void PhysicsWorld::DestroyJoint(JointId id) {
 }
 
 // Makes the joint's constraint once both bodies exist, and puts it in the world while both are.
-void PhysicsWorld::AttachJoint(JointId id) {
+void detail::BulletWorld::AttachJoint(JointId id) {
   if (id < 0 || static_cast<size_t>(id) >= _impl->joints.size()) return;
   JointRecord& j = _impl->joints[static_cast<size_t>(id)];
   if (j.inWorld || !j.used) return;
@@ -681,12 +658,12 @@ void PhysicsWorld::AttachJoint(JointId id) {
   j.inWorld = true;
 }
 
-void PhysicsWorld::AttachJoints(Rigidbody& b) {
+void detail::BulletWorld::AttachJoints(Rigidbody& b) {
   for (JointId id : b._joints) AttachJoint(id);
 }
 
 // Takes the body's joints out of the world; `keep` keeps their constraints for its return.
-void PhysicsWorld::DetachJoints(Rigidbody& b, bool keep) {
+void detail::BulletWorld::DetachJoints(Rigidbody& b, bool keep) {
   for (JointId id : b._joints) {
     if (static_cast<size_t>(id) >= _impl->joints.size()) continue;
     JointRecord& j = _impl->joints[static_cast<size_t>(id)];
@@ -701,8 +678,8 @@ void PhysicsWorld::DetachJoints(Rigidbody& b, bool keep) {
 
 // --- stepping ----------------------------------------------------------------------------------
 
-void PhysicsWorld::SetGravity(const Vec3& g) {
-  _gravity = g;
+void detail::BulletWorld::SetGravity(const Vec3& g) {
+  PhysicsServer::SetGravity(g);
   _impl->world.setGravity(ToBt(g));
   for (BodyProxy* bp : _impl->bodies)
     if (bp->inWorld && bp->body->_useGravity && !bp->body->_isKinematic) {
@@ -711,19 +688,7 @@ void PhysicsWorld::SetGravity(const Vec3& g) {
     }
 }
 
-void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
-  a &= 31;
-  b &= 31;
-  if (collide) {
-    _layerMasks[a] |= 1u << b;
-    _layerMasks[b] |= 1u << a;
-  } else {
-    _layerMasks[a] &= ~(1u << b);
-    _layerMasks[b] &= ~(1u << a);
-  }
-}
-
-void PhysicsWorld::SyncTransforms() {
+void detail::BulletWorld::SyncTransforms() {
   Impl& im = *_impl;
   for (ColliderProxy* p : im.standalone) {
     Transform* t = p->collider->transform();
@@ -743,7 +708,7 @@ void PhysicsWorld::SyncTransforms() {
   for (BodyProxy* bp : im.bodies) SyncBody(*bp);
 }
 
-void PhysicsWorld::SyncBody(BodyProxy& bp) {
+void detail::BulletWorld::SyncBody(BodyProxy& bp) {
   Rigidbody& b = *bp.body;
   Transform* t = b.transform();
   if (bp.hasMovePos) t->SetPosition(bp.movePos);
@@ -774,7 +739,7 @@ void PhysicsWorld::SyncBody(BodyProxy& bp) {
   }
 }
 
-void PhysicsWorld::WriteBack() {
+void detail::BulletWorld::WriteBack() {
   for (BodyProxy* bp : _impl->bodies) {
     if (!bp->inWorld || bp->body->_isKinematic || !bp->rb->isActive()) continue;
     const btTransform& w = bp->rb->getWorldTransform();
@@ -784,7 +749,7 @@ void PhysicsWorld::WriteBack() {
   }
 }
 
-void PhysicsWorld::GatherContacts() {
+void detail::BulletWorld::GatherContacts() {
   Impl& im = *_impl;
   im.contacts.BeginStep();
   const int n = im.dispatcher.getNumManifolds();
@@ -816,7 +781,7 @@ void PhysicsWorld::GatherContacts() {
   im.contacts.EndStep(im.events);
 }
 
-void PhysicsWorld::Send(Collider& receiver, Collider& other, const ContactEvent& e, bool receiverIsA) {
+void detail::BulletWorld::Send(Collider& receiver, Collider& other, const ContactEvent& e, bool receiverIsA) {
   GameObject* g = receiver.gameObject();
   if (!g->activeInHierarchy()) return;
   auto& list = _impl->receivers;
@@ -839,7 +804,7 @@ void PhysicsWorld::Send(Collider& receiver, Collider& other, const ContactEvent&
   }
 }
 
-void PhysicsWorld::DispatchEvents() {
+void detail::BulletWorld::DispatchEvents() {
   // Handlers may change the world; events were copied out, so they stay valid.
   const auto& events = _impl->events;
   for (size_t i = 0; i < events.size(); ++i) {
@@ -854,7 +819,7 @@ void PhysicsWorld::DispatchEvents() {
   }
 }
 
-void PhysicsWorld::FixedStep(float dt) {
+void detail::BulletWorld::FixedStep(float dt) {
   SyncTransforms();
   _impl->world.stepSimulation(dt, 0);
   WriteBack();
@@ -862,7 +827,7 @@ void PhysicsWorld::FixedStep(float dt) {
   DispatchEvents();
 }
 
-int PhysicsWorld::objectCount() const { return _impl->world.getNumCollisionObjects(); }
+int detail::BulletWorld::objectCount() const { return _impl->world.getNumCollisionObjects(); }
 
 // --- queries -----------------------------------------------------------------------------------
 
@@ -908,7 +873,7 @@ struct OverlapCallback final : btCollisionWorld::ContactResultCallback {
 
 }  // namespace
 
-bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& dir, float maxDistance, int layerMask, RaycastHit& hit) {
+bool detail::BulletWorld::Raycast(const Vec3& origin, const Vec3& dir, float maxDistance, int layerMask, RaycastHit& hit) {
   const float len = glm::length(dir);
   if (len < 1e-8f || !(maxDistance > 0)) return false;
   SyncTransforms();
@@ -925,7 +890,7 @@ bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& dir, float maxDistanc
   return hit.collider != nullptr;
 }
 
-int PhysicsWorld::OverlapSphere(const Vec3& center, float radius, std::vector<Collider*>& out, int layerMask) {
+int detail::BulletWorld::OverlapSphere(const Vec3& center, float radius, std::vector<Collider*>& out, int layerMask) {
   out.clear();
   SyncTransforms();
   _impl->world.updateAabbs();
@@ -943,7 +908,7 @@ int PhysicsWorld::OverlapSphere(const Vec3& center, float radius, std::vector<Co
 namespace {
 
 struct SweepCallback final : btCollisionWorld::ClosestConvexResultCallback {
-  SweepCallback(const btVector3& from, const btVector3& to, const btCollisionObject* self, int layer, const PhysicsWorld& w)
+  SweepCallback(const btVector3& from, const btVector3& to, const btCollisionObject* self, int layer, const PhysicsServer& w)
       : ClosestConvexResultCallback(from, to), _self(self), _layer(layer), _world(w), _dir((to - from).normalized()) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
@@ -959,13 +924,13 @@ struct SweepCallback final : btCollisionWorld::ClosestConvexResultCallback {
  private:
   const btCollisionObject* _self;
   int _layer;
-  const PhysicsWorld& _world;
+  const PhysicsServer& _world;
   btVector3 _dir;
 };
 
 }  // namespace
 
-int PhysicsWorld::MoveCharacter(CharacterController& cc, const Vec3& delta) {
+int detail::BulletWorld::MoveCharacter(CharacterController& cc, const Vec3& delta) {
   Transform* t = cc.transform();
   ColliderProxy* p = cc._proxy;
   if (!p) {
