@@ -10,6 +10,7 @@ Catalogue All() {
   AddPlaces(c);
   AddScenery(c);
   AddPeople(c);
+  AddRides(c);
   return c;
 }
 

@@ -12,7 +12,7 @@ namespace {
 // Components the generator writes; anything else on an object was added by hand.
 bool Generated(const Json& component) {
   static const std::set<std::string> kTypes = {"MeshFilter", "MeshRenderer", "BoxCollider", "NavSurface",
-                                               "NavObstacle", "Animator", "MaterialLibrary"};
+                                               "NavObstacle", "Animator", "MaterialLibrary", "Model"};
   return kTypes.count(component.value("type", "")) > 0;
 }
 

@@ -153,7 +153,7 @@ TEST_F(ModelTemplates, PeopleAndRidesKeepToTheirTriangleBudgets) {
   const struct {
     const char* folder;
     size_t most;
-  } budgets[] = {{"People", 300}};
+  } budgets[] = {{"People", 300}, {"Rides", 3000}};
   for (const auto& b : budgets) {
     int models = 0;
     for (const auto& e : fs::directory_iterator(Paths::ResourcesDir() / "Models" / b.folder)) {

@@ -28,6 +28,12 @@ struct ParkMotion : GameSceneTest {
       if (!g->isTemplate() && !g->transform()->parent() && g->name == "ParkWild") return g->transform()->Find(path);
     return nullptr;
   }
+  // Slots leave their group when they are made: "Slot201/Carousel" is found from the slot itself.
+  static eng::Transform* FromRoot(const std::string& root, const std::string& path) {
+    for (eng::GameObject* g : eng::World::Get().objects)
+      if (!g->isTemplate() && !g->transform()->parent() && g->name == root) return g->transform()->Find(path);
+    return nullptr;
+  }
   static eng::Transform* Below(eng::Transform* t, const std::string& name) {
     for (eng::Transform* c : t->children()) {
       if (c->gameObject()->name == name) return c;
@@ -82,6 +88,37 @@ TEST_F(ParkMotion, AWalkingVisitorSwingsItsModelsLegsAndArmsAndStandsStillWhenIt
   EXPECT_LT(legMin * legMax, 0.0f) << "forward and back";
   ASSERT_GT(still, 30) << "the visitor stood idle a while (in the entrance's queue)";
   EXPECT_LT(stillSwing, 5.0f) << "standing, the legs hang still";
+}
+
+TEST_F(ParkMotion, EveryRunningRideMovesItsModelsPartsAndCarriesItsSeats) {
+  const struct {
+    const char* ride;
+    const char* part;
+  } rides[] = {{"Slot201", "Carousel/Ride/Rotor"}, {"Slot301", "Teacups/Ride/Plate"},    {"Slot401", "Swings/Ride/Top"},
+               {"Slot501", "BumperCars/Ride/Car0"}, {"Slot601", "FerrisWheel/Ride/Wheel"}, {"Slot701", "Coaster/Ride/Car0"}};
+  struct Before {
+    eng::Transform *part, *seat;
+    eng::Vec3 at, seatAt;
+    eng::Quat turn;
+  };
+  std::vector<Before> before;
+  for (const auto& r : rides) {
+    eng::Transform* part = FromRoot(r.ride, r.part);
+    ASSERT_NE(part, nullptr) << r.ride << "/" << r.part;
+    ASSERT_TRUE(part->gameObject()->activeInHierarchy()) << r.ride << " is not running";
+    eng::Transform* seat = Below(part, "Seat0");
+    ASSERT_NE(seat, nullptr) << r.part;
+    EXPECT_TRUE(DrawsModelMesh(part)) << r.ride << "/" << r.part << " draws the ride model's part";
+    before.push_back({part, seat, part->position(), seat->position(), part->rotation()});
+  }
+  Play(1.5f);
+  for (size_t i = 0; i < before.size(); ++i) {
+    const Before& b = before[i];
+    const float moved = glm::distance(b.part->position(), b.at);
+    const float turned = glm::degrees(2 * std::acos(std::min(1.0f, std::fabs(glm::dot(b.part->rotation(), b.turn)))));
+    EXPECT_TRUE(moved > 0.3f || turned > 10) << rides[i].ride << ": " << rides[i].part << " moved " << moved << " m and turned " << turned << " degrees";
+    EXPECT_GT(glm::distance(b.seat->position(), b.seatAt), 0.2f) << rides[i].ride << ": the seats ride along";
+  }
 }
 
 }  // namespace
