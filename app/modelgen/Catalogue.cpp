@@ -11,6 +11,7 @@ Catalogue All() {
   AddScenery(c);
   AddPeople(c);
   AddRides(c);
+  AddPark(c);
   return c;
 }
 

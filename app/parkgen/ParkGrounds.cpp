@@ -87,23 +87,8 @@ ParkNode EntranceArch() {
 // The toll gate beside the road's end: a striped booth, a canopy over the walkway and a barrier.
 ParkNode TollBooth() {
   ParkNode t("TollBooth");
-  t.At({9, 0, 0});
-  for (int i = 0; i < 4; ++i)
-    t.Add(Piece(N("Post", i), "box", "RideWhite", {i % 2 ? 2.7 : -2.7, 1.8, i < 2 ? 1.7 : -1.7}, {0.2, 3.6, 0.2}));
-  t.Add(Piece("Canopy", "box", "RideRed", {0, 3.75, 0}, {6.2, 0.35, 4.2}));
-  t.Add(Piece("CanopyStripe", "box", "RideWhite", {0, 3.75, 0}, {6.3, 0.12, 4.3}));
-  ParkNode& booth = t.Add("Booth");
-  booth.At({3.9, 0, 0.2}).Obstacle({1.8, 2.6, 2.2}, {0, 1.3, 0}).Solid({1.6, 2.6, 2.0}, {0, 1.3, 0});
-  booth.Add(Piece("Body", "box", "RideWhite", {0, 1.1, 0}, {1.5, 2.2, 1.9}));
-  for (int b = 0; b < 3; ++b) booth.Add(Piece(N("Stripe", b), "box", "RideRed", {0, 0.35 + 0.7 * b, 0}, {1.55, 0.22, 1.95}));
-  booth.Add(Piece("Window", "box", "RideBlue", {-0.76, 1.6, 0}, {0.04, 0.7, 1.3}));
-  booth.Add(Piece("Roof", "box", "RideRed", {0, 2.35, 0}, {1.9, 0.2, 2.3}));
-  ParkNode& barrier = t.Add("Barrier");
-  barrier.At({3.0, 0, -1.9});
-  barrier.Add(Piece("Stand", "box", "RideDark", {0, 0.55, 0}, {0.35, 1.1, 0.35}));
-  ParkNode& arm = barrier.Add("Arm");
-  arm.At({0, 1.05, 0});
-  for (int i = 0; i < 5; ++i) arm.Add(Piece(N("Stripe", i), "box", i % 2 ? "RideWhite" : "RideRed", {-0.5 - 1.0 * i, 0, 0}, {1.0, 0.16, 0.16}));
+  t.At({9, 0, 0}).Model("Models/Park/TollBooth");
+  t.Add("Booth").At({3.9, 0, 0.2}).Obstacle({1.8, 2.6, 2.2}, {0, 1.3, 0}).Solid({1.6, 2.6, 2.0}, {0, 1.3, 0});
   return t;
 }
 

@@ -72,6 +72,8 @@ ParkNode& ParkNode::Component(Json component) {
   return *this;
 }
 
+ParkNode& ParkNode::Model(const std::string& path) { return Component({{"type", "Model"}, {"_path", path}}); }
+
 ParkNode& ParkNode::Add(ParkNode child) {
   _children.push_back(std::move(child));
   return _children.back();

@@ -37,6 +37,8 @@ class ParkNode {
   ParkNode& Obstacle();
   ParkNode& Obstacle(V3 size, V3 center);
   ParkNode& Component(Json component);
+  // Drawn by a model ("Models/Park/Bench").
+  ParkNode& Model(const std::string& path);
 
   // Adds a child and returns it.
   ParkNode& Add(ParkNode child);

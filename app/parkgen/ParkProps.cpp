@@ -13,34 +13,19 @@ double Deg(double rad) { return rad * 180 / kPi; }
 ParkNode Tree(std::string name, V3 at, double h, bool pine) {
   ParkNode t(std::move(name));
   t.At(at).Obstacle({0.9, 2, 0.9}, {0, 1, 0}).Solid({0.6, 2, 0.6}, {0, 1, 0});
-  t.Add(Piece("Trunk", "cylinder", "TreeTrunk", {0, 0.3 * h, 0}, {0.35 * h / 3, 0.6 * h, 0.35 * h / 3}));
-  if (pine) {
-    t.Add(Piece("Crown", "cone", "TreeLeaf", {0, 0.6 * h, 0}, {0.55 * h, 0.55 * h, 0.55 * h}));
-    t.Add(Piece("Top", "cone", "TreeLeafLight", {0, 0.88 * h, 0}, {0.38 * h, 0.4 * h, 0.38 * h}));
-  } else {
-    t.Add(Piece("Crown", "sphere", "TreeLeaf", {0, 0.72 * h, 0}, {0.62 * h, 0.56 * h, 0.62 * h}));
-    t.Add(Piece("Tuft", "sphere", "TreeLeafLight", {0.1 * h, 0.9 * h, -0.08 * h}, {0.34 * h, 0.3 * h, 0.34 * h}));
-  }
+  t.Add("Look").Scale({h / 4, h / 4, h / 4}).Model(pine ? "Models/Park/Pine" : "Models/Park/Tree");
   return t;
 }
 
 ParkNode Bench(std::string name, V3 at, double yaw) {
   ParkNode b(std::move(name));
-  b.At(at).Yaw(yaw).Obstacle({1.8, 1, 0.8}, {0, 0.5, 0});
-  b.Add(Piece("Seat", "box", "Wood", {0, 0.45, 0}, {1.6, 0.1, 0.5}));
-  b.Add(Piece("Back", "box", "Wood", {0, 0.8, 0.22}, {1.6, 0.4, 0.08}));
-  b.Add(Piece("LegL", "box", "LampPole", {-0.65, 0.22, 0}, {0.1, 0.44, 0.45}));
-  b.Add(Piece("LegR", "box", "LampPole", {0.65, 0.22, 0}, {0.1, 0.44, 0.45}));
+  b.At(at).Yaw(yaw).Obstacle({1.8, 1, 0.8}, {0, 0.5, 0}).Model("Models/Park/Bench");
   return b;
 }
 
 ParkNode Lamp(std::string name, V3 at) {
   ParkNode l(std::move(name));
-  l.At(at).Obstacle({0.5, 3, 0.5}, {0, 1.5, 0}).Solid({0.3, 3, 0.3}, {0, 1.5, 0});
-  l.Add(Piece("Foot", "cylinder", "LampPole", {0, 0.1, 0}, {0.45, 0.2, 0.45}));
-  l.Add(Piece("Pole", "cylinder", "LampPole", {0, 1.5, 0}, {0.14, 3, 0.14}));
-  l.Add(Piece("Globe", "sphere", "LampGlobe", {0, 3.15, 0}, {0.55, 0.55, 0.55}));
-  l.Add(Piece("Cap", "cone", "LampPole", {0, 3.5, 0}, {0.45, 0.25, 0.45}));
+  l.At(at).Obstacle({0.5, 3, 0.5}, {0, 1.5, 0}).Solid({0.3, 3, 0.3}, {0, 1.5, 0}).Model("Models/Park/Lamp");
   return l;
 }
 
@@ -76,15 +61,14 @@ ParkNode FenceRun(std::string name, V3 a, V3 b, double h) {
   const double dx = b.x - a.x, dz = b.z - a.z, len = std::sqrt(dx * dx + dz * dz);
   ParkNode f(std::move(name));
   f.At({(a.x + b.x) / 2, 0, (a.z + b.z) / 2}).Yaw(Deg(std::atan2(dx, dz)));
-  // Local +z runs along the fence.
+  // Local +z runs along the fence: panels 4 long, stretched a little so that they fill the run.
   f.Solid({0.3, h + 0.2, len}, {0, (h + 0.2) / 2, 0}).Obstacle();
-  f.Add(Piece("RailLow", "box", "ParkFenceRail", {0, 0.3 * h, 0}, {0.08, 0.1, len}));
-  f.Add(Piece("RailHigh", "box", "ParkFenceRail", {0, 0.75 * h, 0}, {0.08, 0.1, len}));
-  const int posts = std::max(2, static_cast<int>(len / 1.8) + 1);
-  for (int i = 0; i < posts; ++i) {
-    const double z = -len / 2 + len * i / (posts - 1);
-    f.Add(Piece("Post" + std::to_string(i), "box", "ParkFence", {0, h / 2, z}, {0.16, h, 0.16}));
-  }
+  const int panels = std::max(1, static_cast<int>(std::lround(len / 4)));
+  for (int i = 0; i < panels; ++i)
+    f.Add("Panel" + std::to_string(i))
+        .At({0, 0, -len / 2 + len * (i + 0.5) / panels})
+        .Scale({1, h, len / (4.0 * panels)})
+        .Model("Models/Park/FencePanel");
   return f;
 }
 
@@ -95,51 +79,43 @@ ParkNode Patch(std::string name, const char* material, double x0, double z0, dou
 
 ParkNode Spot(std::string name, double s, const char* fill) {
   ParkNode n(std::move(name));
-  n.Add(Piece("Fill", "box", fill, {0, 0.03, 0}, {s - 0.2, 0.02, s - 0.2}));
-  const double e = s / 2 - 0.1;
-  n.Add(Piece("EdgeN", "box", "SpotFrame", {0, 0.04, e}, {s, 0.03, 0.2}));
-  n.Add(Piece("EdgeS", "box", "SpotFrame", {0, 0.04, -e}, {s, 0.03, 0.2}));
-  n.Add(Piece("EdgeE", "box", "SpotFrame", {e, 0.04, 0}, {0.2, 0.03, s}));
-  n.Add(Piece("EdgeW", "box", "SpotFrame", {-e, 0.04, 0}, {0.2, 0.03, s}));
+  n.Scale({s / 2.6, 1, s / 2.6}).Model(std::strcmp(fill, "StaffFill") == 0 ? "Models/Park/SpotStaff" : "Models/Park/SpotRide");
   return n;
 }
 
+namespace {
+// "RideRed" → "Red": the gate and kiosk models come in the rides' colours.
+std::string Hue(const char* colour) { return std::string(colour).substr(std::strlen("Ride")); }
+
+// A collider block of `size` (the kiosk's walls, the gate's posts) that visitors walk round.
+ParkNode Block(std::string name, V3 at, V3 size) {
+  ParkNode b(std::move(name));
+  b.At(at).Scale(size).Obstacle().Solid({1, 1, 1});
+  return b;
+}
+}  // namespace
+
 ParkNode GateFrame(const char* colour, double width) {
   ParkNode g("Frame");
-  const double x = width / 2 + 0.15;
-  for (int side = 0; side < 2; ++side) {
-    const double sx = side ? x : -x;
-    ParkNode& post = g.Add(Piece(side ? "PostR" : "PostL", "box", colour, {sx, 1.3, 0}, {0.3, 2.6, 0.3}));
-    post.Obstacle().Solid({1, 1, 1});
-  }
-  g.Add(Piece("Header", "box", colour, {0, 2.75, 0}, {width + 0.9, 0.45, 0.4}));
-  g.Add(Piece("Panel", "box", "SignPanel", {0, 2.75, -0.21}, {width + 0.3, 0.3, 0.04}));
-  for (int i = 0; i < 5; ++i)
-    g.Add(Piece("Bulb" + std::to_string(i), "sphere", "Bulb", {-width / 2 - 0.2 + (width + 0.4) * i / 4, 3.04, 0}, {0.16, 0.16, 0.16}));
+  g.Scale({width / 2.0, 1, 1}).Model("Models/Park/Gate" + Hue(colour));
+  const double x = (width / 2 + 0.15) * 2.0 / width;  // in the frame's own (scaled) space
+  g.Add(Block("PostL", {-x, 1.3, 0}, {0.3 * 2.0 / width, 2.6, 0.3}));
+  g.Add(Block("PostR", {x, 1.3, 0}, {0.3 * 2.0 / width, 2.6, 0.3}));
   return g;
 }
 
 ParkNode Booth(const char* colour) {
   ParkNode b("Booth");
-  b.Add(Piece("Counter", "box", colour, {0.7, 0.5, 0}, {0.3, 1.0, 1.4})).Obstacle().Solid({1, 1, 1});
-  b.Add(Piece("Stripe", "box", "RideWhite", {0.71, 0.7, 0}, {0.32, 0.16, 1.42}));
-  b.Add(Piece("Back", "box", colour, {0, 1.1, 0.72}, {1.5, 2.2, 0.12})).Obstacle().Solid({1, 1, 1});
-  b.Add(Piece("PostA", "box", "RideWhite", {0.7, 1.6, -0.65}, {0.1, 1.2, 0.1}));
-  b.Add(Piece("PostB", "box", "RideWhite", {0.7, 1.6, 0.65}, {0.1, 1.2, 0.1}));
-  b.Add(Piece("Roof", "box", colour, {0.05, 2.3, 0}, {1.8, 0.16, 1.8}));
-  b.Add(Piece("RoofStripe", "box", "RideWhite", {0.05, 2.42, 0}, {1.6, 0.08, 1.6}));
-  ParkNode& chair = b.Add("Chair");
-  chair.Add(Piece("Seat", "box", "Wood", {0, 0.45, 0}, {0.5, 0.08, 0.5}));
-  chair.Add(Piece("Leg", "cylinder", "LampPole", {0, 0.22, 0}, {0.08, 0.44, 0.08}));
-  chair.Add(Piece("Rest", "box", "Wood", {-0.22, 0.72, 0}, {0.06, 0.5, 0.5}));
+  b.Model("Models/Park/Booth" + Hue(colour));
+  b.Add(Block("Counter", {0.7, 0.5, 0}, {0.3, 1.0, 1.4}));
+  b.Add(Block("Back", {0, 1.1, 0.72}, {1.5, 2.2, 0.12}));
   return b;
 }
 
 ParkNode HubMat(double w, double d) {
   ParkNode m("Mat");
   m.Obstacle({w, 0.3, d}, {0, 0.15, 0});
-  m.Add(Piece("Base", "box", "HubMat", {0, 0.03, 0}, {w, 0.06, d}));
-  m.Add(Piece("Rim", "box", "RideDark", {0, 0.015, 0}, {w + 0.14, 0.03, d + 0.14}));
+  m.Add("Look").Scale({w, 1, d}).Model("Models/Park/HubMat");
   return m;
 }
 

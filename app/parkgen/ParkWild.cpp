@@ -116,14 +116,8 @@ ParkNode Centres() {
 
 ParkNode BusStop() {
   ParkNode stop("BusStop");
-  stop.At({-3.8, 0, 7}).Trigger({2.4, 2.0, 2.4}, {0, 1.0, 0});
-  stop.Add(Piece("Pad", "box", "RideYellow", {0, 0.03, 0}, {2.4, 0.04, 2.4}));
-  stop.Add(Piece("PadInner", "box", "RideWhite", {0, 0.05, 0}, {1.8, 0.04, 1.8}));
-  ParkNode& pole = stop.Add("Pole");
-  pole.At({1.5, 0, 1.2}).Obstacle({0.4, 3, 0.4}, {0, 1.5, 0});
-  pole.Add(Piece("Stick", "cylinder", "LampPole", {0, 1.4, 0}, {0.12, 2.8, 0.12}));
-  pole.Add(Piece("Sign", "cylinder", "RideBlue", {0, 2.9, 0}, {0.9, 0.08, 0.9}, {90, 0, 0}));
-  pole.Add(Piece("Bus", "box", "RideWhite", {0, 2.9, -0.06}, {0.5, 0.3, 0.04}));
+  stop.At({-3.8, 0, 7}).Trigger({2.4, 2.0, 2.4}, {0, 1.0, 0}).Model("Models/Park/BusStop");
+  stop.Add("Pole").At({1.5, 0, 1.2}).Obstacle({0.4, 3, 0.4}, {0, 1.5, 0});
   stop.Add("UIAnchor").At({0, 2.6, 0});
   return stop;
 }
