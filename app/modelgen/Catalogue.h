@@ -33,6 +33,13 @@ struct DraftBuilder {
   }
 };
 
+// A model of one still part: a single "Body" node drawn with `material`.
+inline ModelDraft SingleBody(eng::MeshData mesh, std::string material) {
+  DraftBuilder d;
+  d.Node("Body", -1, Vec3(0), std::move(mesh), std::move(material));
+  return d.draft;
+}
+
 void AddVehicles(Catalogue& c);
 void AddPlaces(Catalogue& c);
 void AddScenery(Catalogue& c);

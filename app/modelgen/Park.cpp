@@ -130,11 +130,7 @@ eng::MeshData TollBooth() {
   return k.mesh;
 }
 
-ModelDraft Single(eng::MeshData mesh) {
-  DraftBuilder d;
-  d.Node("Body", -1, Vec3(0), std::move(mesh), "Prop");
-  return d.draft;
-}
+ModelDraft Single(eng::MeshData mesh) { return SingleBody(std::move(mesh), "Prop"); }
 
 }  // namespace
 

@@ -185,11 +185,7 @@ eng::MeshData Cones() {
   return k.mesh;
 }
 
-ModelDraft Single(eng::MeshData mesh) {
-  DraftBuilder d;
-  d.Node("Body", -1, Vec3(0), std::move(mesh), "Scenery");
-  return d.draft;
-}
+ModelDraft Single(eng::MeshData mesh) { return SingleBody(std::move(mesh), "Scenery"); }
 
 }  // namespace
 
