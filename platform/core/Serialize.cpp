@@ -43,12 +43,13 @@ const FieldInfo* TypeInfo::FindField(const std::string& field) const {
 
 void LoadContext::Fail(const std::string& message) const {
   const std::string where = _fixupWhere.empty() ? Where() : _fixupWhere;
-  throw ContentError(_file + ": " + where + ": " + message);
+  throw ContentError(_record ? where + ": " + message : _file + ": " + where + ": " + message);
 }
 
 std::string LoadContext::Where() const {
   std::string s;
   for (auto& p : _path) s += p;
+  if (_record) return s.empty() ? "the record" : s.substr(s[0] == '.' ? 1 : 0);
   return s.empty() ? "(root)" : s;
 }
 

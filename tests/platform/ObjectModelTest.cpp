@@ -14,10 +14,11 @@ class Probe : public Component {
  public:
   template <class F>
   static void Reflect(F& f) {
-    f.Add("label", &Probe::label).Add("speed", &Probe::speed).Add("other", &Probe::other);
+    f.Add("label", &Probe::label).Add("speed", &Probe::speed).Add("other", &Probe::other).Add("seats", &Probe::seats);
   }
   std::string label = "p";
   float speed = 1;
+  uint8_t seats = 0;
   Ref<GameObject> other;
   void Awake() override { g_events.push_back(label + ":Awake"); }
   void OnEnable() override { g_events.push_back(label + ":OnEnable"); }
@@ -102,6 +103,8 @@ TEST_F(EngineFixture, TemplateErrorsNameTheFileAndThePlace) {
       {R"({"name":"Bus","components":[{"type":"Probe","other":"Nope"}]})",
        "Bus.json: Bus Probe.other: reference 'Nope' points at nothing"},
       {R"({"name":"Bus","components":[{"type":"Probe","speed":"fast"}]})", "Bus.json: Bus Probe.speed: expected a number"},
+      {R"({"name":"Bus","components":[{"type":"Probe","seats":300}]})", "Bus.json: Bus Probe.seats: number out of range"},
+      {R"({"name":"Bus","components":[{"type":"Probe","seats":-1}]})", "Bus.json: Bus Probe.seats: number out of range"},
   };
   for (const Case& c : cases) {
     try {
