@@ -1,6 +1,7 @@
 #include "shell/AutoFPS.h"
 
 #include "core/TimeManager.h"
+#include "platform/core/Log.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Time.h"
 
@@ -18,6 +19,7 @@ void AutoFPS::LateUpdate() {
 }
 
 void AutoFPS::Turn2Cmpt() {
+  eng::Log::Info("frame rate: down to {} fps after {} slow frames", CMPT_FPS, _failCnt);
   TimeManager::Remove(AutoHighCallee(), true);
   eng::Application::targetFrameRate = CMPT_FPS;
   _failCnt = 0;

@@ -22,12 +22,17 @@ long ThreadAllocations() { return t_allocations; }
 void CountThreadAllocation() { ++t_allocations; }
 
 FrameStats::FrameStats(bool enabled) : _enabled(enabled) {
-  if (_enabled) _cpuHistogram.assign(kHistogramMicros + 1, 0);
+  if (!_enabled) return;
+  _cpuHistogram.assign(kHistogramMicros + 1, 0);
+  _wallHistogram.assign(kHistogramMicros + 1, 0);
 }
 
 void FrameStats::BeginFrame() {
   if (!_enabled) return;
-  if (_frames == 0) _wallStart = Seconds(CLOCK_MONOTONIC);
+  if (_frames == 0) {
+    _wallStart = _wallEnd = Seconds(CLOCK_MONOTONIC);
+    _processCpuStart = Seconds(CLOCK_PROCESS_CPUTIME_ID);
+  }
   _cpuAtBegin = Seconds(CLOCK_THREAD_CPUTIME_ID);
   _allocAtBegin = ThreadAllocations();
 }
@@ -36,8 +41,12 @@ void FrameStats::EndFrame() {
   if (!_enabled) return;
   const double cpu = Seconds(CLOCK_THREAD_CPUTIME_ID) - _cpuAtBegin;
   const long allocs = ThreadAllocations() - _allocAtBegin;
-  _wallEnd = Seconds(CLOCK_MONOTONIC);
+  const double wallEnd = Seconds(CLOCK_MONOTONIC), wall = wallEnd - _wallEnd;
+  _wallEnd = wallEnd;
+  _processCpuEnd = Seconds(CLOCK_PROCESS_CPUTIME_ID);
   ++_frames;
+  _wallMax = std::max(_wallMax, wall);
+  ++_wallHistogram[std::min(kHistogramMicros, static_cast<size_t>(wall * 1e6))];
   _cpuSum += cpu;
   _cpuMax = std::max(_cpuMax, cpu);
   ++_cpuHistogram[std::min(kHistogramMicros, static_cast<size_t>(cpu * 1e6))];
@@ -49,23 +58,29 @@ void FrameStats::EndFrame() {
   }
 }
 
-// The p-th fraction of the frames' CPU times, to the microsecond.
-double FrameStats::Percentile(double p) const {
+// To the microsecond; frames past the histogram's end count as the longest one.
+double FrameStats::Percentile(const std::vector<uint32_t>& histogram, double p, double max) const {
   const long rank = std::max(1L, static_cast<long>(double(_frames) * p + 0.999999));
   long seen = 0;
-  for (size_t us = 0; us < _cpuHistogram.size(); ++us) {
-    seen += _cpuHistogram[us];
-    if (seen >= rank) return double(us) * 1e-6;
+  for (size_t us = 0; us < histogram.size(); ++us) {
+    seen += histogram[us];
+    if (seen >= rank) return us < kHistogramMicros ? double(us) * 1e-6 : max;
   }
-  return _cpuMax;
+  return max;
 }
 
 void FrameStats::Print() const {
   if (!_enabled || _frames == 0) return;
   const double wall = _wallEnd - _wallStart;
   std::printf("stats: %ld frames in %.2f s wall, %.1f fps\n", _frames, wall, wall > 0 ? double(_frames) / wall : 0.0);
+  const double wall50 = Percentile(_wallHistogram, 0.5, _wallMax);
+  std::printf("stats: wall time per frame: p50 %.3f ms (%.1f fps), p99 %.3f ms, max %.3f ms\n", wall50 * 1e3,
+              wall50 > 0 ? 1.0 / wall50 : 0.0, Percentile(_wallHistogram, 0.99, _wallMax) * 1e3, _wallMax * 1e3);
   std::printf("stats: main-thread CPU per frame: mean %.3f ms, p50 %.3f ms, p99 %.3f ms, max %.3f ms\n",
-              _cpuSum / double(_frames) * 1e3, Percentile(0.5) * 1e3, Percentile(0.99) * 1e3, _cpuMax * 1e3);
+              _cpuSum / double(_frames) * 1e3, Percentile(_cpuHistogram, 0.5, _cpuMax) * 1e3,
+              Percentile(_cpuHistogram, 0.99, _cpuMax) * 1e3, _cpuMax * 1e3);
+  std::printf("stats: process CPU per frame, all threads: mean %.3f ms\n",
+              (_processCpuEnd - _processCpuStart) / double(_frames) * 1e3);
   std::printf("stats: main-thread allocations per frame: mean %.2f, max %ld (frame %ld), frames allocating %ld\n",
               double(_allocSum) / double(_frames), _allocMax, _allocMaxFrame, _allocFrames);
   rusage ru{};

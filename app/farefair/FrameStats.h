@@ -1,6 +1,7 @@
 #pragma once
-// Figures of a run for --stats: frames and wall fps, the main thread's CPU time per frame, its
-// heap allocations per frame, and the peak resident memory. Everything it needs is allocated
+// Figures of a run for --stats: frames and wall fps, the wall time from one frame to the next, the
+// main thread's and the whole process's CPU time per frame (the GL driver draws on threads of its
+// own), the main thread's heap allocations per frame, and the peak resident memory. Everything it needs is allocated
 // when it is made, so measuring a frame allocates nothing.
 #include <cstdint>
 #include <vector>
@@ -21,12 +22,16 @@ class FrameStats {
   void Print() const;
 
  private:
-  double Percentile(double p) const;
+  // The p-th fraction of a histogram's frames, in seconds.
+  double Percentile(const std::vector<uint32_t>& histogram, double p, double max) const;
 
   bool _enabled;
-  std::vector<uint32_t> _cpuHistogram;  // frames per microsecond of main-thread CPU time
+  std::vector<uint32_t> _cpuHistogram;   // frames per microsecond of main-thread CPU time
+  std::vector<uint32_t> _wallHistogram;  // frames per microsecond from the end of one to the next
   long _frames = 0;
   double _cpuSum = 0, _cpuMax = 0;
+  double _wallMax = 0;
+  double _processCpuStart = 0, _processCpuEnd = 0;
   long _allocSum = 0, _allocMax = 0, _allocMaxFrame = 0, _allocFrames = 0;
   double _wallStart = 0, _wallEnd = 0;
   double _cpuAtBegin = 0;

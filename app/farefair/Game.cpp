@@ -94,6 +94,7 @@ static void OpenDevices(const Options& o) {
   eng::DisplayOptions display;
   display.headless = o.headless;
   display.draw = !(o.headless && o.noDraw && o.screenshot.empty());
+  display.paced = !o.uncapped;
   eng::Display::Open(display);
   static HapticFlash flash;  // pulses flash the screen where no rumble motor is found
   flash.Install();

@@ -81,8 +81,10 @@ void AddOptions(CLI::App& app, Options& o, long long& seed) {
       ->type_name("none|always|flaky")->check(OneOf({"none", "always", "flaky"}, "none, always or flaky"));
   app.add_option("--content", o.contentDir, "content folder (default: the installed or the source tree's)")->type_name("DIR");
   app.add_flag("--stats", o.stats,
-               "print at exit: frames and fps, main-thread CPU and allocations\n"
-               "per frame, peak resident memory");
+               "print at exit: frames and fps, wall time per frame, main-thread CPU,\n"
+               "process CPU and allocations per frame, peak resident memory");
+  app.add_flag("--uncapped", o.uncapped, "no frame pacing: each frame starts as soon as the last one is shown\n"
+               "(to measure how fast the machine draws the game)");
   app.add_option("--record", o.record,
                  "write the session to FILE: seed, content version, the store at the start,\n"
                  "every frame's time, every input event and the state hash")

@@ -24,6 +24,7 @@ struct Options {
   bool noDraw = false;  // with --headless: nothing is drawn unless a screenshot is asked for
   bool noPhysics = false;  // with --headless: the null physics server (nothing collides, no trigger fires)
   bool stats = false;  // print frame, CPU, allocation and memory figures at exit
+  bool uncapped = false;  // no frame pacing: frames follow one another as fast as they are drawn
   std::string mixWav;  // with --headless: the sound mix of the run as a WAV file
   std::string record;  // write the session (start, frame times, input, hashes) to this file
   std::string replay;  // play a recorded session back on the virtual clock

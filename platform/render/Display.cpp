@@ -240,7 +240,7 @@ class DisplaySystem final : public System {
     return;
 #endif
     Clock& clock = Engine::clock();
-    if (clock.isVirtual() || Application::targetFrameRate <= 0) return;
+    if (clock.isVirtual() || !options.paced || Application::targetFrameRate <= 0) return;
     clock.WaitUntil(Time::realtimeSinceStartup + 1.0 / Application::targetFrameRate);
   }
 

@@ -23,6 +23,7 @@ struct DisplayOptions {
   bool draw = true;       // false: frames run but nothing is drawn; headless, no GL is started (Null)
   int width = 540, height = 960;
   bool resizable = true;
+  bool paced = true;  // false: no wait for Application::targetFrameRate (measuring what the machine draws)
   std::string title = "Fare & Fair";
 };
 
