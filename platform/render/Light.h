@@ -42,7 +42,7 @@ struct RenderSettings {
   static inline bool fog = false;
   static inline Color fogColor{0.5f, 0.5f, 0.5f, 1};
   static inline float fogStartDistance = 0;   // linear fog: none up to here,
-  static inline float fogEndDistance = 300;   // all fog from here on (distance from the camera)
+  static inline float fogEndDistance = 300;   // all fog from here on (depth along the camera's view)
 };
 
 // Sets RenderSettings from a scene when it is enabled.

@@ -18,9 +18,14 @@
 namespace eng::detail {
 namespace {
 
-GLuint Compile(GLenum type, const char* src) {
+// `define` ("#define TEXTURED\n") goes in right after the source's first line, its #version.
+GLuint Compile(GLenum type, const char* src, const char* define = "") {
+  const char* body = std::strchr(src, '\n');
+  body = body ? body + 1 : src + std::strlen(src);
+  const char* parts[3] = {src, define, body};
+  const GLint lengths[3] = {GLint(body - src), -1, -1};
   GLuint s = glCreateShader(type);
-  glShaderSource(s, 1, &src, nullptr);
+  glShaderSource(s, 3, parts, lengths);
   glCompileShader(s);
   GLint ok = 0;
   glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
@@ -34,8 +39,8 @@ GLuint Compile(GLenum type, const char* src) {
   return s;
 }
 
-GLuint Program(const char* vs, const char* fs) {
-  GLuint v = Compile(GL_VERTEX_SHADER, vs), f = Compile(GL_FRAGMENT_SHADER, fs);
+GLuint Program(const char* vs, const char* fs, const char* fsDefine = "") {
+  GLuint v = Compile(GL_VERTEX_SHADER, vs), f = Compile(GL_FRAGMENT_SHADER, fs, fsDefine);
   if (!v || !f) return 0;
   GLuint p = glCreateProgram();
   glAttachShader(p, v);
@@ -60,22 +65,32 @@ struct MeshGpu {
   GLsizei indexCount = 0;
 };
 
-// Uniform locations of a program, looked up once.
+// Uniform locations of a mesh program, looked up once.
 struct MeshUniforms {
-  GLint viewProj, cameraPos, swell, swellAnchor, swellMax, swellRatio, tex, hasTex, lightDir, lightColor, ambientSky,
-      ambientGround, fog, fogColor, fogRange;
+  GLint viewProj, swell, swellAnchor, swellMax, swellRatio, lightDir, lightColor, ambientSky, ambientGround, fogPlane,
+      fogColor;
 };
+
+// The fog's factor as a plane in world space: dot(p, xyz) + w is 1 at the fog's start depth along
+// the view and 0 at its end; no fog is (0, 0, 0, 1).
+Vec4 FogPlane(const FrameView& v) {
+  if (!RenderSettings::fog) return {0, 0, 0, 1};
+  const float range = std::max(RenderSettings::fogEndDistance - RenderSettings::fogStartDistance, 1e-4f);
+  return Vec4(-v.cameraForward / range, (RenderSettings::fogEndDistance + glm::dot(v.cameraPosition, v.cameraForward)) / range);
+}
 
 const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
 }  // namespace
 
 struct GlRenderer::Impl {
-  GLuint meshProgram = 0, unlitProgram = 0, program2d = 0, skyProgram = 0;
+  // The lit meshes' programs: untextured, and textured for materials with a texture.
+  std::array<GLuint, 2> meshPrograms{};
+  std::array<MeshUniforms, 2> mus{};
+  GLuint unlitProgram = 0, program2d = 0, skyProgram = 0;
   GLint skyInvViewProj = -1, skyTop = -1, skyHorizon = -1;
   GLuint skyVao = 0;
-  MeshUniforms mu{};
-  GLint unlitViewProj = -1, unlitCameraPos = -1, unlitFog = -1, unlitFogColor = -1, unlitFogRange = -1;
+  GLint unlitViewProj = -1, unlitFogPlane = -1, unlitFogColor = -1;
   GLint screen2d = -1;
   std::vector<MeshGpu> meshes;  // by MeshId, uploaded when first drawn
   GLuint instanceVbo = 0;
@@ -97,30 +112,29 @@ struct GlRenderer::Impl {
   int swellRatioId = Shader::PropertyToID("_BusExpendRatio");
 
   bool Init() {
-    meshProgram = Program(kShader_mesh_vs, kShader_mesh_fs);
+    meshPrograms = {Program(kShader_mesh_vs, kShader_mesh_fs), Program(kShader_mesh_vs, kShader_mesh_fs, "#define TEXTURED\n")};
     unlitProgram = Program(kShader_unlit_vs, kShader_unlit_fs);
     program2d = Program(kShader_ui_vs, kShader_ui_fs);
     skyProgram = Program(kShader_sky_vs, kShader_sky_fs);
-    if (!meshProgram || !unlitProgram || !program2d || !skyProgram) return false;
+    if (!meshPrograms[0] || !meshPrograms[1] || !unlitProgram || !program2d || !skyProgram) return false;
     skyInvViewProj = glGetUniformLocation(skyProgram, "uInvViewProj");
     skyTop = glGetUniformLocation(skyProgram, "uSkyTop");
     skyHorizon = glGetUniformLocation(skyProgram, "uSkyHorizon");
     glGenVertexArrays(1, &skyVao);
-    auto u = [&](const char* n) { return glGetUniformLocation(meshProgram, n); };
-    mu = {u("uViewProj"), u("uCameraPos"), u("uSwell"), u("uSwellAnchor"), u("uSwellMax"), u("uSwellRatio"), u("uTex"),
-          u("uHasTex"), u("uLightDir"), u("uLightColor"), u("uAmbientSky"), u("uAmbientGround"), u("uFog"), u("uFogColor"),
-          u("uFogRange")};
+    for (size_t k = 0; k < meshPrograms.size(); ++k) {
+      auto u = [&](const char* n) { return glGetUniformLocation(meshPrograms[k], n); };
+      mus[k] = {u("uViewProj"), u("uSwell"), u("uSwellAnchor"), u("uSwellMax"), u("uSwellRatio"), u("uLightDir"),
+                u("uLightColor"), u("uAmbientSky"), u("uAmbientGround"), u("uFogPlane"), u("uFogColor")};
+    }
+    glUseProgram(meshPrograms[1]);
+    glUniform1i(glGetUniformLocation(meshPrograms[1], "uTex"), 0);
     unlitViewProj = glGetUniformLocation(unlitProgram, "uViewProj");
-    unlitCameraPos = glGetUniformLocation(unlitProgram, "uCameraPos");
-    unlitFog = glGetUniformLocation(unlitProgram, "uFog");
+    unlitFogPlane = glGetUniformLocation(unlitProgram, "uFogPlane");
     unlitFogColor = glGetUniformLocation(unlitProgram, "uFogColor");
-    unlitFogRange = glGetUniformLocation(unlitProgram, "uFogRange");
     screen2d = glGetUniformLocation(program2d, "uScreen");
     glUseProgram(program2d);
     glUniform1i(glGetUniformLocation(program2d, "uImage"), 0);
     glUniform1i(glGetUniformLocation(program2d, "uAtlas"), 1);
-    glUseProgram(meshProgram);
-    glUniform1i(mu.tex, 0);
 
     glGenBuffers(1, &instanceVbo);
     glGenBuffers(1, &quadIbo);
@@ -162,7 +176,7 @@ struct GlRenderer::Impl {
     glDeleteFramebuffers(1, &fbo);
     GLuint rbs[] = {colorRb, depthRb};
     glDeleteRenderbuffers(2, rbs);
-    glDeleteProgram(meshProgram);
+    for (GLuint p : meshPrograms) glDeleteProgram(p);
     glDeleteProgram(unlitProgram);
     glDeleteProgram(program2d);
     glDeleteProgram(skyProgram);
@@ -335,11 +349,11 @@ struct GlRenderer::Impl {
     return r && r->texture ? r->texture : 0;
   }
 
-  void SetFog(GLint on, GLint color, GLint range) {
-    glUniform1i(on, RenderSettings::fog ? 1 : 0);
+  void SetFog(GLint plane, GLint color) {
+    const Vec4 p = FogPlane(lists.view);
+    glUniform4fv(plane, 1, &p[0]);
     const Color fc = RenderSettings::fogColor;
     glUniform3f(color, fc.r, fc.g, fc.b);
-    glUniform2f(range, RenderSettings::fogStartDistance, RenderSettings::fogEndDistance);
   }
 
   // After the meshes, at the far plane: the depth test leaves only the pixels nothing covered, so
@@ -359,28 +373,36 @@ struct GlRenderer::Impl {
     ++stats.drawCalls;
   }
 
-  void DrawMeshes(RenderStats& stats) {
-    EnsureMeshes();
+  // The frame's light, fog and swelling into both mesh programs.
+  void SetMeshUniforms() {
     const FrameView& v = lists.view;
-    Stream(GL_ARRAY_BUFFER, instanceVbo, instanceCapacity, lists.instances.data(), lists.instances.size() * sizeof(MeshInstance));
-    glUseProgram(meshProgram);
-    glUniformMatrix4fv(mu.viewProj, 1, GL_FALSE, &v.viewProj[0][0]);
-    glUniform3fv(mu.cameraPos, 1, &v.cameraPosition[0]);
     const Light* light = Light::main();
     const Vec3 dir = light ? glm::normalize(light->transform()->forward()) : Vec3(0, -1, 0);
     const Color lc = light ? light->color() : Color{0, 0, 0, 1};
     const float li = light ? light->intensity() : 0;
-    glUniform3f(mu.lightDir, dir.x, dir.y, dir.z);
-    glUniform3f(mu.lightColor, lc.r * li, lc.g * li, lc.b * li);
     const Color amb = RenderSettings::ambientLight;
     const Color gnd = RenderSettings::ambientGround.a > 0 ? RenderSettings::ambientGround : amb;
-    glUniform3f(mu.ambientSky, amb.r, amb.g, amb.b);
-    glUniform3f(mu.ambientGround, gnd.r, gnd.g, gnd.b);
-    SetFog(mu.fog, mu.fogColor, mu.fogRange);
     const Vec4 anchor = Shader::GetGlobalVector(swellAnchorId);
-    glUniform4fv(mu.swellAnchor, 1, &anchor[0]);
-    glUniform1f(mu.swellMax, Shader::GetGlobalFloat(swellMaxId));
-    glUniform1f(mu.swellRatio, Shader::GetGlobalFloat(swellRatioId));
+    for (size_t k = 0; k < meshPrograms.size(); ++k) {
+      const MeshUniforms& mu = mus[k];
+      glUseProgram(meshPrograms[k]);
+      glUniformMatrix4fv(mu.viewProj, 1, GL_FALSE, &v.viewProj[0][0]);
+      glUniform3f(mu.lightDir, dir.x, dir.y, dir.z);
+      glUniform3f(mu.lightColor, lc.r * li, lc.g * li, lc.b * li);
+      glUniform3f(mu.ambientSky, amb.r, amb.g, amb.b);
+      glUniform3f(mu.ambientGround, gnd.r, gnd.g, gnd.b);
+      SetFog(mu.fogPlane, mu.fogColor);
+      glUniform4fv(mu.swellAnchor, 1, &anchor[0]);
+      glUniform1f(mu.swellMax, Shader::GetGlobalFloat(swellMaxId));
+      glUniform1f(mu.swellRatio, Shader::GetGlobalFloat(swellRatioId));
+    }
+  }
+
+  void DrawMeshes(RenderStats& stats) {
+    EnsureMeshes();
+    Stream(GL_ARRAY_BUFFER, instanceVbo, instanceCapacity, lists.instances.data(), lists.instances.size() * sizeof(MeshInstance));
+    SetMeshUniforms();
+    size_t program = meshPrograms.size();  // none yet
     glActiveTexture(GL_TEXTURE0);
     // Triangles wind clockwise on screen when seen from outside.
     glEnable(GL_CULL_FACE);
@@ -395,6 +417,13 @@ struct GlRenderer::Impl {
           glDepthMask(GL_FALSE);
         }
       }
+      const GLuint tex = TextureOf(b.material->texture);
+      if (const size_t want = tex ? 1 : 0; want != program) {
+        program = want;
+        glUseProgram(meshPrograms[program]);
+      }
+      if (tex) glBindTexture(GL_TEXTURE_2D, tex);
+      glUniform1i(mus[program].swell, b.material->swell ? 1 : 0);
       const MeshGpu& g = meshes[size_t(b.mesh)];
       glBindVertexArray(g.vao);
       glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
@@ -402,10 +431,6 @@ struct GlRenderer::Impl {
       for (GLuint k = 0; k < 4; ++k)
         glVertexAttribPointer(3 + k, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance), Offset(base + k * sizeof(Vec4)));
       glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance), Offset(base + offsetof(MeshInstance, color)));
-      const GLuint tex = TextureOf(b.material->texture);
-      glUniform1i(mu.hasTex, tex ? 1 : 0);
-      glBindTexture(GL_TEXTURE_2D, tex ? tex : white);
-      glUniform1i(mu.swell, b.material->swell ? 1 : 0);
       glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(b.count));
       ++stats.drawCalls;
     }
@@ -425,8 +450,7 @@ struct GlRenderer::Impl {
     Stream(GL_ARRAY_BUFFER, unlitVbo, unlitCapacity, lists.unlit.data(), lists.unlit.size() * sizeof(UnlitVertex));
     glUseProgram(unlitProgram);
     glUniformMatrix4fv(unlitViewProj, 1, GL_FALSE, &lists.view.viewProj[0][0]);
-    glUniform3fv(unlitCameraPos, 1, &lists.view.cameraPosition[0]);
-    SetFog(unlitFog, unlitFogColor, unlitFogRange);
+    SetFog(unlitFogPlane, unlitFogColor);
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
     glDrawElements(GL_TRIANGLES, GLsizei(quads * 6), GL_UNSIGNED_INT, nullptr);

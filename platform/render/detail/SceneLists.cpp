@@ -28,6 +28,7 @@ void SceneLists::Build() {
   view.cameraPosition = cam->transform()->position();
   view.cameraRight = cam->transform()->right();
   view.cameraUp = cam->transform()->up();
+  view.cameraForward = cam->transform()->forward();
   view.background = cam->backgroundColor();
   BuildMeshes();
   BuildShadows();

@@ -38,7 +38,7 @@ struct UnlitVertex {
 struct FrameView {
   bool hasCamera = false;
   Mat4 viewProj{1};
-  Vec3 cameraPosition{0}, cameraRight{1, 0, 0}, cameraUp{0, 1, 0};
+  Vec3 cameraPosition{0}, cameraRight{1, 0, 0}, cameraUp{0, 1, 0}, cameraForward{0, 0, 1};
   Color background{0, 0, 0, 1};
 };
 

@@ -1,5 +1,9 @@
 #version 300 es
 // Lit meshes, drawn instanced: one model matrix and colour per instance, a colour per vertex.
+// The faces are flat, so the light is worked out per vertex, where it costs a few hundred vertices
+// instead of every pixel: a warm sun and a hemisphere ambient (sky colour from above, ground
+// colour from below). The fog goes by depth along the view: an affine function of the position,
+// so it stays exact when interpolated across the ground's big faces.
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -14,23 +18,29 @@ uniform bool uSwell;
 uniform vec4 uSwellAnchor;
 uniform float uSwellMax;
 uniform float uSwellRatio;
-out vec3 vNormal;
-out vec2 vUv;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+uniform vec4 uFogPlane;  // dot(world, xyz) + w: 1 where the fog starts, 0 where it is whole
 out vec4 vColor;
-out vec3 vWorld;  // the distance is taken per pixel: big faces would smear it
+out vec2 vUv;
+out float vClear;  // how much of the lit colour shows through the fog
 void main() {
   mat4 m = mat4(iM0, iM1, iM2, iM3);
   vec4 world = m * vec4(aPos, 1.0);
   // Normals go through the inverse scale: for m = R*S, R*S^-1*n = m * (n / s^2).
   vec3 s2 = vec3(dot(m[0].xyz, m[0].xyz), dot(m[1].xyz, m[1].xyz), dot(m[2].xyz, m[2].xyz));
-  vNormal = normalize(mat3(m) * (aNormal / max(s2, vec3(1e-8))));
+  vec3 n = normalize(mat3(m) * (aNormal / max(s2, vec3(1e-8))));
   if (uSwell && uSwellMax > 0.0) {
     vec3 away = world.xyz - uSwellAnchor.xyz;
     float k = clamp(1.0 - length(away) / uSwellMax, 0.0, 1.0);
     world.xyz += away * (uSwellRatio * k);
   }
+  vec4 base = iColor * aColor;
+  vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+  vColor = vec4(base.rgb * (ambient + uLightColor * max(dot(n, -uLightDir), 0.0)), base.a);
   vUv = aUv;
-  vColor = iColor * aColor;
-  vWorld = world.xyz;
+  vClear = dot(world.xyz, uFogPlane.xyz) + uFogPlane.w;
   gl_Position = uViewProj * world;
 }

@@ -5,11 +5,8 @@ precision highp float;
 in vec4 vColor;
 in vec2 vUv;
 in float vRound;
-in vec3 vWorld;
-uniform vec3 uCameraPos;
-uniform bool uFog;
+in float vClear;
 uniform vec3 uFogColor;
-uniform vec2 uFogRange;
 out vec4 oColor;
 void main() {
   vec4 c = vColor;
@@ -18,9 +15,5 @@ void main() {
     c.a *= vRound > 1.5 ? 1.0 - smoothstep(0.35, 1.0, d) : clamp((1.0 - d) * 4.0, 0.0, 1.0);
     if (c.a <= 0.0) discard;
   }
-  if (uFog) {
-    float f = clamp((uFogRange.y - distance(vWorld, uCameraPos)) / max(uFogRange.y - uFogRange.x, 1e-4), 0.0, 1.0);
-    c.rgb = mix(uFogColor, c.rgb, f);
-  }
-  oColor = c;
+  oColor = vec4(mix(uFogColor, c.rgb, clamp(vClear, 0.0, 1.0)), c.a);
 }

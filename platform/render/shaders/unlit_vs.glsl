@@ -5,14 +5,15 @@ layout(location = 1) in vec4 aColor;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in float aRound;
 uniform mat4 uViewProj;
+uniform vec4 uFogPlane;  // as the lit meshes' fog
 out vec4 vColor;
 out vec2 vUv;
 out float vRound;
-out vec3 vWorld;  // the distance is taken per pixel: big faces would smear it
+out float vClear;
 void main() {
   vColor = aColor;
   vUv = aUv;
   vRound = aRound;
-  vWorld = aPos;
+  vClear = dot(aPos, uFogPlane.xyz) + uFogPlane.w;
   gl_Position = uViewProj * vec4(aPos, 1.0);
 }
