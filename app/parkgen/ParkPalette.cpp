@@ -1,5 +1,6 @@
 #include "app/parkgen/ParkPalette.h"
 
+#include <string_view>
 #include <utility>
 
 namespace parkgen {
@@ -20,7 +21,12 @@ Json ParkMaterials() {
       {"SignPanel", "#fffaf0"},     {"CarParked1", "#6bb7f2"},    {"CarParked2", "#f2d16b"},
   };
   Json mats = Json::array();
-  for (auto& [name, colour] : kMaterials) mats.push_back({{"name", name}, {"color", colour}});
+  for (auto& [name, colour] : kMaterials) {
+    Json m = {{"name", name}, {"color", colour}};
+    // The lawn is the ground the park stands on: drawn after what lies on it.
+    if (std::string_view(name) == "ParkGrass") m["backdrop"] = true;
+    mats.push_back(std::move(m));
+  }
   return {{"type", "MaterialLibrary"}, {"_materials", mats}};
 }
 

@@ -43,6 +43,7 @@ std::unique_ptr<Material> Material::Clone(const std::string& newName) const {
   m->color = color;
   m->texture = texture;
   m->swell = swell;
+  m->backdrop = backdrop;
   m->_texturePath = _texturePath;
   return m;
 }

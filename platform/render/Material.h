@@ -28,6 +28,10 @@ class Material {
   // Vertex swelling driven by the renderer-wide values "_BusExpendMax", "_BusExpendAnchorPos" and
   // "_BusExpendRatio": points within the reach of the anchor move away from it by up to the ratio.
   bool swell = false;
+  // The ground everything stands on (land, lawns): drawn after the other opaque meshes, the higher
+  // layer first, so the depth test turns away the pixels they already cover instead of shading
+  // the screen twice.
+  bool backdrop = false;
 
   // A texture from the resources ("Textures/checker"); an empty path removes it.
   void SetTexture(const std::string& resourcePath);

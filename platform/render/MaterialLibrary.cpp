@@ -12,6 +12,7 @@ void MaterialLibrary::Awake() {
     Material* m = Material::Get(d.name);
     m->color = d.color;
     m->swell = d.swell;
+    m->backdrop = d.backdrop;
     if (d.texture != m->texturePath()) m->SetTexture(d.texture);
   }
 }

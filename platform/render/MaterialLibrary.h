@@ -14,9 +14,11 @@ struct MaterialDef {
   Color color{1, 1, 1, 1};
   std::string texture;  // resource path, optional
   bool swell = false;
+  bool backdrop = false;
   template <class F>
   static void Reflect(F& f) {
-    f.Add("name", &MaterialDef::name).Add("color", &MaterialDef::color).Add("texture", &MaterialDef::texture).Add("swell", &MaterialDef::swell);
+    f.Add("name", &MaterialDef::name).Add("color", &MaterialDef::color).Add("texture", &MaterialDef::texture).Add("swell", &MaterialDef::swell)
+        .Add("backdrop", &MaterialDef::backdrop);
   }
 };
 

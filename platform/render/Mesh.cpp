@@ -195,8 +195,20 @@ bool Parse(const std::string& name, PrimitiveType& out) {
 namespace {
 struct Added {
   MeshData data;
-  float radius;
+  MeshBounds bounds;
 };
+
+MeshBounds BoundsOf(const MeshData& data) {
+  if (data.vertices.empty()) return {};
+  Vec3 lo(data.vertices[0].position), hi(lo);
+  for (const MeshVertex& v : data.vertices) {
+    lo = glm::min(lo, v.position);
+    hi = glm::max(hi, v.position);
+  }
+  MeshBounds b{0.5f * (lo + hi), 0};
+  for (const MeshVertex& v : data.vertices) b.radius = std::max(b.radius, glm::length(v.position - b.centre));
+  return b;
+}
 std::vector<Added>& AddedMeshes() {
   static std::vector<Added> meshes;
   return meshes;
@@ -205,9 +217,8 @@ constexpr MeshId kPrimitives = static_cast<MeshId>(PrimitiveType::Count);
 }  // namespace
 
 MeshId Add(MeshData data) {
-  float radius = 0;
-  for (const MeshVertex& v : data.vertices) radius = std::max(radius, glm::length(v.position));
-  AddedMeshes().push_back({std::move(data), radius});
+  const MeshBounds bounds = BoundsOf(data);
+  AddedMeshes().push_back({std::move(data), bounds});
   return kPrimitives + static_cast<MeshId>(AddedMeshes().size() - 1);
 }
 
@@ -217,10 +228,11 @@ const MeshData& Data(MeshId id) {
   return i < AddedMeshes().size() ? AddedMeshes()[i].data : Primitive(PrimitiveType::Box);
 }
 
-float Radius(MeshId id) {
-  if (id < kPrimitives) return BoundingRadius(static_cast<PrimitiveType>(id));
+MeshBounds Bounds(MeshId id) {
   const size_t i = id - kPrimitives;
-  return i < AddedMeshes().size() ? AddedMeshes()[i].radius : BoundingRadius(PrimitiveType::Box);
+  if (id >= kPrimitives && i < AddedMeshes().size()) return AddedMeshes()[i].bounds;
+  const PrimitiveType type = id < kPrimitives ? static_cast<PrimitiveType>(id) : PrimitiveType::Box;
+  return {Vec3(0), BoundingRadius(type)};  // every primitive is centred on its origin
 }
 
 size_t Count() { return kPrimitives + AddedMeshes().size(); }

@@ -30,6 +30,13 @@ struct MeshData {
   std::vector<uint32_t> indices;  // triangles, clockwise seen from outside (left-handed)
 };
 
+// A sphere that holds the whole mesh, in the mesh's own space: around the middle of its box, so a
+// piece of road placed away from its node's origin still gets bounds of its own size.
+struct MeshBounds {
+  Vec3 centre{0};
+  float radius = 0;
+};
+
 namespace Mesh {
 // Built once and kept.
 const MeshData& Primitive(PrimitiveType type);
@@ -43,7 +50,7 @@ bool Parse(const std::string& name, PrimitiveType& out);
 MeshId Add(MeshData data);
 // Any mesh by id: a primitive's, or one added (an unknown id gives the box).
 const MeshData& Data(MeshId id);
-float Radius(MeshId id);
+MeshBounds Bounds(MeshId id);
 // How many meshes there are, primitives included: ids run from 0 to Count() - 1.
 size_t Count();
 }  // namespace Mesh

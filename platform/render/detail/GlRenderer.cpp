@@ -410,8 +410,8 @@ struct GlRenderer::Impl {
     bool blending = false;
     for (const MeshBatch& b : lists.batches) {
       glFrontFace(b.mirrored ? GL_CCW : GL_CW);
-      if (b.transparent != blending) {
-        blending = b.transparent;
+      if (b.transparent() != blending) {
+        blending = b.transparent();
         if (blending) {
           glEnable(GL_BLEND);
           glDepthMask(GL_FALSE);

@@ -69,31 +69,43 @@ void SceneLists::BuildMeshes() {
     if (!f) continue;
     const Material* m = r->drawMaterial();
     const Mat4 model = r->transform()->localToWorldMatrix();
+    const MeshBounds bounds = Mesh::Bounds(f->meshId());
+    const Vec3 centre(model * Vec4(bounds.centre, 1));
     const float scale = std::sqrt(std::max({glm::dot(Vec3(model[0]), Vec3(model[0])), glm::dot(Vec3(model[1]), Vec3(model[1])),
                                             glm::dot(Vec3(model[2]), Vec3(model[2]))}));
     // Out of view: skipped (swelling moves vertices past the mesh's bounds, so those always draw).
-    if (!m->swell && !SphereVisible(planes, Vec3(model[3]), Mesh::Radius(f->meshId()) * scale)) continue;
+    if (!m->swell && !SphereVisible(planes, centre, bounds.radius * scale)) continue;
     const bool mirrored = glm::determinant(glm::mat3(model)) < 0;
-    // Opaque first, then by material, then by winding and mesh.
-    const uint64_t key = (uint64_t(m->transparent()) << 63) | (uint64_t(m->id()) << 25) | (uint64_t(mirrored) << 24) |
-                         uint64_t(f->meshId() & 0xffffffu);
-    _keys.emplace_back(key, static_cast<uint32_t>(_models.size()));
+    const MeshPass pass = m->transparent() ? MeshPass::Transparent : m->backdrop ? MeshPass::Backdrop : MeshPass::Opaque;
+    const float depth = glm::dot(centre - view.cameraPosition, view.cameraForward);
+    const float order = pass == MeshPass::Opaque ? depth : pass == MeshPass::Backdrop ? -centre.y : -depth;
+    const uint64_t group = (uint64_t(pass) << 62) | (uint64_t(m->id()) << 25) | (uint64_t(mirrored) << 24) |
+                           uint64_t(f->meshId() & 0xffffffu);
+    _keys.push_back({group, order, static_cast<uint32_t>(_models.size())});
     _models.push_back({model, i});
   }
   std::sort(_keys.begin(), _keys.end());
-  uint64_t lastKey = ~0ull;
-  for (const auto& [key, index] : _keys) {
-    MeshRenderer* r = all[_models[index].renderer];
-    if (key != lastKey) {
-      const Material* m = r->drawMaterial();
-      batches.push_back({r->filter()->meshId(), m, static_cast<uint32_t>(instances.size()), 0, m->transparent(),
-                         ((key >> 24) & 1) != 0});
-      lastKey = key;
+  BuildBatches();
+}
+
+// One batch per group, its instances in the group's order; then the batches in drawing order.
+void SceneLists::BuildBatches() {
+  const auto& all = MeshRenderer::All();
+  uint64_t lastGroup = ~0ull;
+  for (const DrawKey& k : _keys) {
+    MeshRenderer* r = all[_models[k.placed].renderer];
+    if (k.group != lastGroup) {
+      batches.push_back({r->filter()->meshId(), r->drawMaterial(), static_cast<uint32_t>(instances.size()), 0,
+                         static_cast<MeshPass>(k.group >> 62), ((k.group >> 24) & 1) != 0, k.order});
+      lastGroup = k.group;
     }
     const Color c = r->drawColor();
-    instances.push_back({_models[index].model, Vec4(c.r, c.g, c.b, c.a)});
+    instances.push_back({_models[k.placed].model, Vec4(c.r, c.g, c.b, c.a)});
     ++batches.back().count;
   }
+  std::sort(batches.begin(), batches.end(), [](const MeshBatch& a, const MeshBatch& b) {
+    return a.pass != b.pass ? a.pass < b.pass : a.order != b.order ? a.order < b.order : a.first < b.first;
+  });
 }
 
 void SceneLists::UnlitQuad(const Vec3 corners[4], uint32_t color0, uint32_t color1, float round) {

@@ -1,7 +1,10 @@
 #pragma once
 // The frame's 3D draw lists, built on the CPU from the enabled components and the main camera:
-// mesh instances sorted and grouped by (material, mesh) so each group is one instanced draw, and
-// camera-facing quads for lines and particles. Buffers keep their capacity from frame to frame.
+// the mesh instances in view, grouped by (material, mesh) so each group is one instanced draw,
+// and camera-facing quads for lines and particles. Software GL pays for every shaded pixel, so
+// the opaque groups go front to back (each by its nearest instance, its instances nearest
+// first), the ground (backdrop materials) after them, higher layers first, and the transparent
+// groups last, back to front. Buffers keep their capacity from frame to frame.
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -20,12 +23,17 @@ struct MeshInstance {
   Vec4 color;
 };
 
+// In drawing order.
+enum class MeshPass : uint8_t { Opaque, Backdrop, Transparent };
+
 struct MeshBatch {
   MeshId mesh;
   const Material* material;
   uint32_t first, count;
-  bool transparent;
+  MeshPass pass;
   bool mirrored;  // a negative scale turns the triangles' winding round
+  float order;    // within its pass: the depth of the first instance (backdrops: minus its height)
+  bool transparent() const { return pass == MeshPass::Transparent; }
 };
 
 struct UnlitVertex {
@@ -55,7 +63,17 @@ struct SceneLists {
   void BuildParticles();
   void BuildShadows();
   void UnlitQuad(const Vec3 corners[4], uint32_t color0, uint32_t color1, float round);
-  std::vector<std::pair<uint64_t, uint32_t>> _keys;
+  void BuildBatches();
+  // A renderer in view: its group (pass, material, winding, mesh) and its place in the pass.
+  struct DrawKey {
+    uint64_t group;
+    float order;
+    uint32_t placed;
+    bool operator<(const DrawKey& o) const {
+      return group != o.group ? group < o.group : order != o.order ? order < o.order : placed < o.placed;
+    }
+  };
+  std::vector<DrawKey> _keys;
   struct Placed {
     Mat4 model;
     uint32_t renderer;
