@@ -115,21 +115,17 @@ uint32_t Pack(Color c, float alpha) {
   return u8(c.r) | (u8(c.g) << 8) | (u8(c.b) << 16) | (u8(c.a * alpha) << 24);
 }
 
-// Opens a new batch unless the last one can take a quad of this image.
-void UseImage(DrawList2D& list, uint32_t image) {
+// Opens a new batch unless the last one can take a quad of this mode and image.
+void UseBatch(DrawList2D& list, uint32_t image, Mode2D mode) {
+  if (mode != Mode2D::Image) image = 0;
   if (!list.batches.empty()) {
     Batch2D& last = list.batches.back();
-    if (image == 0 || last.image == image) {
-      ++last.quadCount;
-      return;
-    }
-    if (last.image == 0) {
-      last.image = image;
+    if (last.mode == mode && last.image == image) {
       ++last.quadCount;
       return;
     }
   }
-  list.batches.push_back({image, list.quadCount(), 1});
+  list.batches.push_back({image, list.quadCount(), 1, mode});
 }
 
 void EmitQuad(uint32_t image, const Vec2 pos[4], const Vec2 uv[4], const Vec2 local[4], uint32_t color, Mode2D mode,
@@ -146,7 +142,7 @@ void EmitQuad(uint32_t image, const Vec2 pos[4], const Vec2 uv[4], const Vec2 lo
   }
   if (hi.x <= clip.x || hi.y <= clip.y || lo.x >= clip.xMax() || lo.y >= clip.yMax()) return;
   DrawList2D& list = List2D();
-  UseImage(list, image);
+  UseBatch(list, image, mode);
   for (int k = 0; k < 4; ++k)
     list.vertices.push_back({out[k].x, out[k].y, uv[k].x, uv[k].y, color, local[k].x, local[k].y,
                              {static_cast<float>(mode), p1, p2, p3},

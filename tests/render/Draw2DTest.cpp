@@ -177,19 +177,20 @@ TEST_F(Draw2DRender, MeasuringFollowsLinesAndSize) {
   EXPECT_EQ(Draw2D::MeasureText("", 20).width, 0);
 }
 
-TEST_F(Draw2DRender, DrawsThatShareAnImageShareADrawCall) {
+// Each kind of quad (image, glyph, flat, rounded) has a program of its own.
+TEST_F(Draw2DRender, ConsecutiveDrawsOfOneKindAndImageShareADrawCall) {
   const Image other = Draw2D::LoadImage("Textures/check_checker");
   Paint([&] {
-    for (int i = 0; i < 50; ++i) Draw2D::DrawImage(green, {float(i * 10), 0, 10, 10});
-    Draw2D::DrawRect({0, 20, 100, 10}, {1, 0, 0, 1}, 4);  // shapes and text join any batch
-    Draw2D::DrawText("label", {0, 40}, 20, {1, 1, 1, 1});
-    Draw2D::DrawImage(green, {0, 80, 10, 10});
-    Draw2D::DrawImage(other, {0, 100, 10, 10});  // a new image: a second call
-    Draw2D::DrawText("label", {0, 120}, 20, {1, 1, 1, 1});
+    for (int i = 0; i < 50; ++i) Draw2D::DrawImage(green, {float(i * 10), 0, 10, 10});  // 1
+    for (int i = 0; i < 3; ++i) Draw2D::DrawRect({float(i * 30), 20, 20, 10}, {1, 0, 0, 1}, 4);  // 2
+    Draw2D::DrawText("label", {0, 40}, 20, {1, 1, 1, 1});  // 3
+    Draw2D::DrawImage(green, {0, 80, 10, 10});   // 4
+    Draw2D::DrawImage(other, {0, 100, 10, 10});  // 5: another image
+    Draw2D::DrawText("label", {0, 120}, 20, {1, 1, 1, 1});  // 6
   });
-  EXPECT_EQ(Display::stats().drawCalls, 2);
+  EXPECT_EQ(Display::stats().drawCalls, 6);
   EXPECT_EQ(Display::stats().glyphs, 10);
-  EXPECT_EQ(Display::stats().quads2D, 50 + 1 + 5 + 1 + 1 + 5);
+  EXPECT_EQ(Display::stats().quads2D, 50 + 3 + 5 + 1 + 1 + 5);
 }
 
 TEST_F(Draw2DRender, AMissingImageWarnsAndDrawsNothing) {

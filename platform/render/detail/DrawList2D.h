@@ -19,11 +19,12 @@ struct Vertex2D {
   float clip[4];     // x0, y0, x1, y1 in 2D-layer pixels
 };
 
-// Consecutive quads that share an image (0: none needed).
+// Consecutive quads of one mode (each mode has a program of its own) and, for images, one image.
 struct Batch2D {
-  uint32_t image = 0;
+  uint32_t image = 0;  // Mode2D::Image only
   uint32_t firstQuad = 0;
   uint32_t quadCount = 0;
+  Mode2D mode = Mode2D::Solid;
 };
 
 struct DrawList2D {

@@ -87,11 +87,12 @@ struct GlRenderer::Impl {
   // The lit meshes' programs: untextured, and textured for materials with a texture.
   std::array<GLuint, 2> meshPrograms{};
   std::array<MeshUniforms, 2> mus{};
-  GLuint unlitProgram = 0, program2d = 0, skyProgram = 0;
+  std::array<GLuint, 4> programs2d{};  // by Mode2D
+  std::array<GLint, 4> screens2d{};
+  GLuint unlitProgram = 0, skyProgram = 0;
   GLint skyInvViewProj = -1, skyTop = -1, skyHorizon = -1;
   GLuint skyVao = 0;
   GLint unlitViewProj = -1, unlitFogPlane = -1, unlitFogColor = -1;
-  GLint screen2d = -1;
   std::vector<MeshGpu> meshes;  // by MeshId, uploaded when first drawn
   GLuint instanceVbo = 0;
   size_t instanceCapacity = 0;
@@ -114,9 +115,12 @@ struct GlRenderer::Impl {
   bool Init() {
     meshPrograms = {Program(kShader_mesh_vs, kShader_mesh_fs), Program(kShader_mesh_vs, kShader_mesh_fs, "#define TEXTURED\n")};
     unlitProgram = Program(kShader_unlit_vs, kShader_unlit_fs);
-    program2d = Program(kShader_ui_vs, kShader_ui_fs);
+    static const char* const kModes[4] = {"#define MODE 0\n", "#define MODE 1\n", "#define MODE 2\n", "#define MODE 3\n"};
+    for (size_t k = 0; k < programs2d.size(); ++k) programs2d[k] = Program(kShader_ui_vs, kShader_ui_fs, kModes[k]);
     skyProgram = Program(kShader_sky_vs, kShader_sky_fs);
-    if (!meshPrograms[0] || !meshPrograms[1] || !unlitProgram || !program2d || !skyProgram) return false;
+    if (!meshPrograms[0] || !meshPrograms[1] || !unlitProgram || !skyProgram) return false;
+    for (GLuint p : programs2d)
+      if (!p) return false;
     skyInvViewProj = glGetUniformLocation(skyProgram, "uInvViewProj");
     skyTop = glGetUniformLocation(skyProgram, "uSkyTop");
     skyHorizon = glGetUniformLocation(skyProgram, "uSkyHorizon");
@@ -131,10 +135,12 @@ struct GlRenderer::Impl {
     unlitViewProj = glGetUniformLocation(unlitProgram, "uViewProj");
     unlitFogPlane = glGetUniformLocation(unlitProgram, "uFogPlane");
     unlitFogColor = glGetUniformLocation(unlitProgram, "uFogColor");
-    screen2d = glGetUniformLocation(program2d, "uScreen");
-    glUseProgram(program2d);
-    glUniform1i(glGetUniformLocation(program2d, "uImage"), 0);
-    glUniform1i(glGetUniformLocation(program2d, "uAtlas"), 1);
+    for (size_t k = 0; k < programs2d.size(); ++k) {
+      screens2d[k] = glGetUniformLocation(programs2d[k], "uScreen");
+      glUseProgram(programs2d[k]);
+      glUniform1i(glGetUniformLocation(programs2d[k], "uImage"), 0);
+      glUniform1i(glGetUniformLocation(programs2d[k], "uAtlas"), 1);
+    }
 
     glGenBuffers(1, &instanceVbo);
     glGenBuffers(1, &quadIbo);
@@ -178,7 +184,7 @@ struct GlRenderer::Impl {
     glDeleteRenderbuffers(2, rbs);
     for (GLuint p : meshPrograms) glDeleteProgram(p);
     glDeleteProgram(unlitProgram);
-    glDeleteProgram(program2d);
+    for (GLuint p : programs2d) glDeleteProgram(p);
     glDeleteProgram(skyProgram);
   }
 
@@ -467,16 +473,21 @@ struct GlRenderer::Impl {
     EnsureQuadIndices(list.quadCount());
     glBindVertexArray(vao2d);
     Stream(GL_ARRAY_BUFFER, vbo2d, capacity2d, list.vertices.data(), list.vertices.size() * sizeof(Vertex2D));
-    glUseProgram(program2d);
-    glUniform2f(screen2d, float(w), float(h));
+    for (size_t k = 0; k < programs2d.size(); ++k) {
+      glUseProgram(programs2d[k]);
+      glUniform2f(screens2d[k], float(w), float(h));
+    }
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, atlas);
     glActiveTexture(GL_TEXTURE0);
     for (const Batch2D& b : list.batches) {
-      ImageRecord* r = ImageStore::Get().Find(b.image);
-      glBindTexture(GL_TEXTURE_2D, r && r->texture ? r->texture : white);
+      glUseProgram(programs2d[size_t(b.mode)]);
+      if (b.mode == Mode2D::Image) {
+        ImageRecord* r = ImageStore::Get().Find(b.image);
+        glBindTexture(GL_TEXTURE_2D, r && r->texture ? r->texture : white);
+      }
       glDrawElements(GL_TRIANGLES, GLsizei(b.quadCount * 6), GL_UNSIGNED_INT, Offset(size_t(b.firstQuad) * 6 * sizeof(uint32_t)));
       ++stats.drawCalls;
     }
