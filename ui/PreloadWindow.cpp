@@ -3,6 +3,7 @@
 #include "core/MsgType.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
+#include "platform/core/Time.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/UITimers.h"
 #include "services/AttributionReport.h"
@@ -37,10 +38,17 @@ void PreloadWindow::OnInit() {
 // The window has no show animation: this runs right after it is shown.
 void PreloadWindow::OnShown() {
   OcclusionFullWinExtend::OnShown();
+  _shownFrame = eng::Time::frameCount;
   _delayTimer = eng::UITimers::CallLater(DELAY_INIT, [this] { OnDelayInit(); }, this);
 }
 
+// The loads wait until the frame that shows this screen has been drawn, so the player sees it
+// at once; the first frame's long time step would otherwise let the timer fire in that frame.
 void PreloadWindow::OnDelayInit() {
+  if (eng::Time::frameCount <= _shownFrame) {
+    _delayTimer = eng::UITimers::CallLater(0, [this] { OnDelayInit(); }, this);  // fires next frame
+    return;
+  }
   _delayTimer = 0;
   LangueModel::inst()->Init();
   BootTrace::Step("languages");

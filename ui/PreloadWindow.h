@@ -31,6 +31,7 @@ class PreloadWindow : public OcclusionFullWinExtend {
   void Release();
   UIPreloadFrame* _uiPanel = nullptr;
   int _loadCnt = 0;
+  int _shownFrame = 0;
   int _delayTimer = 0, _enterTimer = 0;
   bool _released = false;
 };

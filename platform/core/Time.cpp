@@ -1,7 +1,12 @@
 #include "platform/core/Time.h"
 
 #include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
 #include <thread>
+
+#include <unistd.h>
 
 #include "platform/core/Engine.h"
 
@@ -26,5 +31,32 @@ void VirtualClock::BeginFrame() {
 }
 
 double Time::RealtimeNow() { return Engine::clock().Now(); }
+
+double Time::SinceLaunch() {
+#ifdef __linux__
+  // Field 22 of /proc/self/stat: the start time in clock ticks since boot. The command name
+  // (field 2) is in parentheses and may hold spaces, so the count starts after its ')'.
+  static const double started = [] {
+    char text[1024] = {};
+    if (FILE* f = std::fopen("/proc/self/stat", "r")) {
+      text[std::fread(text, 1, sizeof text - 1, f)] = 0;
+      std::fclose(f);
+    }
+    const char* p = std::strrchr(text, ')');
+    unsigned long long ticks = 0;
+    if (p && std::sscanf(p + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %*u %*u %*d %*d %*d %*d %*d %*d %llu", &ticks) == 1)
+      return double(ticks) / double(sysconf(_SC_CLK_TCK));
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+  }();
+  timespec now{};
+  clock_gettime(CLOCK_BOOTTIME, &now);
+  return double(now.tv_sec) + double(now.tv_nsec) * 1e-9 - started;
+#else
+  static const double started = SteadySeconds();
+  return SteadySeconds() - started;
+#endif
+}
 
 }  // namespace eng

@@ -57,6 +57,9 @@ struct Time {
   static inline bool inFixedStep = false;
   // The real time, read now (not at the frame start).
   static double RealtimeNow();
+  // Wall seconds since the process was started (on Linux, as the kernel counts it, to 10 ms;
+  // elsewhere since the first call). Start-up measures itself with it.
+  static double SinceLaunch();
 };
 
 // Window-level settings the game sets at start-up.

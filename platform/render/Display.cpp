@@ -78,6 +78,7 @@ class DisplaySystem final : public System {
   bool videoStarted = false;
   std::unique_ptr<RenderServer> renderer;  // GL; none without a context
   detail::NullRenderer nullRenderer;        // draws whenever there is nothing to draw with
+  bool presented = false;                   // a frame has been shown in the window
   RenderStats stats;
   Letterbox box;
   // Touch screens: SDL finger ids to our finger slots (the first finger down is finger 0).
@@ -226,6 +227,8 @@ class DisplaySystem final : public System {
         SDL_GL_GetDrawableSize(window, &dw, &dh);
         r.Present(box.x, box.y, box.width, box.height, dw, dh);
         SDL_GL_SwapWindow(window);
+        if (!presented) Log::Info("display: first frame presented {:.0f} ms after launch", Time::SinceLaunch() * 1e3);
+        presented = true;
       } else {
         r.Flush();
       }
