@@ -1,7 +1,7 @@
 #pragma once
 // The bus body swelling as passengers board: a ratio eased towards its target one step per
-// boarding, handed to the renderer's bus vertex effect with the swelling's centre and reach.
-#include "platform/anim/Tween.h"
+// boarding, handed to the renderer's bus vertex effect with the swelling's centre and reach. The
+// ratio moves in the component's own update, so a boarding makes nothing new.
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
@@ -16,8 +16,8 @@ class BusExpendablePart : public eng::Component {
   }
 
   void Awake() override;
+  void Update() override;
   void LateUpdate() override;
-  void OnDestroy() override;
 
   // One step up (true) or down (false).
   void AppendRatio(bool incres);
@@ -35,7 +35,8 @@ class BusExpendablePart : public eng::Component {
 
   float _curRatio = 0;
   float _desireRatio = 0;
-  eng::Tween _twRatio;
+  float _ratioSpeed = 0;
+  int _steps = 0;  // boardings counted towards the target  // per second of game time, towards the target
   int _idMax = 0;
   int _idAnchor = 0;
   int _idRatio = 0;

@@ -21,10 +21,12 @@ void RectSlotArea::Awake() {
 
 void RectSlotArea::Start() {
   const RectSlotArea* extend = _areaExtend.get();
-  if (!extend || extend == this) return;
-  for (const eng::Vec3& p : extend->_lstSitLocalPos)
-    _lstSitLocalPos.push_back(transform()->InverseTransformPoint(extend->transform()->TransformPoint(p)));
-  ZellListExtend::Shuffle(_lstSitLocalPos);
+  if (extend && extend != this) {
+    for (const eng::Vec3& p : extend->_lstSitLocalPos)
+      _lstSitLocalPos.push_back(transform()->InverseTransformPoint(extend->transform()->TransformPoint(p)));
+    ZellListExtend::Shuffle(_lstSitLocalPos);
+  }
+  _taken.resize(static_cast<size_t>(slotCount()), false);  // made now, not at the first boarding
 }
 
 int RectSlotArea::ApplySitIdx() {

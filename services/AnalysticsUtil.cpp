@@ -25,6 +25,7 @@ void AnalysticsUtil::ResetForTest() {
 int AnalysticsUtil::LevelNow() { return levelHook ? levelHook() : 1; }
 
 void AnalysticsUtil::SendEventWithLocalParams(const std::string& name) {
+  ++_eventsMade;
   if (!_sdk) {
     AnalysticsCacher::inst()->Cache(AnalysticsEvtPair{name, _dictParams}.ToJson());
     return;
@@ -38,6 +39,7 @@ void AnalysticsUtil::CollectEvent(const std::string& name) {
 }
 
 void AnalysticsUtil::CollectEventNoCache(const std::string& name, const Json& params) {
+  ++_eventsMade;
   if (!_sdk) return;
   try {
     _sdk->SendEvent(name, params);

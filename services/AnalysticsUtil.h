@@ -22,6 +22,9 @@ class AnalysticsUtil {
   static void ResetForTest();
 
   static void SendEventWithLocalParams(const std::string& name);
+  // Events made since the program started, sent or cached (frame statistics keep the frames
+  // that make one apart).
+  static long eventsMade() { return _eventsMade; }
   static void CollectEvent(const std::string& name);
   static void CollectEventNoCache(const std::string& name, const nlohmann::ordered_json& params);
 
@@ -52,6 +55,7 @@ class AnalysticsUtil {
   static inline eng::AnalyticsService* _sdk = nullptr;
   static inline nlohmann::ordered_json _dictParams = nlohmann::ordered_json::object();
   static inline std::set<std::string> _dictIgnoreEvents;
+  static inline long _eventsMade = 0;
 };
 
 // Writes to the log only when FireLog is set.

@@ -6,9 +6,12 @@
 #include <cstdio>
 #include <ctime>
 
+#include "platform/core/HeapCount.h"
+#include "platform/core/Prefs.h"
+#include "services/AnalysticsUtil.h"
+
 namespace ff {
 namespace {
-thread_local long t_allocations = 0;
 constexpr size_t kHistogramMicros = 100000;  // frames of 100 ms and more share the last bucket
 
 double Seconds(clockid_t clock) {
@@ -17,9 +20,6 @@ double Seconds(clockid_t clock) {
   return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
 }
 }  // namespace
-
-long ThreadAllocations() { return t_allocations; }
-void CountThreadAllocation() { ++t_allocations; }
 
 FrameStats::FrameStats(bool enabled) : _enabled(enabled) {
   if (!_enabled) return;
@@ -34,13 +34,26 @@ void FrameStats::BeginFrame() {
     _processCpuStart = Seconds(CLOCK_PROCESS_CPUTIME_ID);
   }
   _cpuAtBegin = Seconds(CLOCK_THREAD_CPUTIME_ID);
-  _allocAtBegin = ThreadAllocations();
+  _allocAtBegin = eng::HeapCount::threadAllocations();
+  _writesAtBegin = eng::Prefs::Writes();
+  _eventsAtBegin = AnalysticsUtil::eventsMade();
+}
+
+void FrameStats::Allocations::Add(long allocs, long frame) {
+  ++frames;
+  sum += allocs;
+  allocating += allocs > 0 ? 1 : 0;
+  if (allocs > max) {
+    max = allocs;
+    maxFrame = frame;
+  }
 }
 
 void FrameStats::EndFrame() {
   if (!_enabled) return;
   const double cpu = Seconds(CLOCK_THREAD_CPUTIME_ID) - _cpuAtBegin;
-  const long allocs = ThreadAllocations() - _allocAtBegin;
+  const long allocs = eng::HeapCount::threadAllocations() - _allocAtBegin;
+  const bool saved = eng::Prefs::Writes() != _writesAtBegin || AnalysticsUtil::eventsMade() != _eventsAtBegin;
   const double wallEnd = Seconds(CLOCK_MONOTONIC), wall = wallEnd - _wallEnd;
   _wallEnd = wallEnd;
   _processCpuEnd = Seconds(CLOCK_PROCESS_CPUTIME_ID);
@@ -50,12 +63,7 @@ void FrameStats::EndFrame() {
   _cpuSum += cpu;
   _cpuMax = std::max(_cpuMax, cpu);
   ++_cpuHistogram[std::min(kHistogramMicros, static_cast<size_t>(cpu * 1e6))];
-  _allocSum += allocs;
-  _allocFrames += allocs > 0 ? 1 : 0;
-  if (allocs > _allocMax) {
-    _allocMax = allocs;
-    _allocMaxFrame = _frames;
-  }
+  (saved ? _saving : _steady).Add(allocs, _frames);
 }
 
 // To the microsecond; frames past the histogram's end count as the longest one.
@@ -81,8 +89,12 @@ void FrameStats::Print() const {
               Percentile(_cpuHistogram, 0.99, _cpuMax) * 1e3, _cpuMax * 1e3);
   std::printf("stats: process CPU per frame, all threads: mean %.3f ms\n",
               (_processCpuEnd - _processCpuStart) / double(_frames) * 1e3);
+  const long allocs = _steady.sum + _saving.sum;
   std::printf("stats: main-thread allocations per frame: mean %.2f, max %ld (frame %ld), frames allocating %ld\n",
-              double(_allocSum) / double(_frames), _allocMax, _allocMaxFrame, _allocFrames);
+              double(allocs) / double(_frames), std::max(_steady.max, _saving.max),
+              _steady.max >= _saving.max ? _steady.maxFrame : _saving.maxFrame, _steady.allocating + _saving.allocating);
+  std::printf("stats: frames that save or make an analytics event: %ld, allocating %ld, max %ld; the other frames allocating %ld, max %ld (frame %ld)\n",
+              _saving.frames, _saving.allocating, _saving.max, _steady.allocating, _steady.max, _steady.maxFrame);
   rusage ru{};
   getrusage(RUSAGE_SELF, &ru);
   std::printf("stats: peak resident memory %.1f MB\n", double(ru.ru_maxrss) / 1024.0);

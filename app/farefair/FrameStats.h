@@ -1,17 +1,13 @@
 #pragma once
 // Figures of a run for --stats: frames and wall fps, the wall time from one frame to the next, the
 // main thread's and the whole process's CPU time per frame (the GL driver draws on threads of its
-// own), the main thread's heap allocations per frame, and the peak resident memory. Everything it needs is allocated
+// own), the main thread's heap allocations per frame (frames that save or make an analytics event
+// kept apart: they may allocate), and the peak resident memory. Everything it needs is allocated
 // when it is made, so measuring a frame allocates nothing.
 #include <cstdint>
 #include <vector>
 
 namespace ff {
-
-// Heap allocations made so far by the calling thread through operator new; counted by the
-// program's replacement of operator new (the game's main), zero in programs without one.
-long ThreadAllocations();
-void CountThreadAllocation();
 
 class FrameStats {
  public:
@@ -32,10 +28,14 @@ class FrameStats {
   double _cpuSum = 0, _cpuMax = 0;
   double _wallMax = 0;
   double _processCpuStart = 0, _processCpuEnd = 0;
-  long _allocSum = 0, _allocMax = 0, _allocMaxFrame = 0, _allocFrames = 0;
+  struct Allocations {
+    long sum = 0, max = 0, maxFrame = 0, frames = 0, allocating = 0;
+    void Add(long allocs, long frame);
+  };
+  Allocations _steady, _saving;  // frames without and with a store write or an analytics event
   double _wallStart = 0, _wallEnd = 0;
   double _cpuAtBegin = 0;
-  long _allocAtBegin = 0;
+  long _allocAtBegin = 0, _writesAtBegin = 0, _eventsAtBegin = 0;
 };
 
 }  // namespace ff

@@ -17,7 +17,7 @@
 #include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
 
-#include "tests/support/CountingNew.h"
+#include "platform/core/CountingNew.h"
 
 namespace {
 
@@ -102,9 +102,9 @@ void BM_AllocationsPerFrameWhileDriving(benchmark::State& state) {
   eng::Engine::TickFrames(120);
   long frames = 0, allocations = 0;
   for (auto _ : state) {
-    const long before = CountingNew::allocations();
+    const long before = eng::HeapCount::allocations();
     eng::Engine::Tick();
-    allocations += CountingNew::allocations() - before;
+    allocations += eng::HeapCount::allocations() - before;
     ++frames;
     if (ExpressCar::inst->isTerminus()) {
       state.PauseTiming();

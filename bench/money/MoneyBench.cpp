@@ -20,7 +20,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
-#include "tests/support/CountingNew.h"
+#include "platform/core/CountingNew.h"
 
 namespace {
 
@@ -113,9 +113,9 @@ void BM_HundredNotesFlying(benchmark::State& state) {
       eng::Engine::Tick();  // the launch frame makes the flights' tweens
       state.ResumeTiming();
     }
-    const long before = CountingNew::allocations();
+    const long before = eng::HeapCount::allocations();
     eng::Engine::Tick();
-    allocations += CountingNew::allocations() - before;
+    allocations += eng::HeapCount::allocations() - before;
     ++frames;
   }
   state.counters["allocs_per_frame"] = double(allocations) / double(frames);
@@ -133,10 +133,10 @@ void BM_TwoStacksSwayingWhileWalking(benchmark::State& state) {
   }
   long frames = 0, allocations = 0;
   for (auto _ : state) {
-    const long before = CountingNew::allocations();
+    const long before = eng::HeapCount::allocations();
     park.Walk();
     eng::Engine::Tick();
-    allocations += CountingNew::allocations() - before;
+    allocations += eng::HeapCount::allocations() - before;
     ++frames;
   }
   state.counters["allocs_per_frame"] = double(allocations) / double(frames);

@@ -4,7 +4,7 @@
 
 #include "platform/nav/NavWorld.h"
 #include "tests/nav/NavPark.h"
-#include "tests/support/CountingNew.h"
+#include "platform/core/CountingNew.h"
 
 using namespace eng;
 
@@ -32,11 +32,11 @@ void BM_CrowdUpdate(benchmark::State& state) {
   }
   long frames = 0, allocations = 0, libraryAllocations = 0;
   for (auto _ : state) {
-    const long before = CountingNew::allocations();
+    const long before = eng::HeapCount::allocations();
     const long libraryBefore = Navigation::libraryAllocations();
     world.Step(1.0f / 60.0f);
     navpark::Retarget(walkers);
-    allocations += CountingNew::allocations() - before;
+    allocations += eng::HeapCount::allocations() - before;
     libraryAllocations += Navigation::libraryAllocations() - libraryBefore;
     ++frames;
   }

@@ -25,7 +25,7 @@
 #include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/UIRoot.h"
-#include "tests/support/CountingNew.h"
+#include "platform/core/CountingNew.h"
 
 namespace {
 
@@ -139,9 +139,9 @@ void BM_ParkFrameAllocations(benchmark::State& state) {
   ParkWorld world(static_cast<int>(state.range(0)));
   long frames = 0, allocs = 0, worst = 0;
   for (auto _ : state) {
-    const long before = CountingNew::allocations();
+    const long before = eng::HeapCount::allocations();
     eng::Engine::Tick();
-    const long n = CountingNew::allocations() - before;
+    const long n = eng::HeapCount::allocations() - before;
     allocs += n;
     worst = std::max(worst, n);
     ++frames;

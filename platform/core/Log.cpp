@@ -28,7 +28,7 @@ State& S() {
 
 }  // namespace
 
-void Write(LogLevel level, const std::string& message) {
+void Write(LogLevel level, std::string_view message) {
   State& s = S();
   switch (level) {
     case LogLevel::Info: s.console->info(message); break;
@@ -41,7 +41,8 @@ void Write(LogLevel level, const std::string& message) {
     if (s.listeners.empty()) return;
     listeners = s.listeners;
   }
-  for (auto& [id, l] : listeners) l(level, message);
+  const std::string text(message);
+  for (auto& [id, l] : listeners) l(level, text);
 }
 
 int AddListener(Listener listener) {

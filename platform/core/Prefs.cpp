@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <utility>
@@ -94,7 +95,10 @@ Store& Ready() {
   return s;
 }
 
+std::atomic<long> g_writes{0};
+
 void Notify(const std::string& key) {
+  g_writes.fetch_add(1, std::memory_order_relaxed);
   Store& s = S();
   if (s.kept) {
     if (s.batchDepth == 0) s.kept();
@@ -459,6 +463,8 @@ void Replace(const std::vector<Entry>& entries) {
     else SetString(e.key, e.text);
   }
 }
+
+long Writes() { return g_writes.load(std::memory_order_relaxed); }
 
 int AddWriteObserver(WriteObserver observer) {
   Store& s = S();

@@ -78,6 +78,8 @@ class Batch {
   Batch& operator=(const Batch&) = delete;
 };
 
+// Writes and deletions of keys made since the program started.
+long Writes();
 // Called after every write with the key written (tests count writes with it).
 using WriteObserver = std::function<void(const std::string& key)>;
 int AddWriteObserver(WriteObserver observer);

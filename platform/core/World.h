@@ -9,6 +9,12 @@ namespace eng {
 
 class World {
  public:
+  // The destroy queues start with room for a busy frame, so steady play does not grow them.
+  World() {
+    _delayed.reserve(64);
+    _pending.reserve(128);
+    _pendingBatch.reserve(128);
+  }
   static World& Get();
 
   // Objects.

@@ -28,6 +28,11 @@ struct ContactEvent {
 
 class ContactTracker {
  public:
+  // Room for a busy step's pairs from the start (the two lists swap every step).
+  ContactTracker() {
+    _current.reserve(256);
+    _previous.reserve(256);
+  }
   void BeginStep() { _current.clear(); }
   // `sa` and `sb` are the colliders' serials; the pair is stored in serial order.
   void Add(uint32_t sa, Collider* a, uint32_t sb, Collider* b, bool trigger, const Vec3& point,

@@ -18,6 +18,8 @@ class FlashDevice : public HapticDevice {
 };
 
 struct State {
+  State() { records.reserve(kKept); }
+  static constexpr size_t kKept = 256;  // the latest pulses, for tests and the flash
   std::vector<Record> records;
   FlashDevice flash;
   std::unique_ptr<HapticDevice> device;  // null: the flash device
@@ -51,7 +53,7 @@ Rumble RumbleOf(HapticPulse pulse) {
 void Play(HapticPulse pulse) {
   State& s = S();
   Log::Info("haptic pulse: {}", Name(pulse));
-  if (s.records.size() >= 256) s.records.erase(s.records.begin());
+  if (s.records.size() >= State::kKept) s.records.erase(s.records.begin());
   s.records.push_back({pulse, Time::frameCount});
   if (s.device) s.device->Pulse(pulse);
   else s.flash.Pulse(pulse);

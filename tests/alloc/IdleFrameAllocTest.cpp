@@ -20,7 +20,7 @@
 #include "platform/ui/UITextField.h"
 #include "platform/ui/UIWindow.h"
 
-#include "tests/support/CountingNew.h"
+#include "platform/core/CountingNew.h"
 
 namespace {
 
@@ -58,9 +58,9 @@ TEST(IdleFrames, NothingIsAllocatedWhenNothingIsMadeOrDestroyed) {
   auto* raiser = eng::GameObject::Create("raiser")->AddComponent<Raiser>();
   eng::Engine::TickFrames(30);  // starts, list growth and first firings settle here
 
-  const long before = CountingNew::allocations();
+  const long before = eng::HeapCount::allocations();
   eng::Engine::TickFrames(300);
-  const long during = CountingNew::allocations() - before;
+  const long during = eng::HeapCount::allocations() - before;
   EXPECT_EQ(during, 0) << "allocations over 300 idle frames";
   EXPECT_GT(fired, 50) << "the timers kept firing";
   EXPECT_GT(raiser->heard, 300) << "the slot kept being raised";
@@ -93,19 +93,19 @@ TEST(IdleFrames, AWindowOnTheUIRootAllocatesNothing) {
   window->Show();
   eng::Engine::TickFrames(10);  // shown, laid out, lists grown
 
-  const long before = CountingNew::allocations();
+  const long before = eng::HeapCount::allocations();
   eng::Engine::TickFrames(60);
-  EXPECT_EQ(CountingNew::allocations() - before, 0) << "allocations in 60 UI frames";
+  EXPECT_EQ(eng::HeapCount::allocations() - before, 0) << "allocations in 60 UI frames";
   EXPECT_GE(window->updates, 60) << "the window was updated every frame";
   EXPECT_GT(root.drawList().size(), 0u) << "the window was drawn";
   eng::Engine::Shutdown();
 }
 
 TEST(IdleFrames, TheCounterSeesAllocations) {
-  const long before = CountingNew::allocations();
+  const long before = eng::HeapCount::allocations();
   int* volatile p = new int(3);  // volatile: the pair may not be optimised away
   delete p;
-  EXPECT_EQ(CountingNew::allocations() - before, 1);
+  EXPECT_EQ(eng::HeapCount::allocations() - before, 1);
 }
 
 }  // namespace
@@ -149,9 +149,9 @@ TEST(EffectFrames, PooledEffectsAndAChangingLoopAllocateNothing) {
     eng::Engine::Tick();
   };
   for (int i = 0; i < 600; ++i) frame(i);  // the play history fills and the pools warm up
-  const long before = CountingNew::allocations();
+  const long before = eng::HeapCount::allocations();
   for (int i = 0; i < 300; ++i) frame(i);
-  const long during = CountingNew::allocations() - before;
+  const long during = eng::HeapCount::allocations() - before;
   EXPECT_EQ(during, 0) << "allocations over 300 frames of effects and sound";
   EXPECT_EQ(FxPlayer::pooled(FxKind::Crash), FxPlayer::POOL) << "the pools do not grow";
   EXPECT_GT(FxPlayer::particles(FxKind::Crash) + FxPlayer::particles(FxKind::TollCoins), 0);

@@ -4,7 +4,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "tests/bt/BtFixture.h"
 #include "tests/bt/TourSizedTree.h"
-#include "tests/support/CountingNew.h"
+#include "platform/core/CountingNew.h"
 
 namespace {
 
@@ -48,9 +48,9 @@ TEST_F(TreeAllocations, AFrameOfAHundredTreesAllocatesNothing) {
   eng::Engine::TickFrames(30);
   for (size_t i = 0; i < walkers.size(); ++i) walkers[i]->SetVariable("goal", eng::Vec3(static_cast<float>(i) * 3 - 15, 0, 10));
 
-  const long before = CountingNew::allocations();
+  const long before = eng::HeapCount::allocations();
   eng::Engine::TickFrames(300);
-  EXPECT_EQ(CountingNew::allocations() - before, 0) << "allocations over 300 frames of 110 trees";
+  EXPECT_EQ(eng::HeapCount::allocations() - before, 0) << "allocations over 300 frames of 110 trees";
   EXPECT_TRUE(walkers[0]->isRunning());
 }
 

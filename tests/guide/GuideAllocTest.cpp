@@ -1,7 +1,7 @@
 // The guide in steady play allocates nothing per frame, pointing at a step or waiting for one.
 // This file alone counts allocations for the whole test program.
 #include "tests/guide/GuideParkFixture.h"
-#include "tests/support/CountingNew.h"
+#include "platform/core/CountingNew.h"
 
 namespace {
 
@@ -9,9 +9,9 @@ struct GuideAlloc : GuideParkFixture {
   // Allocations over `frames` frames, after as many to settle.
   static long AllocationsOver(int frames) {
     eng::Engine::TickFrames(frames);
-    const long before = CountingNew::allocations();
+    const long before = eng::HeapCount::allocations();
     eng::Engine::TickFrames(frames);
-    return CountingNew::allocations() - before;
+    return eng::HeapCount::allocations() - before;
   }
 };
 

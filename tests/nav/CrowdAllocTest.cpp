@@ -4,7 +4,7 @@
 
 #include "platform/nav/NavWorld.h"
 #include "tests/nav/NavPark.h"
-#include "tests/support/CountingNew.h"
+#include "platform/core/CountingNew.h"
 
 using namespace eng;
 
@@ -19,7 +19,7 @@ TEST(CrowdAlloc, AHundredWalkersInTheParkAllocateNothingPerFrame) {
     world.Step(1.0f / 60.0f);
     navpark::Retarget(walkers);
   }
-  const long before = CountingNew::allocations();
+  const long before = eng::HeapCount::allocations();
   const long libraryBefore = Navigation::libraryAllocations();
   int arrivals = 0;
   for (int i = 0; i < 600; ++i) {
@@ -27,7 +27,7 @@ TEST(CrowdAlloc, AHundredWalkersInTheParkAllocateNothingPerFrame) {
     for (NavAgent* a : walkers) arrivals += a->reachedDestination();
     navpark::Retarget(walkers);
   }
-  EXPECT_EQ(CountingNew::allocations() - before, 0);
+  EXPECT_EQ(eng::HeapCount::allocations() - before, 0);
   EXPECT_EQ(Navigation::libraryAllocations() - libraryBefore, 0);
   EXPECT_GT(arrivals, 0) << "the walkers reached places and were sent on, so new paths were asked for";
   Engine::Shutdown();

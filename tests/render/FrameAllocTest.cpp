@@ -14,7 +14,7 @@
 #include "platform/render/ScreenOverlay.h"
 #include "tests/render/RenderFixture.h"
 
-#include "tests/support/CountingNew.h"
+#include "platform/core/CountingNew.h"
 
 using namespace eng;
 using FrameAlloc = rendertest::RenderFixture;
@@ -47,9 +47,9 @@ TEST_F(FrameAlloc, SteadyFramesAllocateNothing) {
   img->_fillAmount = 0.3f;
   Engine::TickFrames(120);  // particles reach their steady count, text is shaped, buffers have grown
 
-  const long before = CountingNew::allocations();
+  const long before = eng::HeapCount::allocations();
   Engine::TickFrames(60);
-  EXPECT_EQ(CountingNew::allocations() - before, 0) << "allocations in 60 drawn frames";
+  EXPECT_EQ(eng::HeapCount::allocations() - before, 0) << "allocations in 60 drawn frames";
   EXPECT_GT(Display::stats().meshInstances, 0);
   EXPECT_GT(Display::stats().glyphs, 0);
 }

@@ -6,7 +6,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/UIPanel.h"
-#include "tests/support/CountingNew.h"
+#include "platform/core/CountingNew.h"
 #include "platform/core/Prefs.h"
 #include "tests/ui/UIFixture.h"
 #include "ui/WinTool.h"
@@ -63,9 +63,9 @@ TEST_F(ParkUIAlloc, AParkFrameAllocatesNothing) {
   dynamic_cast<IInvestUI*>(probes[0]->ui())->UpdateProgress(30, 90);
   Seconds(6);  // the window's entrance and the hint's fade are over
 
-  const long before = CountingNew::allocations();
+  const long before = eng::HeapCount::allocations();
   Frames(300);
-  EXPECT_EQ(CountingNew::allocations() - before, 0) << "allocations over 300 park frames";
+  EXPECT_EQ(eng::HeapCount::allocations() - before, 0) << "allocations over 300 park frames";
   EXPECT_TRUE(eng::FindObjectOfType<eng::Joystick>()->held());
   EXPECT_GT(stage->GetComponent<eng::UIPanel>()->drawList().size(), 0u);
 }

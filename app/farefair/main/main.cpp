@@ -3,6 +3,7 @@
 
 #include "app/farefair/Game.h"
 #include "app/farefair/Options.h"
+#include "platform/core/CountingNew.h"  // the game counts its own allocations (--stats)
 
 int main(int argc, char** argv) {
   const ff::ParseResult parsed = ff::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));

@@ -99,9 +99,45 @@ struct TextEngine::Impl {
   int shelfX = 1, shelfY = 1, shelfHeight = 0;
   int dirtyMin = kAtlasSize, dirtyMax = 0;
   uint32_t generation = 1;
-  std::unordered_map<GlyphKey, AtlasGlyph, GlyphKeyHash> glyphs;
-  std::unordered_map<uint64_t, CacheEntry> cache;
+  using Glyphs = std::unordered_map<GlyphKey, AtlasGlyph, GlyphKeyHash>;
+  Glyphs glyphs;
+  std::vector<Glyphs::node_type> spareGlyphs;  // made in advance: a glyph seen first costs no allocation
+  using Cache = std::unordered_map<uint64_t, CacheEntry>;
+  Cache cache;
+  // Entries of strings no longer drawn, kept with their buffers for the next new string, so a
+  // label whose text changes every frame shapes it without allocating.
+  std::vector<Cache::node_type> spare;
   ShapedText scratch;
+
+  Impl() {
+    constexpr size_t kEntries = 256;
+    cache.reserve(2 * kEntries);
+    spare.reserve(2 * kEntries);
+    Cache made;
+    for (size_t i = 0; i < kEntries; ++i) {
+      CacheEntry& e = made[i];
+      e.text.reserve(32);
+      e.shaped.quads.reserve(32);
+    }
+    while (!made.empty()) spare.push_back(made.extract(made.begin()));
+    scratch.quads.reserve(32);
+    constexpr uint32_t kGlyphs = 1024;
+    glyphs.reserve(2 * kGlyphs);
+    spareGlyphs.reserve(2 * kGlyphs);
+    Glyphs madeGlyphs;
+    for (uint32_t i = 0; i < kGlyphs; ++i) madeGlyphs[GlyphKey{0, i, 0}];
+    while (!madeGlyphs.empty()) spareGlyphs.push_back(madeGlyphs.extract(madeGlyphs.begin()));
+  }
+
+  // The entry for `key`, a spare one when there is one.
+  CacheEntry& Entry(uint64_t key) {
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    if (spare.empty()) return cache[key];
+    Cache::node_type node = std::move(spare.back());
+    spare.pop_back();
+    node.key() = key;
+    return cache.insert(std::move(node)).position->second;
+  }
   bool warnedNoFonts = false;
 
   ~Impl() {
@@ -148,7 +184,7 @@ struct TextEngine::Impl {
 
   void ResetAtlas() {
     std::fill(atlas.begin(), atlas.end(), uint8_t{0});
-    glyphs.clear();
+    while (!glyphs.empty()) spareGlyphs.push_back(glyphs.extract(glyphs.begin()));
     shelfX = shelfY = 1;
     shelfHeight = 0;
     dirtyMin = 0;
@@ -207,7 +243,12 @@ struct TextEngine::Impl {
       full = true;
       return nullptr;
     }
-    return &glyphs.emplace(key, g).first->second;
+    if (spareGlyphs.empty()) return &glyphs.emplace(key, g).first->second;
+    Glyphs::node_type node = std::move(spareGlyphs.back());
+    spareGlyphs.pop_back();
+    node.key() = key;
+    node.mapped() = g;
+    return &glyphs.insert(std::move(node)).position->second;
   }
 
   TextMetrics Metrics(int size) {
@@ -384,9 +425,7 @@ const ShapedText& TextEngine::Shape(std::string_view utf8, int pixelSize) {
   }
   // Shape into the scratch first: making room in a full atlas empties the cache.
   m.ShapeInto(utf8, pixelSize, m.scratch);
-  it = m.cache.find(h);
-  if (it == m.cache.end()) it = m.cache.emplace(h, CacheEntry{}).first;
-  CacheEntry& e = it->second;
+  CacheEntry& e = m.Entry(h);
   std::swap(e.shaped, m.scratch);
   e.text.assign(utf8);
   e.size = pixelSize;
@@ -407,9 +446,14 @@ void TextEngine::MarkUploaded() {
 uint32_t TextEngine::generation() const { return _impl->generation; }
 
 void TextEngine::EndFrame() {
-  // Every few seconds, strings not drawn for a while go, so changing labels do not pile up.
-  if (Time::frameCount % 600 != 0) return;
-  std::erase_if(_impl->cache, [](const auto& kv) { return Time::frameCount - kv.second.lastFrame > 600; });
+  // Every second, strings not drawn for two go (their entries kept for new ones), so changing
+  // labels do not pile up.
+  if (Time::frameCount % 60 != 0) return;
+  Impl& m = *_impl;
+  for (auto it = m.cache.begin(); it != m.cache.end();) {
+    if (Time::frameCount - it->second.lastFrame > 120) m.spare.push_back(m.cache.extract(it++));
+    else ++it;
+  }
 }
 
 }  // namespace eng::detail

@@ -1,0 +1,104 @@
+// Frames of real game play allocate nothing in the game's code: the shipped scene and levels,
+// with their real material and object names (many longer than a string keeps inline), and the
+// crash of a full bus and what follows it until the bus recovers. Counted with a replaced
+// operator new around the engine's frame only: the bot at the wheel keeps its own books and is
+// not the game. Frames that write the store or make an analytics event may allocate and are left
+// out, as --stats keeps them apart. The frames are drawn by the null renderer: what the graphics
+// driver allocates is not ours to count.
+#include <algorithm>
+#include <functional>
+
+#include "bus/ExpressCar.h"
+#include "platform/core/CountingNew.h"
+#include "platform/services/Haptics.h"
+#include "platform/render/MeshRenderer.h"
+#include "services/AnalysticsUtil.h"
+#include "shell/GamingCenter.h"
+#include "tests/scenarios/GameSceneTest.h"
+#include "tests/support/AllocTrace.h"
+
+namespace {
+
+struct GameFrames : GameSceneTest {
+  void SetUp() override {
+    OpenSave("gameframes", 3);
+    ASSERT_EQ(eng::Display::Open({.headless = true, .draw = false}), eng::DisplayKind::Null);
+    eng::Haptics::Open(false);  // as the game opens its devices
+    ASSERT_TRUE(eng::LoadScene("Scenes/Gaming.json"));
+  }
+
+  struct Counted {
+    long allocations = 0;
+    int frames = 0, skipped = 0;
+    std::string stacks;  // where the first allocations came from
+  };
+  // Plays `frames` frames (fewer once `on` turns false), `before` run ahead of each outside the
+  // count, and counts the engine frames' allocations, leaving out the frames that save or make
+  // an analytics event.
+  static Counted Count(int frames, const std::function<void()>& before = [] {},
+                       const std::function<bool()>& on = [] { return true; }) {
+    Counted c;
+    AllocTrace::Start();
+    AllocTrace::Stop();
+    for (int i = 0; i < frames && on(); ++i) {
+      before();
+      const long writes = eng::Prefs::Writes(), events = AnalysticsUtil::eventsMade();
+      static AllocTrace::Mark mark;
+      AllocTrace::Save(mark);
+      const long start = eng::HeapCount::allocations();
+      AllocTrace::Resume();
+      eng::Engine::Tick();
+      AllocTrace::Stop();
+      const long made = eng::HeapCount::allocations() - start;
+      if (!on()) break;  // the frame that ends the stretch is not part of it
+      if (eng::Prefs::Writes() != writes || AnalysticsUtil::eventsMade() != events) {
+        ++c.skipped;
+        AllocTrace::Restore(mark);
+        continue;
+      }
+      c.allocations += made;
+      ++c.frames;
+    }
+    if (c.allocations > 0) c.stacks = AllocTrace::Report();
+    return c;
+  }
+
+  static bool LongMaterialNamesInPlay() {
+    return std::any_of(eng::MeshRenderer::All().begin(), eng::MeshRenderer::All().end(),
+                       [](eng::MeshRenderer* r) { return r->sharedMaterial() && r->sharedMaterial()->name.size() > 15; });
+  }
+};
+
+TEST_F(GameFrames, SteadyBusPlayAllocatesNothing) {
+  GamingCenter::inst->EnterGame();  // a new player: the bus first, the park put away
+  eng::Engine::Tick();
+  for (int lv : {3, 12, 21}) {
+    Start(lv);
+    ASSERT_TRUE(car()) << "level " << lv;
+    auto drive = [this] { driver.Drive(); };
+    Count(240, drive);  // the level's first seconds and a first stop: lists, caches and pools reach their size
+    ASSERT_TRUE(LongMaterialNamesInPlay()) << "level " << lv << " has no material with a long name";
+    const float from = car()->distance();
+    const Counted c = Count(900, drive);
+    EXPECT_EQ(c.allocations, 0) << "allocations in " << c.frames << " frames of level " << lv << ":\n" << c.stacks;
+    EXPECT_GT(c.frames, 800) << "level " << lv << ": most frames neither save nor report";
+    EXPECT_GT(car()->distance() - from, 30) << "the bus drove on level " << lv;
+  }
+}
+
+TEST_F(GameFrames, TheCrashAftermathAllocatesNothingAfterItsFirstFrame) {
+  GamingCenter::inst->EnterGame();
+  eng::Engine::Tick();
+  Start(21);
+  Hold();
+  ASSERT_TRUE(PlayUntil(60, [] { return car() && car()->isCrashed(); })) << "the bus held on without a crash";
+  Release();
+  eng::Engine::Tick();  // the crash frame itself may take ragdolls and effects from their pools
+  // Until the crashed bus recovers: a new bus is built then, as at a level's start.
+  ExpressCar* crashed = car();
+  const Counted c = Count(600, [] {}, [crashed] { return car() == crashed && crashed->isCrashed(); });
+  EXPECT_EQ(c.allocations, 0) << "allocations in the " << c.frames << " frames after the crash:\n" << c.stacks;
+  EXPECT_GT(c.frames, 60) << "the crash lasted a second at least";
+}
+
+}  // namespace
