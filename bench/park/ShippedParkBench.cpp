@@ -24,7 +24,7 @@
 #include "platform/core/World.h"
 #include "core/PrefsDef.h"
 #include "shell/GameType.h"
-#include "tests/support/CountingNew.h"
+#include "platform/core/CountingNew.h"
 
 namespace {
 
@@ -80,9 +80,9 @@ void BM_ShippedParkFrame(benchmark::State& state) {
   ShippedPark park;
   long allocs = 0, worst = 0, frames = 0;
   for (auto _ : state) {
-    const long before = CountingNew::allocations();
+    const long before = eng::HeapCount::allocations();
     park.Frame();
-    const long n = CountingNew::allocations() - before;
+    const long n = eng::HeapCount::allocations() - before;
     allocs += n;
     worst = std::max(worst, n);
     ++frames;
