@@ -11,6 +11,7 @@
 #include "bus/ExpressCar.h"
 #include "platform/core/CountingNew.h"
 #include "platform/services/Haptics.h"
+#include "platform/core/World.h"
 #include "platform/render/MeshRenderer.h"
 #include "services/AnalysticsUtil.h"
 #include "shell/GamingCenter.h"
@@ -63,8 +64,13 @@ struct GameFrames : GameSceneTest {
     return c;
   }
 
-  static bool LongMaterialNamesInPlay() {
-    return std::any_of(eng::MeshRenderer::All().begin(), eng::MeshRenderer::All().end(),
+  // Names longer than a string keeps inline, on objects in play or on a drawn material.
+  static bool LongNamesInPlay() {
+    const auto& objects = eng::World::Get().objects;
+    return std::any_of(objects.begin(), objects.end(), [](eng::GameObject* g) {
+             return !g->isTemplate() && g->activeInHierarchy() && g->name.size() > 15;
+           }) ||
+           std::any_of(eng::MeshRenderer::All().begin(), eng::MeshRenderer::All().end(),
                        [](eng::MeshRenderer* r) { return r->sharedMaterial() && r->sharedMaterial()->name.size() > 15; });
   }
 };
@@ -77,7 +83,7 @@ TEST_F(GameFrames, SteadyBusPlayAllocatesNothing) {
     ASSERT_TRUE(car()) << "level " << lv;
     auto drive = [this] { driver.Drive(); };
     Count(240, drive);  // the level's first seconds and a first stop: lists, caches and pools reach their size
-    ASSERT_TRUE(LongMaterialNamesInPlay()) << "level " << lv << " has no material with a long name";
+    ASSERT_TRUE(LongNamesInPlay()) << "level " << lv << " has nothing in play with a long name";
     const float from = car()->distance();
     const Counted c = Count(900, drive);
     EXPECT_EQ(c.allocations, 0) << "allocations in " << c.frames << " frames of level " << lv << ":\n" << c.stacks;
