@@ -98,7 +98,8 @@ class DisplaySystem final : public System {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // the frame is drawn in our own buffer
+    // A window is drawn into directly; offscreen frames go to the renderer's own buffer.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, offscreen ? 0 : 24);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.resizable && !offscreen) flags |= SDL_WINDOW_RESIZABLE;
     window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
@@ -220,12 +221,14 @@ class DisplaySystem final : public System {
 
   void Render() override {
     RenderServer& r = renderer && options.draw ? *renderer : nullRenderer;
-    r.DrawFrame(box.width, box.height, stats);
+    FrameTarget target;
+    if (&r == renderer.get() && kind == DisplayKind::Window) {
+      target = {true, box.x, box.y, 0, 0};
+      SDL_GL_GetDrawableSize(window, &target.windowWidth, &target.windowHeight);
+    }
+    r.DrawFrame(box.width, box.height, target, stats);
     if (&r == renderer.get()) {
       if (kind == DisplayKind::Window) {
-        int dw = 0, dh = 0;
-        SDL_GL_GetDrawableSize(window, &dw, &dh);
-        r.Present(box.x, box.y, box.width, box.height, dw, dh);
         SDL_GL_SwapWindow(window);
         if (!presented) Log::Info("display: first frame presented {:.0f} ms after launch", Time::SinceLaunch() * 1e3);
         presented = true;

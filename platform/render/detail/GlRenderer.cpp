@@ -107,7 +107,10 @@ struct GlRenderer::Impl {
   GLuint fbo = 0, colorRb = 0, depthRb = 0;
   int fbWidth = 0, fbHeight = 0;
   bool hasFrame = false;
+  bool windowFrame = false;      // the last frame went to the window
+  int frameWidth = 0, frameHeight = 0;
   SceneLists lists;
+  DrawList2D shown2d;  // the last frame's 2D list, kept to draw that frame again
   int swellMaxId = Shader::PropertyToID("_BusExpendMax");
   int swellAnchorId = Shader::PropertyToID("_BusExpendAnchorPos");
   int swellRatioId = Shader::PropertyToID("_BusExpendRatio");
@@ -465,8 +468,7 @@ struct GlRenderer::Impl {
     glDisable(GL_BLEND);
   }
 
-  void Draw2d(int w, int h, RenderStats& stats) {
-    DrawList2D& list = List2D();
+  void Draw2d(int w, int h, const DrawList2D& list, RenderStats& stats) {
     stats.quads2D = static_cast<int>(list.quadCount());
     stats.glyphs = list.glyphs;
     if (list.batches.empty()) return;
@@ -494,12 +496,58 @@ struct GlRenderer::Impl {
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
   }
+
+  Color Background() const { return lists.view.hasCamera ? lists.view.background : Color{0, 0, 0, 1}; }
+
+  void BindOffscreen(int w, int h) {
+    EnsureFramebuffer(w, h);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glViewport(0, 0, w, h);
+    const Color bg = Background();
+    glClearColor(bg.r, bg.g, bg.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+
+  // The game screen's rectangle of the window; bars round a letterboxed one are black. Window
+  // rows count from the bottom: the offset is measured from there.
+  void BindWindow(int w, int h, const FrameTarget& t) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    const int bottom = t.windowHeight - t.y - h;
+    const bool boxed = t.x != 0 || bottom != 0 || w != t.windowWidth || h != t.windowHeight;
+    if (boxed) {
+      glViewport(0, 0, t.windowWidth, t.windowHeight);
+      glClearColor(0, 0, 0, 1);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(t.x, bottom, w, h);
+    }
+    glViewport(t.x, bottom, w, h);
+    const Color bg = Background();
+    glClearColor(bg.r, bg.g, bg.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+  }
+
+  // The frame's passes into the bound, cleared frame buffer.
+  void Draw(int w, int h, const DrawList2D& list2d, RenderStats& stats) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_CULL_FACE);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    if (lists.view.hasCamera) {
+      DrawMeshes(stats);
+      DrawSky(stats);
+      DrawUnlit(stats);
+    }
+    Draw2d(w, h, list2d, stats);
+    glBindVertexArray(0);
+  }
 };
 
 GlRenderer::GlRenderer() : _impl(std::make_unique<Impl>()) { _ok = _impl->Init(); }
 GlRenderer::~GlRenderer() = default;
 
-void GlRenderer::DrawFrame(int width, int height, RenderStats& stats) {
+void GlRenderer::DrawFrame(int width, int height, const FrameTarget& target, RenderStats& stats) {
   Impl& m = *_impl;
   stats = RenderStats{};
   const auto t0 = std::chrono::steady_clock::now();
@@ -507,44 +555,26 @@ void GlRenderer::DrawFrame(int width, int height, RenderStats& stats) {
   stats.buildSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 
   m.UploadImages();
-  m.EnsureFramebuffer(width, height);
-  glBindFramebuffer(GL_FRAMEBUFFER, m.fbo);
-  glViewport(0, 0, width, height);
-  const Color bg = m.lists.view.hasCamera ? m.lists.view.background : Color{0, 0, 0, 1};
-  glClearColor(bg.r, bg.g, bg.b, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glDisable(GL_CULL_FACE);
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  if (m.lists.view.hasCamera) {
-    m.DrawMeshes(stats);
-    m.DrawSky(stats);
-    m.DrawUnlit(stats);
-  }
-  m.Draw2d(width, height, stats);
-  glBindVertexArray(0);
+  if (target.window) m.BindWindow(width, height, target);
+  else m.BindOffscreen(width, height);
+  m.Draw(width, height, List2D(), stats);
+  std::swap(List2D(), m.shown2d);  // the buffers trade places: their capacity stays
   ResetFrame2D();
   TextEngine::Get().EndFrame();
   m.hasFrame = true;
-}
-
-void GlRenderer::Present(int x, int y, int width, int height, int windowWidth, int windowHeight) {
-  Impl& m = *_impl;
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, m.fbo);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glViewport(0, 0, windowWidth, windowHeight);
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
-  // Window rows count from the bottom: the letterbox offset is measured from there.
-  glBlitFramebuffer(0, 0, m.fbWidth, m.fbHeight, x, windowHeight - y - height, x + width, windowHeight - y, GL_COLOR_BUFFER_BIT,
-                    GL_LINEAR);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  m.windowFrame = target.window;
+  m.frameWidth = width;
+  m.frameHeight = height;
 }
 
 bool GlRenderer::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) {
   Impl& m = *_impl;
   if (!m.hasFrame) return false;
+  if (m.windowFrame) {
+    RenderStats unused;
+    m.BindOffscreen(m.frameWidth, m.frameHeight);
+    m.Draw(m.frameWidth, m.frameHeight, m.shown2d, unused);
+  }
   width = m.fbWidth;
   height = m.fbHeight;
   rgba.resize(size_t(width) * size_t(height) * 4);

@@ -1,6 +1,7 @@
 #pragma once
-// Draws a frame with OpenGL ES 3.0 into an offscreen framebuffer of the game screen's size:
-// the 3D lists, then the 2D list. Needs a current GL context for its whole life.
+// Draws a frame with OpenGL ES 3.0, the 3D lists then the 2D list, straight into the window's
+// buffer or into an offscreen framebuffer of the game screen's size. Needs a current GL context
+// for its whole life.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -16,9 +17,10 @@ class GlRenderer final : public RenderServer {
   GlRenderer();
   ~GlRenderer() override;
   bool ok() const { return _ok; }
-  // Builds the lists (CPU) and draws them into the frame buffer; empties the 2D list.
-  void DrawFrame(int width, int height, RenderStats& stats) override;
-  void Present(int x, int y, int width, int height, int windowWidth, int windowHeight) override;
+  // Builds the lists (CPU) and draws them into the target; keeps them and empties the 2D list.
+  void DrawFrame(int width, int height, const FrameTarget& target, RenderStats& stats) override;
+  // Offscreen, the frame as drawn; after a window's frame, its kept lists drawn again offscreen,
+  // since a window's buffer holds nothing certain once it is shown.
   bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) override;
   void Finish() override;
   // Offscreen nothing else hands the queued work to the driver, and it piles up.

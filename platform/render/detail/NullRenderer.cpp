@@ -6,7 +6,7 @@
 
 namespace eng::detail {
 
-void NullRenderer::DrawFrame(int, int, RenderStats& stats) {
+void NullRenderer::DrawFrame(int, int, const FrameTarget&, RenderStats& stats) {
   stats = RenderStats{};
   ResetFrame2D();
   TextEngine::Get().EndFrame();

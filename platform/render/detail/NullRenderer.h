@@ -6,8 +6,7 @@ namespace eng::detail {
 
 class NullRenderer final : public RenderServer {
  public:
-  void DrawFrame(int width, int height, RenderStats& stats) override;
-  void Present(int, int, int, int, int, int) override {}
+  void DrawFrame(int width, int height, const FrameTarget& target, RenderStats& stats) override;
   bool ReadPixels(std::vector<uint8_t>&, int&, int&) override { return false; }
   void Finish() override {}
   void Flush() override {}
