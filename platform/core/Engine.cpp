@@ -22,6 +22,7 @@ void Engine::Init(std::unique_ptr<Clock> clock) {
   Time::frameCount = 0;
   Time::realtimeSinceStartup = 0;
   Time::smoothedFps = static_cast<float>(Application::targetFrameRate);
+  w.frameRate.Reset(Application::targetFrameRate);
   Application::quitRequested = false;
   Input::ResetFrames();
 }
@@ -70,7 +71,7 @@ void Engine::Tick() {
   Time::time += Time::deltaTime;
   Time::realtimeSinceStartup = now;
   Time::frameCount += 1;
-  if (raw > 0) Time::smoothedFps += (1.0f / raw - Time::smoothedFps) * 0.1f;
+  if (raw > 0) Time::smoothedFps = w.frameRate.Add(raw);
 
   // Systems may join during a phase (the physics world does on first use): walk by index.
   for (size_t i = 0; i < w.systems.size(); ++i) w.systems[i].system->BeginFrame();

@@ -53,7 +53,7 @@ struct Time {
   static inline float fixedDeltaTime = 0.02f;
   static inline float maximumDeltaTime = 1.0f / 3.0f;
   static inline int frameCount = 0;
-  static inline float smoothedFps = 60;       // measured frame rate, for the governor
+  static inline float smoothedFps = 60;       // measured frame rate, for the governor (FrameRate)
   static inline bool inFixedStep = false;
   // The real time, read now (not at the frame start).
   static double RealtimeNow();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/FrameRate.h"
 #include "platform/core/Engine.h"
 
 namespace eng {
@@ -41,6 +42,7 @@ class World {
   bool running = false;
   double lastFrameTime = 0;
   double fixedAccumulator = 0;
+  FrameRate frameRate;
 
  private:
   static void RemoveFromList(std::vector<GameObject*>& list, GameObject* g);

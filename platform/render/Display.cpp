@@ -81,6 +81,7 @@ class DisplaySystem final : public System {
   bool presented = false;                   // a frame has been shown in the window
   RenderStats stats;
   Letterbox box;
+  double frameDue = -1e9;  // when the next frame is due to start (frame pacing)
   // Touch screens: SDL finger ids to our finger slots (the first finger down is finger 0).
   std::array<SDL_FingerID, 10> fingers{};
   std::array<bool, 10> fingerUsed{};
@@ -239,15 +240,19 @@ class DisplaySystem final : public System {
     Pace();
   }
 
-  // On the system clock, the frame lasts at least 1 / target frame rate. A browser page is paced
-  // by its animation frames and must never wait.
+  // On the system clock, frames start 1 / target frame rate apart: each one period after the last
+  // was due to start, so a late wake-up is made up in the next frame and the rate holds at the
+  // target; a frame that ran more than a period late starts the schedule again from itself. A
+  // browser page is paced by its animation frames and must never wait.
   void Pace() {
 #ifdef __EMSCRIPTEN__
     return;
 #endif
     Clock& clock = Engine::clock();
     if (clock.isVirtual() || !options.paced || Application::targetFrameRate <= 0) return;
-    clock.WaitUntil(Time::realtimeSinceStartup + 1.0 / Application::targetFrameRate);
+    const double period = 1.0 / Application::targetFrameRate, started = Time::realtimeSinceStartup;
+    frameDue = started - frameDue < period ? frameDue + period : started + period;
+    clock.WaitUntil(frameDue);
   }
 
   void OnShutdown() override { Display::Close(); }

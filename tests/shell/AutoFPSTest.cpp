@@ -35,7 +35,7 @@ struct Governor : ShellFixture {
 }  // namespace
 
 TEST_F(Governor, FiftySlowFramesDropTheRateAndAMinuteLaterItGoesBackUp) {
-  EXPECT_EQ(TicksUntilCompatible(), AutoFPS::CHECK_CNT);
+  EXPECT_EQ(TicksUntilCompatible(), AutoFPS::CHECK_CNT + 3) << "the figure takes the first three slow frames for a stall";
   EXPECT_EQ(eng::Application::targetFrameRate, AutoFPS::CMPT_FPS);
   EXPECT_EQ(fps->failCnt(), 0);
 
@@ -90,4 +90,19 @@ TEST_F(Governor, AFrameJustUnderTheTargetIsNoFailure) {
   eng::Time::smoothedFps = float(fps->MaxFPS - 1);
   for (int i = 0; i < 100; ++i) fps->LateUpdate();
   EXPECT_EQ(fps->failCnt(), 0);
+}
+
+// A device that holds 60 frames a second through the pacing's jitter (frames 16.2 and 17.1 ms by
+// turns) and a load of 150 ms, then 40 ms, every few seconds, as the game's start-up and mode
+// switches have, never drops; one that keeps to 50 frames a second does within a second.
+TEST_F(Governor, AMachineThatHolds60DoesNotDropThoughItStallsNowAndThen) {
+  for (int i = 0; i < 60 * 600; ++i) {
+    const int inCycle = i % 400;
+    clock->SetFrameDelta(inCycle == 0 ? 0.150 : inCycle == 1 ? 0.040 : i % 2 ? 0.0162 : 0.0171);
+    eng::Engine::Tick();
+    ASSERT_FALSE(fps->beCmpt()) << "frame " << i << ", figure " << eng::Time::smoothedFps;
+  }
+  EXPECT_EQ(eng::Application::targetFrameRate, fps->MaxFPS);
+  clock->SetFrameDelta(1.0 / 50);
+  EXPECT_GT(TicksUntilCompatible(), 0);
 }
