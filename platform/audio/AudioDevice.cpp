@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -63,7 +64,9 @@ class SdlAudioDevice final : public AudioDevice {
       Log::Info("no audio device ({}); sound is off", SDL_GetError());
       return nullptr;
     }
-    if (Mix_OpenAudio(Mixer::kRate, AUDIO_S16SYS, 2, 1024) != 0) {
+    // No changes allowed: where the hardware runs at another rate (a browser's audio context runs
+    // at 44.1 or 48 kHz) SDL converts the mix, which is made at the clips' own rate.
+    if (Mix_OpenAudioDevice(Mixer::kRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
       Log::Info("audio device would not open ({}); sound is off", Mix_GetError());
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
       return nullptr;
@@ -87,22 +90,29 @@ class SdlAudioDevice final : public AudioDevice {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
   bool isNull() const override { return false; }
+  Output output() const override { return {_frames.load(std::memory_order_relaxed), _audible.load(std::memory_order_relaxed)}; }
 
  private:
   static constexpr int kChunk = 1024;
+  static constexpr int kAudible = 32;  // about -60 dB: below it a frame counts as silence
   // On the device's thread: mix in chunks and write 16-bit stereo.
   static void Fill(void* self, Uint8* stream, int bytes) {
     auto* d = static_cast<SdlAudioDevice*>(self);
     auto* out = reinterpret_cast<int16_t*>(stream);
+    uint64_t audible = 0;
     for (int frames = bytes / 4; frames > 0;) {
       const int n = std::min(frames, kChunk);
       d->_mixer.Mix(d->_chunk, n);
       for (int i = 0; i < 2 * n; ++i) out[i] = static_cast<int16_t>(std::lround(std::clamp(d->_chunk[i], -1.0f, 1.0f) * 32767));
+      for (int i = 0; i < 2 * n; i += 2) audible += std::max(std::abs(out[i]), std::abs(out[i + 1])) >= kAudible;
       out += 2 * n;
       frames -= n;
     }
+    d->_frames.fetch_add(static_cast<uint64_t>(bytes / 4), std::memory_order_relaxed);
+    d->_audible.fetch_add(audible, std::memory_order_relaxed);
   }
   float _chunk[2 * kChunk] = {};
+  std::atomic<uint64_t> _frames{0}, _audible{0};
 };
 
 std::unique_ptr<AudioDevice>& Slot() {

@@ -4,6 +4,7 @@
 // device hears the mix; the null device (no audio device, or SDL_AUDIODRIVER=dummy as in tests)
 // moves the voices on by the engine's clock, records what was asked, and can record the mix
 // itself, so a headless run behaves the same and can be listened to afterwards.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,6 +40,15 @@ class AudioDevice {
   // Every play asked for since the last ClearHistory (tests read it; the last 256 kept).
   const std::vector<Played>& history() const { return _history; }
   void ClearHistory() { _history.clear(); }
+
+  // What has gone out to the speakers: sample frames, and the frames with sound in them (the web
+  // page shows these, as a browser decides for itself whether a page may be heard). The null
+  // device sends nothing.
+  struct Output {
+    uint64_t frames = 0;
+    uint64_t audible = 0;
+  };
+  virtual Output output() const { return {}; }
 
   // The null device only: from now on keep the mix (stereo, 22.05 kHz) as the clock moves.
   virtual void StartRecording() {}
