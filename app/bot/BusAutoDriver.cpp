@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/bot/BotFinger.h"
 #include "bus/Bus.h"
 #include "bus/BusGameManager.h"
 #include "bus/ExpressCar.h"
@@ -12,7 +13,6 @@
 #include "bus/VehicleBase.h"
 #include "core/ZellTags.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Input.h"
 #include "platform/core/Time.h"
 #include "platform/physics/BoxCollider.h"
 
@@ -33,14 +33,14 @@ void BusAutoDriver::Reset() {
   _stops.clear();
   _stopsRoad = nullptr;
   _waited = 0;
-  if (_holding) eng::Input::FingerUp(0, {1, 1});
+  if (_holding) BotFinger::Up(0, {1, 1});
   _holding = false;
 }
 
 void BusAutoDriver::Drive() {
   const bool hold = HoldingIsSafe() && !WantsToStop();
-  if (hold && !_holding) eng::Input::FingerDown(0, {1, 1});
-  if (!hold && _holding) eng::Input::FingerUp(0, {1, 1});
+  if (hold && !_holding) BotFinger::Down(0, {1, 1});
+  if (!hold && _holding) BotFinger::Up(0, {1, 1});
   _holding = hold;
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "app/bot/BotFinger.h"
 #include "app/bot/UITapper.h"
 #include "core/MsgType.h"
 #include "park/BusParkModel.h"
@@ -379,11 +380,11 @@ void ParkBot::Steer(const eng::Vec3& dir) {
   const float reach = stick ? stick->radiusPixels() * 0.8f : 60.f;
   if (!_fingerDown) {
     _base = FreeGround();
-    eng::Input::FingerDown(1, _base);
+    BotFinger::Down(1, _base);
     _fingerDown = true;
     return;
   }
-  eng::Input::FingerMove(1, _base + eng::Vec2(dir.x, dir.z) * reach);
+  BotFinger::Move(1, _base + eng::Vec2(dir.x, dir.z) * reach);
 }
 
 // A thumb goes down where no widget is: a touch that starts on the UI does not move the stick.
@@ -401,11 +402,11 @@ eng::Vec2 ParkBot::FreeGround() {
 }
 
 void ParkBot::PressBack() {
-  eng::Input::KeyEvent(eng::Key::Escape, !eng::Input::GetKey(eng::Key::Escape));
+  BotFinger::KeyEvent(eng::Key::Escape, !eng::Input::GetKey(eng::Key::Escape));
 }
 
 void ParkBot::LiftFinger() {
   if (!_fingerDown) return;
-  eng::Input::FingerUp(1, _base);
+  BotFinger::Up(1, _base);
   _fingerDown = false;
 }
