@@ -1,8 +1,10 @@
 // The web build in a real browser: Chromium (headless, software WebGL) with a phone-sized touch
 // viewport plays the page served from build/web. It checks the first frame, a 3 s touch-and-hold
-// that moves the bus, a canvas that is not blank, a stored level surviving a reload, a second tab
-// that does not write, a valid manifest and an offline reload through the service worker; it
-// prints the frame rate, the time to the first frame and the compressed download.
+// that moves the bus, sound that starts with that first touch and reaches the browser, a canvas
+// that is not blank, Chinese, Japanese and Korean text with every glyph in the page's fonts, a
+// stored level surviving a reload, a second tab that does not write, a valid manifest and an
+// offline reload through the service worker; it prints the frame rate, the time to the first
+// frame and the compressed download.
 // Usage: node tests/web/browser_test.mjs BUILD_DIR [--shot docs/web_phone.png]
 import { createRequire } from "node:module";
 import fs from "node:fs";
@@ -18,9 +20,11 @@ const puppeteer = require(path.join(cache, "node/node_modules/puppeteer-core"));
 const buildDir = path.resolve(process.argv[2] || "build/web");
 const shotAt = process.argv.indexOf("--shot") > 0 ? process.argv[process.argv.indexOf("--shot") + 1] : "";
 const results = [];
+const startedAt = Date.now();
 const check = (name, ok, detail = "") => {
   results.push({ name, ok });
-  console.log(`${ok ? "PASS" : "FAIL"} ${name}${detail ? ": " + detail : ""}`);
+  const at = ((Date.now() - startedAt) / 1000).toFixed(0).padStart(4);
+  console.log(`${at} s ${ok ? "PASS" : "FAIL"} ${name}${detail ? ": " + detail : ""}`);
 };
 
 const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".data": "application/octet-stream",
@@ -47,6 +51,72 @@ async function until(page, what, test, seconds) {
     if (s && test(s)) return s;
     if (Date.now() > end) throw new Error(`timed out after ${seconds} s waiting for ${what}; last state ${JSON.stringify(s)}`);
     await sleep(250);
+  }
+}
+
+// Listens to what the game sends into the page's audio graph for `ms`: an analyser on SDL's
+// output node, its peak level, and the context's state at the end.
+function listen(page, ms) {
+  return page.evaluate(async (ms) => {
+    const sdl = Module.SDL2, node = sdl && sdl.audio && sdl.audio.scriptProcessorNode;
+    if (!node) return { state: sdl && sdl.audioContext ? sdl.audioContext.state : "none", peak: 0 };
+    const analyser = sdl.audioContext.createAnalyser();
+    analyser.fftSize = 2048;
+    node.connect(analyser);
+    const samples = new Float32Array(analyser.fftSize);
+    let peak = 0;
+    for (const end = performance.now() + ms; performance.now() < end;) {
+      await new Promise((ok) => setTimeout(ok, 50));
+      analyser.getFloatTimeDomainData(samples);
+      for (const v of samples) peak = Math.max(peak, Math.abs(v));
+    }
+    node.disconnect(analyser);
+    return { state: sdl.audioContext.state, peak };
+  }, ms);
+}
+
+// Plays the bot's finger (ff_bot_touches, in the game's pixels from the bottom left) as touches on
+// the canvas until the park opens or `seconds` run out.
+async function playByTouch(page, seconds) {
+  const cdp = await page.createCDPSession();
+  const fingers = new Map();
+  const send = (type) => cdp.send("Input.dispatchTouchEvent",
+    { type, touchPoints: [...fingers].map(([id, p]) => ({ id, x: p.x, y: p.y })) });
+  const t0 = Date.now();
+  let touches = 0;
+  for (;;) {
+    const batch = await page.evaluate(() => {
+      const b = JSON.parse(Module.ccall("ff_bot_touches", "string"));
+      const r = Module.canvas.getBoundingClientRect();
+      b.rect = { left: r.left, top: r.top, width: r.width, height: r.height };
+      return b;
+    });
+    const { rect, width, height } = batch;
+    for (const [kind, id, x, y] of batch.events) {
+      const at = { x: rect.left + (x * rect.width) / width, y: rect.top + ((height - y) * rect.height) / height };
+      if (kind === 0) {
+        fingers.set(id, at);
+        await send("touchStart");
+        touches++;
+        await sleep(80);  // a tap stays down for a few frames, as a finger's does
+      } else if (fingers.has(id) && kind === 1) {
+        fingers.set(id, at);
+        await send("touchMove");
+      } else if (fingers.has(id)) {
+        fingers.delete(id);
+        await send("touchEnd");
+      }
+    }
+    const s = await state(page);
+    const secondsSpent = (Date.now() - t0) / 1000;
+    if (s.park || secondsSpent > seconds) {
+      if (fingers.size) {
+        fingers.clear();
+        await send("touchEnd");
+      }
+      return { park: s.park, touches, seconds: secondsSpent, level: s.storedLevel };
+    }
+    await sleep(50);
   }
 }
 
@@ -98,8 +168,7 @@ async function main() {
   const server = await serve(buildDir);
   const base = `http://127.0.0.1:${server.address().port}/farefair.html`;
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), "ff-web-"));
-  const args = ["--use-gl=angle", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
-                "--ignore-gpu-blocklist", "--autoplay-policy=no-user-gesture-required"];
+  const args = ["--use-gl=angle", "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist"];
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
   const browser = await puppeteer.launch({ executablePath: process.env.CHROMIUM || "/usr/bin/chromium", args,
                                            userDataDir: profile, headless: true, protocolTimeout: 180000 });
@@ -116,13 +185,26 @@ async function main() {
     // The bus level is up once the bus exists; a 3 s hold drives it.
     const ready = await until(page, "the bus", (s) => s.bus, 90);
     await sleep(1500);
-    const before = (await state(page)).bus;
+    const before = await state(page);
+    // A phone keeps a page's sound suspended until it is touched; headless Chromium lets it start
+    // at once, so the test suspends it first and the first touch must bring it back.
+    const untouched = await page.evaluate(async () => {
+      const context = Module.SDL2 && Module.SDL2.audioContext;
+      if (!context) return "none";
+      await context.suspend();
+      return context.state;
+    });
     await page.touchscreen.touchStart(195, 600);
-    await sleep(3000);
+    const heard = await listen(page, 3000);
     const held = await state(page);
     await page.touchscreen.touchEnd();
-    const moved = Math.hypot(held.bus[0] - before[0], held.bus[2] - before[2]);
+    const moved = Math.hypot(held.bus[0] - before.bus[0], held.bus[2] - before.bus[2]);
     check("a 3 s touch and hold moves the bus", moved > 1, `moved ${moved.toFixed(2)} m on level ${ready.level}`);
+    const mixed = held.soundFrames - before.soundFrames, audible = held.soundAudible - before.soundAudible;
+    check("the first touch starts the sound and the game's mix reaches the browser",
+          untouched === "suspended" && heard.state === "running" && audible > 0 && heard.peak > 0.001,
+          `audio context ${untouched} before the touch, ${heard.state} after; the mixer sent ${mixed} frames, ` +
+          `${audible} with sound; the browser's analyser peaked at ${heard.peak.toFixed(3)}`);
 
     const f0 = (await state(page)).frame, t0 = Date.now();
     await sleep(5000);
@@ -135,6 +217,35 @@ async function main() {
     if (shotAt) {
       await page.screenshot({ path: shotAt });
       console.log(`picture: ${shotAt}`);
+    }
+
+    // Chinese, Japanese and Korean: every string of those languages has its glyphs in the fonts the
+    // page carries (the CJK font is cut down to the game's characters, so one it lacks is missing).
+    await open(page, base + "?lang=ja");
+    await until(page, "the bus in Japanese", (s) => s.bus, 90);
+    const cjk = await page.evaluate(() => {
+      const missing = (text) => Module.ccall("ff_missing_glyphs", "number", ["string"], [text]);
+      const out = { strings: 0, missing: [], outside: missing("鬱") };
+      for (const lang of ["ja", "ko", "zh_CN", "zh_TW"]) {
+        for (const part of ["ui", "code"]) {
+          const xml = new TextDecoder().decode(FS.readFile(`/content/Resources/Langue/${lang}_${part}.xml`));
+          for (const e of new DOMParser().parseFromString(xml, "text/xml").querySelectorAll("string")) {
+            out.strings++;
+            if (missing(e.textContent) > 0) out.missing.push(`${lang}: ${e.textContent}`);
+          }
+        }
+      }
+      return out;
+    });
+    const cjkPixels = await pixelStats(page);
+    check("Chinese, Japanese and Korean text has every glyph", cjk.strings > 100 && cjk.missing.length === 0 &&
+          cjk.outside === 1 && cjkPixels.colours > 50,
+          `${cjk.strings} strings, ${cjk.missing.length} with a missing glyph${cjk.missing.length ? " (" + cjk.missing.slice(0, 3).join("; ") + ")" : ""}; ` +
+          `a character outside the game's text missing: ${cjk.outside === 1}; ${cjkPixels.colours} colours on the Japanese screen`);
+    if (shotAt) {
+      const ja = shotAt.replace(/\.png$/, "_ja.png");
+      await page.screenshot({ path: ja });
+      console.log(`picture: ${ja}`);
     }
 
     // A stored level survives the reload once its write is acknowledged.
@@ -168,6 +279,13 @@ async function main() {
     }
     await second.close();
 
+    // A whole bus level by touch: the bot decides, the page's touches drive, through to the park.
+    await open(page, base + "?level=1&seed=1&autoplay&touches");
+    await until(page, "the bus for the touch-driven level", (s) => s.bus, 90);
+    const run = await playByTouch(page, 300);
+    check("a whole bus level driven by touch ends in the park", run.park,
+          `${run.touches} touches over ${run.seconds.toFixed(0)} s; level ${run.level} stored after it`);
+
     // Installable: Chromium's own reading of the manifest, and its icons.
     const cdp = await page.createCDPSession();
     const manifest = await cdp.send("Page.getAppManifest");
@@ -187,8 +305,10 @@ async function main() {
     await page.waitForFunction(() => navigator.serviceWorker.controller, { timeout: 60000 });
     await page.waitForFunction(async () => (await caches.keys()).length > 0 &&
       (await (await caches.open((await caches.keys())[0])).keys()).length >= 5, { timeout: 60000, polling: 500 });
-    await new Promise((ok) => server.close(ok));
-    server.closeAllConnections?.();
+    // Connections kept alive would hold the close back until they time out.
+    const closed = new Promise((ok) => server.close(ok));
+    server.closeAllConnections();
+    await closed;
     await page.setOfflineMode(true);
     let offline = false, offlineDetail = "";
     try {
