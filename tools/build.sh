@@ -15,6 +15,10 @@ case "$flavour" in
     cache="${FF_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/farefair-web}"
     export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"  # Debian's emcc runs its JS tools on node
     configure=(emcmake cmake)
+    # em++ through ccache when it is there: a fresh clone (CI's) reuses the objects of earlier builds.
+    if [ -z "${CMAKE_CXX_COMPILER_LAUNCHER:-}" ] && command -v ccache >/dev/null; then
+      export CMAKE_CXX_COMPILER_LAUNCHER=ccache CMAKE_C_COMPILER_LAUNCHER=ccache CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
+    fi
     args=(-DCMAKE_BUILD_TYPE=Release -DFF_BENCH=OFF -DFF_WEB_PREFIX="$cache/prefix" -DFF_CONTENT_DIR=/content) ;;
   fuzz) args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DFF_SANITIZE=ON -DFF_FUZZ=ON -DFF_BENCH=OFF
               -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++) ;;

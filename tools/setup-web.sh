@@ -3,15 +3,23 @@
 # for WebAssembly from Debian's own source packages, the browser driver from npm. Idempotent:
 # each library is built once into the cache (FF_WEB_CACHE, default ~/.cache/farefair-web), which
 # lives outside the clone so every clone and CI reuse it. FF_JOBS caps the compile jobs (default 3).
-# Prints the cache folder on the last line.
+# Prints the cache folder on the last line. `--check` builds and installs nothing: it names what is
+# missing and fails when anything is.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$PWD
 cache="${FF_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/farefair-web}"
 prefix="$cache/prefix" src="$cache/src" work="$cache/build"
 jobs="${FF_JOBS:-3}"
+check=0
+case "${1:-}" in
+  --check) check=1 ;;
+  "") ;;
+  *) echo "setup-web: unknown option '$1' (--check)" >&2; exit 2 ;;
+esac
+missing=()
+[ "$check" = 1 ] || mkdir -p "$prefix/stamps" "$prefix/include" "$prefix/lib/pkgconfig" "$src" "$work"
 export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"  # Debian's emcc runs its JS tools on node
-mkdir -p "$prefix/stamps" "$prefix/include" "$prefix/lib/pkgconfig" "$src" "$work"
 SUDO=""
 [ "$(id -u)" -eq 0 ] || SUDO="sudo"
 
@@ -64,7 +72,13 @@ fetch() {
   echo "$dir"
 }
 
-stamp() { [ -f "$prefix/stamps/$1" ]; }
+# stamp NAME: true when NAME is built. Under --check a missing one is noted and counts as built,
+# so nothing is built.
+stamp() {
+  [ -f "$prefix/stamps/$1" ] && return 0
+  [ "$check" = 1 ] || return 1
+  missing+=("$1")
+}
 done_stamp() { touch "$prefix/stamps/$1"; echo "setup-web: built $1" >&2; }
 
 # cmake_lib NAME SRC_DIR [cmake args...]: configures, builds and installs one CMake project.
@@ -235,18 +249,41 @@ setup_browser() {
   fi
 }
 
-apt_install emscripten dpkg-dev cmake ninja-build pkg-config python3 curl
+# --check: the toolchain, the libraries and the browser, without touching any of them.
+check_only() {
+  local p
+  for p in emscripten python3-fonttools fonts-noto-cjk chromium; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  build_all
+  [ -d "$cache/node/node_modules/puppeteer-core" ] || missing+=(puppeteer-core)
+  if [ ${#missing[@]} -gt 0 ]; then
+    echo "setup-web: missing in $cache: ${missing[*]}"
+    return 1
+  fi
+  echo "$cache"
+}
+
+build_all() {
+  copy_headers
+  build_tinygltf
+  build_sdl2
+  build_sdl2_mixer
+  build_freetype
+  build_harfbuzz
+  build_bullet
+  build_pugixml
+  build_sqlite
+  build_openssl
+  build_recast
+}
+
+if [ "$check" = 1 ]; then
+  check_only
+  exit
+fi
+apt_install emscripten dpkg-dev cmake ninja-build pkg-config python3 python3-fonttools fonts-noto-cjk ccache curl
 ensure_deb_src
-copy_headers
-build_tinygltf
-build_sdl2
-build_sdl2_mixer
-build_freetype
-build_harfbuzz
-build_bullet
-build_pugixml
-build_sqlite
-build_openssl
-build_recast
+build_all
 setup_browser
 echo "$cache"
