@@ -6,15 +6,43 @@
 #include "platform/core/Random.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Time.h"
+#include "platform/nav/NavAgent.h"
 
 void FakeTourist::Awake() {
   TouristBase::Awake();
-  delay2Leave += eng::Random::Range(3.0f, 5.0f);
-  _time2Leave = eng::Time::time + delay2Leave;
+  TakeTurn2Leave();
 }
 
 void FakeTourist::Start() {
   TouristBase::Start();
+  SetRoute();
+}
+
+// Not started yet, the walk is set when it starts.
+void FakeTourist::Resend() {
+  TakeTurn2Leave();
+  if (TouristActor* look = outlook()) {  // it comes back in its ordinary mood
+    look->isSad(false);
+    look->isPeep(false);
+  }
+  if (!_routed) return;
+  TouristBase::Start();
+  SetRoute();
+}
+
+void FakeTourist::Retire() {
+  if (eng::BehaviorTree* tree = btAI()) tree->DisableBehavior();
+  if (eng::NavAgent* agent = moverAI()) agent->ResetPath();
+  gameObject()->SetActive(false);
+}
+
+void FakeTourist::TakeTurn2Leave() {
+  delay2Leave += eng::Random::Range(3.0f, 5.0f);
+  _time2Leave = eng::Time::time + delay2Leave;
+}
+
+void FakeTourist::SetRoute() {
+  _routed = true;
   eng::BehaviorTree* tree = btAI();
   const RidesManager* mgr = RidesManager::inst.get();
   if (!tree || !mgr) return;

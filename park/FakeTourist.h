@@ -26,10 +26,19 @@ class FakeTourist : public TouristBase {
   void Awake() override;
   void Start() override;
 
+  // A pooled fake visitor sent again: a new turn to leave and a new walk to the fence.
+  void Resend();
+  // Back into its spawner's pool at the way out: it stops walking and is hidden.
+  void Retire();
+
   bool ShouldLeave() const;
   void PlayEmo(FakeAIEmoType type);
   float time2Leave() const { return _time2Leave; }
 
  private:
+  void TakeTurn2Leave();
+  void SetRoute();
+
   float _time2Leave = 0;
+  bool _routed = false;
 };

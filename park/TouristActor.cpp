@@ -52,6 +52,9 @@ void TouristActor::Wear(eng::GameObject* model) {
     ragdoll->SetMode(eng::Ragdoll::Mode::Kinematic);
     ragdoll->SetBodyActive(false);
     ragdoll->SetEnabled(false);
+    // Its bodies leave the physics world for good, so hiding and showing the visitor (pooled fake
+    // visitors) makes no bodies anew.
+    if (eng::GameObject* body = ragdoll->bodyObject()) body->SetActive(false);
   }
   eng::Animator* anm = model->GetComponentInChildren<eng::Animator>(true);
   _anmChar = anm;
@@ -61,6 +64,7 @@ void TouristActor::Wear(eng::GameObject* model) {
   anm->transform()->SetLocalPosition(eng::Vec3(0));
   const ExpressGlobal* global = ExpressGlobal::inst.get();
   if (global && !global->anmCtrlTourist.empty()) anm->SetController(global->anmCtrlTourist);
+  anm->BindBones();
 }
 
 void TouristActor::ReleaseOutlook() {

@@ -1,6 +1,7 @@
 #include "park/TouristCamp.h"
 
 #include "core/ZellTags.h"
+#include "park/FakeTouristSpawner.h"
 #include "park/Tourist.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"
@@ -13,7 +14,7 @@ void TouristCamp::OnTriggerEnter(eng::Collider& other) {
     if (Tourist* t = obj->GetComponent<Tourist>()) t->Squeezed();
     eng::Destroy(obj);
   } else if (obj->CompareTag(ZellTags::FakeAI)) {
-    eng::Destroy(obj);
+    if (!FakeTouristSpawner::TakeBack(obj)) eng::Destroy(obj);
   }
 }
 

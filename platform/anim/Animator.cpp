@@ -180,14 +180,20 @@ Transform* Animator::FindDeep(Transform* root, const std::string& name) {
   return nullptr;
 }
 
-Animator::BoneSlot* Animator::Slot(Bone bone, const std::string& prop) {
-  if (_bones.empty()) {
-    _bones.resize(kBoneCount - 1);
-    for (int b = 0; b < kBoneCount - 1; ++b) {
-      if (Transform* t = FindDeep(transform(), BoneName(static_cast<Bone>(b))))
-        _bones[static_cast<size_t>(b)] = {t, t->localPosition(), t->localRotation()};
-    }
+void Animator::BindBones() {
+  if (!_bones.empty()) return;
+  constexpr size_t kPropRoom = 4;
+  _bones.reserve(kBoneCount - 1 + kPropRoom);
+  _propNames.reserve(kPropRoom);
+  _bones.resize(kBoneCount - 1);
+  for (int b = 0; b < kBoneCount - 1; ++b) {
+    if (Transform* t = FindDeep(transform(), BoneName(static_cast<Bone>(b))))
+      _bones[static_cast<size_t>(b)] = {t, t->localPosition(), t->localRotation()};
   }
+}
+
+Animator::BoneSlot* Animator::Slot(Bone bone, const std::string& prop) {
+  if (_bones.empty()) BindBones();
   if (bone != Bone::Prop) return &_bones[static_cast<size_t>(bone)];
   static const std::string kDefaultProp = "Prop";
   const std::string& name = prop.empty() ? kDefaultProp : prop;

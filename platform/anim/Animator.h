@@ -53,6 +53,9 @@ class Animator : public Component {
   bool IsInTransition(int layer = 0) const;
   // Moves the machine on by `dt` seconds of animation time and poses the children.
   void Step(float dt);
+  // Finds the character's bones now (the first pose does otherwise), with room for a few props,
+  // so a character made ahead of time poses without allocating.
+  void BindBones();
 
   void Awake() override;
   void OnEnable() override;

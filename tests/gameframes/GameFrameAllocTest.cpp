@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "bus/ExpressCar.h"
+#include "park/FakeTouristSpawner.h"
 #include "platform/core/CountingNew.h"
 #include "platform/services/Haptics.h"
 #include "platform/core/World.h"
@@ -105,6 +106,23 @@ TEST_F(GameFrames, TheCrashAftermathAllocatesNothingAfterItsFirstFrame) {
   const Counted c = Count(600, [] {}, [crashed] { return car() == crashed && crashed->isCrashed(); });
   EXPECT_EQ(c.allocations, 0) << "allocations in the " << c.frames << " frames after the crash:\n" << c.stacks;
   EXPECT_GT(c.frames, 60) << "the crash lasted a second at least";
+}
+
+// Fake visitors peep in at the entrance wave after wave; each wave reuses those of the last.
+TEST_F(GameFrames, FakeVisitorsComeAndGoWithoutAllocating) {
+  GamingCenter::inst->EnterGame();
+  eng::Engine::Tick();
+  GamingCenter::inst->JoinIdle(0);
+  auto* spawner = eng::FindObjectOfType<FakeTouristSpawner>();
+  ASSERT_NE(spawner, nullptr);
+  Count(60 * 60);  // the first waves come and go
+  int sent = 0, alive = spawner->cntAlive();
+  const Counted c = Count(90 * 60, [&] {
+    sent += std::max(0, spawner->cntAlive() - alive);
+    alive = spawner->cntAlive();
+  });
+  EXPECT_EQ(c.allocations, 0) << "allocations in " << c.frames << " park frames:\n" << c.stacks;
+  EXPECT_GE(sent, 4) << "waves came while counting";
 }
 
 }  // namespace

@@ -29,7 +29,8 @@ TEST_F(FakeSpawning, WavesComeWhileShownStayBelowTheCapAndLeaveOneAfterAnother) 
   spawner->gameObject()->SetActive(true);
   ASSERT_TRUE(PlayUntil(3.5f, [&] { return spawner->cntAlive() == 3; }));
   std::vector<float> leave;
-  for (eng::Transform* c : spawner->transform()->children()) leave.push_back(c->gameObject()->GetComponent<FakeTourist>()->time2Leave());
+  for (eng::Transform* c : spawner->transform()->children())
+    if (c->gameObject()->activeSelf()) leave.push_back(c->gameObject()->GetComponent<FakeTourist>()->time2Leave());
   for (size_t i = 1; i < leave.size(); ++i) {
     EXPECT_GE(leave[i] - leave[i - 1], 3.0f);
     EXPECT_LE(leave[i] - leave[i - 1], 5.0f);

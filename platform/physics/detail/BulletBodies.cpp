@@ -29,7 +29,7 @@ void BulletWorld::AddBody(Rigidbody& b) {
     if (c->_proxy && BodyFor(*c) == &b) {
       const uint32_t serial = c->_proxy->serial;
       RemoveColliderKeepPairs(*c);
-      auto* p = new ColliderProxy();
+      auto* p = im.NewProxy();
       c->_proxy = p;
       p->collider = c;
       p->serial = serial;
@@ -61,7 +61,7 @@ void BulletWorld::RemoveBody(Rigidbody& b) {
     Collider* c = p->collider;
     const uint32_t serial = p->serial;
     FreePrimitive(*p);
-    delete p;
+    im.FreeProxy(p);
     c->_proxy = nullptr;
     AddCollider(*c);
     c->_proxy->serial = serial;

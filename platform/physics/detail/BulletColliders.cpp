@@ -10,7 +10,7 @@ namespace eng::detail {
 void BulletWorld::AddCollider(Collider& c) {
   if (c._proxy) return;
   Impl& im = *_impl;
-  auto* p = new ColliderProxy();
+  auto* p = im.NewProxy();
   c._proxy = p;
   p->collider = &c;
   p->serial = im.nextSerial++;
@@ -74,7 +74,7 @@ void BulletWorld::RemoveColliderKeepPairs(Collider& c) {
     list.pop_back();
     FreePrimitive(*p);
   }
-  delete p;
+  im.FreeProxy(p);
 }
 
 void BulletWorld::RefreshCollider(Collider& c) {

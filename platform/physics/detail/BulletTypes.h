@@ -5,6 +5,7 @@
 #include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "platform/physics/Collider.h"
@@ -161,6 +162,18 @@ struct BulletWorld::Impl {
   std::vector<Ref<Component>> receivers;
   btSphereShape querySphere{1};
   btCollisionObject queryObject;
+
+  // Proxies of colliders that left wait here, so a collider switched off and on again (a pooled
+  // object hidden and sent again) allocates nothing.
+  ColliderProxy* NewProxy() {
+    if (spareProxies.empty()) return new ColliderProxy();
+    ColliderProxy* p = spareProxies.back().release();
+    spareProxies.pop_back();
+    *p = ColliderProxy();
+    return p;
+  }
+  void FreeProxy(ColliderProxy* p) { spareProxies.emplace_back(p); }
+  std::vector<std::unique_ptr<ColliderProxy>> spareProxies;
 };
 
 // Shapes (BulletShapes.cpp) and joints (BulletJoints.cpp).
