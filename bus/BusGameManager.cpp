@@ -15,12 +15,22 @@
 #include "bus/VehicleBase.h"
 #include "core/EmbeddedAssetHub.h"
 #include "core/MsgType.h"
+#include "platform/core/RunStatics.h"
 #include "services/AnalysticsUtil.h"
 #include "shell/GamingCenter.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Time.h"
+
+namespace {
+const bool kStaticsReset = eng::RunStatics::OnShutdown(&BusGameManager::ResetStatics);
+}  // namespace
+
+void BusGameManager::ResetStatics() {
+  gameLv = 1;
+  isStart = false;
+}
 
 namespace {
 const char* const CUR_LV_KEY = "cur_lv";

@@ -12,6 +12,8 @@ class PathRoute;
 
 class BusGameManager : public SingletonMonoBase<BusGameManager> {
  public:
+  // Puts back the statics a run changed (at engine shutdown).
+  static void ResetStatics();
   template <class F>
   static void Reflect(F& f) {
     f.Add("rookieLevel", &BusGameManager::rookieLevel)

@@ -21,7 +21,6 @@ class BusModel : public SingletonBase<BusModel> {
 
  private:
   friend class SingletonBase<BusModel>;
-  friend struct FreshRunAccess;  // a new run in the same process starts from the store again
   BusModel() = default;
 
   int _busUnlockMark = 1;

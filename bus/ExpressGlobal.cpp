@@ -2,6 +2,17 @@
 
 #include "platform/core/Random.h"
 #include "platform/core/Reflect.h"
+#include "platform/core/RunStatics.h"
+
+namespace {
+const bool kStaticsReset = eng::RunStatics::OnShutdown(&ExpressGlobal::ResetStatics);
+}  // namespace
+
+void ExpressGlobal::ResetStatics() {
+  lastCrashPos = eng::Vec3(0);
+  lastCrashDirection = eng::Vec3(0);
+  isRecord = false;
+}
 
 const eng::PrefabRef* ExpressGlobal::prefabRandomed() const {
   if (_arrChars.empty()) return nullptr;

@@ -10,6 +10,8 @@
 
 class ExpressGlobal : public SingletonMonoBase<ExpressGlobal> {
  public:
+  // Puts back the statics a run changed (at engine shutdown).
+  static void ResetStatics();
   static constexpr float VELOCITY = 20.0f;
   static constexpr float MIN_DISTANCE_CRASH = 40.0f;
   static constexpr float ITEM_DESTORY_DELAY = 3.0f;

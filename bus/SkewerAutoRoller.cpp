@@ -1,7 +1,18 @@
 #include "bus/SkewerAutoRoller.h"
 
 #include "platform/core/Reflect.h"
+#include "platform/core/RunStatics.h"
 #include "platform/core/Transform.h"
+
+namespace {
+const bool kStaticsReset = eng::RunStatics::OnShutdown(&SkewerAutoRoller::ResetStatics);
+}  // namespace
+
+void SkewerAutoRoller::ResetStatics() {
+  _sharedTween = eng::Tween();
+  _sharedEuler = eng::Vec3(0);
+  _sharedRotation = eng::Quat(1, 0, 0, 0);
+}
 
 namespace {
 constexpr float SPIN_SECONDS = 1.5f;

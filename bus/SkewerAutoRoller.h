@@ -6,6 +6,8 @@
 
 class SkewerAutoRoller : public eng::Component {
  public:
+  // Puts back the statics a run changed (at engine shutdown).
+  static void ResetStatics();
   void Awake() override;
   void Update() override;
 

@@ -3,8 +3,17 @@
 #include <vector>
 
 #include "platform/core/Engine.h"
+#include "platform/core/RunStatics.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
+
+namespace {
+const bool kStaticsReset = eng::RunStatics::OnShutdown(&FxPlayer::ResetStatics);
+}  // namespace
+
+void FxPlayer::ResetStatics() {
+  _plays = 0;
+}
 
 namespace {
 

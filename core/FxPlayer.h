@@ -13,6 +13,8 @@ enum class FxKind { Crash, BrakeDust, TollCoins, Count };
 
 class FxPlayer {
  public:
+  // Puts back the statics a run changed (at engine shutdown).
+  static void ResetStatics();
   static constexpr int POOL = 4;
   static constexpr int MAX_SYSTEMS = 6;  // particle systems in one effect
 

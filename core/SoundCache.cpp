@@ -4,7 +4,20 @@
 
 #include "core/AssetManager.h"
 #include "core/SoundTool.h"
+#include "platform/core/RunStatics.h"
 #include "platform/core/Time.h"
+
+namespace {
+const bool kStaticsReset = eng::RunStatics::OnShutdown(&SoundCache::ResetStatics);
+}  // namespace
+
+void SoundCache::ResetStatics() {
+  for (Clip* c : {&click, &clock, &vip, &fly0, &fly1, &fly2, &fly3, &engine, &horn, &brake, &door, &board, &crash, &coin,
+                   &coins, &cashRegister, &windowOpen, &windowClose, &tuneBus, &tunePark})
+    c->reset();
+  _hasInit = false;
+  _wantedTune = nullptr;
+}
 
 namespace {
 

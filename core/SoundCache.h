@@ -8,6 +8,8 @@
 
 class SoundCache {
  public:
+  // Puts back the statics a run changed (at engine shutdown).
+  static void ResetStatics();
   using Clip = std::shared_ptr<eng::AudioClip>;
   static inline Clip click;
   static inline Clip clock;

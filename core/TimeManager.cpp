@@ -4,6 +4,11 @@
 #include <exception>
 
 #include "platform/core/Log.h"
+#include "platform/core/RunStatics.h"
+
+namespace {
+const bool kStaticsReset = eng::RunStatics::OnShutdown(&TimeManager::ClearInvoke);
+}  // namespace
 
 namespace {
 auto ById(std::vector<TimerStruct>& table, uint32_t id) {

@@ -2,7 +2,17 @@
 
 #include <cmath>
 
+#include "platform/core/RunStatics.h"
 #include "platform/core/Time.h"
+
+namespace {
+const bool kStaticsReset = eng::RunStatics::OnShutdown(&TimeUtils::ResetStatics);
+}  // namespace
+
+void TimeUtils::ResetStatics() {
+  _CacheUtcSecond = 0;
+  _lastCheckSec = 0;
+}
 
 double TimeUtils::SecondsSinceEpoch() { return std::floor(eng::WallClock::UtcNow()); }
 

@@ -7,6 +7,8 @@
 
 class TimeUtils {
  public:
+  // Puts back the statics a run changed (at engine shutdown).
+  static void ResetStatics();
   static inline const eng::DateTime Epoch{1970, 1, 1, 0, 0, 0};  // UTC
 
   // Whole seconds (rounded down) from Epoch to now.

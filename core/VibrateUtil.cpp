@@ -1,6 +1,15 @@
 #include "core/VibrateUtil.h"
 
+#include "platform/core/RunStatics.h"
 #include "platform/services/Haptics.h"
+
+namespace {
+const bool kStaticsReset = eng::RunStatics::OnShutdown(&VibrateUtil::ResetStatics);
+}  // namespace
+
+void VibrateUtil::ResetStatics() {
+  _cntCallCurrentFrame = 0;
+}
 
 void VibrateUtil::Play() {
   if (!mute) _cntCallCurrentFrame += 1;

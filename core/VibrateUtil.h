@@ -3,6 +3,8 @@
 // late in the frame, a light one for a single event and a medium one when several coincide.
 class VibrateUtil {
  public:
+  // Puts back the statics a run changed (at engine shutdown).
+  static void ResetStatics();
   static inline bool mute = false;
 
   static void Play();

@@ -7,9 +7,20 @@
 #include "core/PrefsJsonUtil.h"
 #include "park/BusParkCounterOfflineData.h"
 #include "platform/core/Prefs.h"
+#include "platform/core/RunStatics.h"
 #include "platform/core/Time.h"
 #include "services/AnalysticsUtil.h"
 #include "shell/GamingCenter.h"
+
+namespace {
+const bool kStaticsReset = eng::RunStatics::OnShutdown(&BusParkCounter::ResetStatics);
+}  // namespace
+
+void BusParkCounter::ResetStatics() {
+  _cost = 0;
+  _earn = 0;
+  _joinTime = 0;
+}
 
 namespace {
 const std::string& COUNTER_OFFLINE = PrefsDef::COUNTER_OFFLINE;

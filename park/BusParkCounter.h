@@ -6,6 +6,8 @@
 
 class BusParkCounter {
  public:
+  // Puts back the statics a run changed (at engine shutdown).
+  static void ResetStatics();
   // Every change of park money comes here first: positive to the earnings, else to the cost.
   static void OnMoneyChange(int value);
   // Starts a visit now; at start-up (`fromLogin`) the visit stored by the last run is added back.

@@ -73,7 +73,6 @@ class BusParkModel : public SingletonBase<BusParkModel> {
 
  private:
   friend class SingletonBase<BusParkModel>;
-  friend struct FreshRunAccess;  // a new run in the same process starts from the store again
   friend struct ModelTestAccess;  // tests start a fresh run
   BusParkModel() = default;
   void ChangeMoney(int amount);

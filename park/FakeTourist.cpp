@@ -5,8 +5,17 @@
 #include "platform/bt/BehaviorTree.h"
 #include "platform/core/Random.h"
 #include "platform/core/Reflect.h"
+#include "platform/core/RunStatics.h"
 #include "platform/core/Time.h"
 #include "platform/nav/NavAgent.h"
+
+namespace {
+const bool kStaticsReset = eng::RunStatics::OnShutdown(&FakeTourist::ResetStatics);
+}  // namespace
+
+void FakeTourist::ResetStatics() {
+  delay2Leave = 0;
+}
 
 void FakeTourist::Awake() {
   TouristBase::Awake();

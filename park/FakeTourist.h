@@ -8,6 +8,8 @@
 
 class FakeTourist : public TouristBase {
  public:
+  // Puts back the statics a run changed (at engine shutdown).
+  static void ResetStatics();
   static inline const std::string NAME_PEEP = "pos2Peep";
   static inline const std::string NAME_OBJ_ANM = "objAnm";
   static inline const std::string NAME_WAITTING = "pos4Waitting";

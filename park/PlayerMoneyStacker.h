@@ -20,5 +20,5 @@ class PlayerMoneyStacker : public MoneyStacker {
  private:
   void OnMoneyChange(int delta);
 
-  BusParkModel* _model = nullptr;  // the process-wide model, never destroyed
+  BusParkModel* _model = nullptr;  // the run's model, which outlives every component
 };

@@ -1,12 +1,17 @@
 #include "services/AdLabor.h"
 
 #include "core/MsgType.h"
+#include "platform/core/RunStatics.h"
 #include "platform/core/Time.h"
 #include "platform/services/AdService.h"
 #include "shell/ABConfig.h"
 #include "shell/CodePipeline.h"
 #include "services/AdSceneName.h"
 #include "services/AnalysticsUtil.h"
+
+namespace {
+const bool kStaticsReset = eng::RunStatics::OnShutdown(&AdLabor::Reset);
+}  // namespace
 
 float AdLabor::Now() { return static_cast<float>(eng::Time::realtimeSinceStartup); }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/core/RunStatics.h"
 #include "platform/services/AdService.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/UIShape.h"
@@ -9,6 +10,14 @@
 #include "platform/ui/UITimers.h"
 #include "services/AdSceneName.h"
 #include "shell/GameText.h"
+
+namespace {
+const bool kStaticsReset = eng::RunStatics::OnShutdown(&AdScreen::ResetStatics);
+}  // namespace
+
+void AdScreen::ResetStatics() {
+  showing = nullptr;
+}
 
 using namespace eng;
 

@@ -10,6 +10,8 @@
 
 class AdScreen : public eng::UIComponent {
  public:
+  // Puts back the statics a run changed (at engine shutdown).
+  static void ResetStatics();
   static inline float REWARDED_SEC = 5.0f;
   static inline float INTERSTITIAL_SEC = 3.0f;
   static inline AdScreen* showing = nullptr;

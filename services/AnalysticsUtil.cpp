@@ -3,10 +3,15 @@
 #include <sstream>
 
 #include "platform/core/Log.h"
+#include "platform/core/RunStatics.h"
 #include "platform/core/Time.h"
 #include "platform/services/Analytics.h"
 #include "services/AnalysticsCacher.h"
 #include "services/AnalysticsEvtPair.h"
+
+namespace {
+const bool kStaticsReset = eng::RunStatics::OnShutdown(&AnalysticsUtil::ResetStatics);
+}  // namespace
 
 using Json = nlohmann::ordered_json;
 
@@ -17,7 +22,7 @@ void AnalysticsUtil::Init() {
   for (std::string name; std::getline(list, name, ',');) _dictIgnoreEvents.insert(name);
 }
 
-void AnalysticsUtil::ResetForTest() {
+void AnalysticsUtil::ResetStatics() {
   _sdk = nullptr;
   _dictIgnoreEvents.clear();
 }

@@ -18,8 +18,8 @@ class AnalysticsUtil {
 
   static void Init();
   static bool isReady() { return _sdk != nullptr; }
-  // Back to the state before Init (tests).
-  static void ResetForTest();
+  // Back to the state before Init (at engine shutdown).
+  static void ResetStatics();
 
   static void SendEventWithLocalParams(const std::string& name);
   // Events made since the program started, sent or cached (frame statistics keep the frames

@@ -3,7 +3,12 @@
 #include <exception>
 
 #include "platform/core/Log.h"
+#include "platform/core/RunStatics.h"
 #include "platform/core/Time.h"
+
+namespace {
+const bool kStaticsReset = eng::RunStatics::OnShutdown(&CodePipeline::Clear);
+}  // namespace
 
 void CodePipeline::Push4Invoke(calleeVoid callback) {
   std::lock_guard<std::mutex> hold(_lock);

@@ -18,7 +18,6 @@ class DailyResetModel : public SingletonBase<DailyResetModel> {
 
  private:
   friend class SingletonBase<DailyResetModel>;
-  friend struct FreshRunAccess;  // a new run in the same process starts from the store again
   friend struct ModelTestAccess;  // tests start a fresh run
   DailyResetModel() = default;
 

@@ -20,7 +20,6 @@ class GameModel : public SingletonBase<GameModel> {
 
  private:
   friend class SingletonBase<GameModel>;
-  friend struct FreshRunAccess;  // a new run in the same process starts from the store again
   friend struct ModelTestAccess;  // tests start a fresh run
   GameModel() = default;
   void InitInstallUtc();

@@ -6,7 +6,16 @@
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/Reflect.h"
+#include "platform/core/RunStatics.h"
 #include "shell/BootTrace.h"
+
+namespace {
+const bool kStaticsReset = eng::RunStatics::OnShutdown(&GamingCenter::ResetStatics);
+}  // namespace
+
+void GamingCenter::ResetStatics() {
+  _typeGame = GameType::BUS;
+}
 
 
 void GamingCenter::Awake() {

@@ -10,6 +10,8 @@
 
 class GamingCenter : public SingletonMonoBase<GamingCenter> {
  public:
+  // Puts back the statics a run changed (at engine shutdown).
+  static void ResetStatics();
   // The two camera presets, in this order.
   static constexpr int ZOOM_PARK = 0;
   static constexpr int ZOOM_BUS = 1;

@@ -47,7 +47,6 @@ class RemoteConfig : public SingletonBase<RemoteConfig> {
 
  private:
   friend class SingletonBase<RemoteConfig>;
-  friend struct FreshRunAccess;  // a new run in the same process starts from the store again
   friend struct ModelTestAccess;  // tests start a fresh run
   RemoteConfig() = default;
   void OnFetchComplete();

@@ -25,7 +25,6 @@ class RmtCfg : public SingletonBase<RmtCfg> {
 
  private:
   friend class SingletonBase<RmtCfg>;
-  friend struct FreshRunAccess;  // a new run in the same process starts from the store again
   friend struct ModelTestAccess;  // tests start a fresh run
   RmtCfg() = default;
 

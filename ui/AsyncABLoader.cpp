@@ -1,6 +1,15 @@
 #include "ui/AsyncABLoader.h"
 
 #include "core/AssetManager.h"
+#include "platform/core/RunStatics.h"
+
+namespace {
+const bool kStaticsReset = eng::RunStatics::OnShutdown(&AsyncABLoader::ResetStatics);
+}  // namespace
+
+void AsyncABLoader::ResetStatics() {
+  _loading.clear();
+}
 
 void AsyncABLoader::Load(const std::string& path, OnLoaded onLoaded, bool foceSync) {
   auto [it, fresh] = _loading.try_emplace(path);

@@ -8,6 +8,8 @@
 
 class AsyncABLoader {
  public:
+  // Puts back the statics a run changed (at engine shutdown).
+  static void ResetStatics();
   using OnLoaded = std::function<void(const std::string& path, bool found)>;
   // `foceSync` reads now; otherwise the answer comes in a later frame.
   static void Load(const std::string& path, OnLoaded onLoaded, bool foceSync);

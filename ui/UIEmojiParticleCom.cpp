@@ -2,8 +2,18 @@
 
 #include <algorithm>
 
+#include "platform/core/RunStatics.h"
 #include "platform/ui/UIRoot.h"
 #include "ui/UnitCvtUtil.h"
+
+namespace {
+const bool kStaticsReset = eng::RunStatics::OnShutdown(&UIEmojiParticleCom::ResetStatics);
+}  // namespace
+
+void UIEmojiParticleCom::ResetStatics() {
+  _seed = 0x2545F491u;
+  _live = 0;
+}
 
 void UIEmojiParticleCom::OnConstruct() {
   touchable = false;

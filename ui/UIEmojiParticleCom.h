@@ -13,6 +13,8 @@
 
 class UIEmojiParticleCom : public eng::UIComponent {
  public:
+  // Puts back the statics a run changed (at engine shutdown).
+  static void ResetStatics();
   static constexpr const char* URL = "ui://Game/EmojiParticleCom";
   static UIEmojiParticleCom* CreateInstance() { return CreateItem<UIEmojiParticleCom>("Game", "EmojiParticleCom"); }
   static constexpr float MAX_TILT = 30;  // degrees either way

@@ -1,8 +1,18 @@
 #include "ui/UIStacker.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/RunStatics.h"
 #include "platform/ui/UIRoot.h"
 #include "ui/OcclusionFullWinExtend.h"
+
+namespace {
+const bool kStaticsReset = eng::RunStatics::OnShutdown(&UIStacker::ResetStatics);
+}  // namespace
+
+void UIStacker::ResetStatics() {
+  _curState = "NONE";
+  _curActiveState.clear();
+}
 
 void UIStacker::UpdateUIState(const std::string& state) {
   _curState = state;

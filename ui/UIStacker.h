@@ -8,6 +8,8 @@ class WindowExtend;
 
 class UIStacker {
  public:
+  // Puts back the statics a run changed (at engine shutdown).
+  static void ResetStatics();
   static inline std::string _curState = "NONE";
   static inline std::string _curActiveState;
   static inline std::function<void(const std::string&)> OnActiveChange;

@@ -3,9 +3,14 @@
 #include <algorithm>
 
 #include "platform/core/Log.h"
+#include "platform/core/RunStatics.h"
 #include "platform/render/Draw2D.h"
 #include "platform/ui/UILoader.h"
 #include "platform/ui/UIPackage.h"
+
+namespace {
+const bool kStaticsReset = eng::RunStatics::OnShutdown(&UITool::Reset);
+}  // namespace
 
 namespace {
 bool Has(const std::vector<std::string>& list, const std::string& name) {

@@ -6,6 +6,15 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
+#include "platform/core/RunStatics.h"
+
+namespace {
+const bool kStaticsReset = eng::RunStatics::OnShutdown(&UIVideoPlayer::ResetStatics);
+}  // namespace
+
+void UIVideoPlayer::ResetStatics() {
+  _opened = 0;
+}
 
 UIVideoPlayer::~UIVideoPlayer() {
   if (_target) eng::Draw2D::UnloadImage(_target);

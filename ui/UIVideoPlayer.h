@@ -11,6 +11,8 @@
 
 class UIVideoPlayer {
  public:
+  // Puts back the statics a run changed (at engine shutdown).
+  static void ResetStatics();
   ~UIVideoPlayer();
   // False (and nothing to show) when the index or a frame cannot be read or sizes differ.
   bool Open(const std::string& address);

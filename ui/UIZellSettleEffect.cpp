@@ -2,9 +2,14 @@
 
 #include <algorithm>
 
+#include "platform/core/RunStatics.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/UIRoot.h"
 #include "ui/UITool.h"
+
+namespace {
+const bool kStaticsReset = eng::RunStatics::OnShutdown(&UIZellSettleEffect::ClearPool);
+}  // namespace
 
 void UIZellSettleEffect::OnConstruct() {
   touchable = false;

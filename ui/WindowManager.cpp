@@ -3,8 +3,13 @@
 #include <algorithm>
 
 #include "platform/core/Log.h"
+#include "platform/core/RunStatics.h"
 #include "platform/ui/UIRoot.h"
 #include "ui/WindowExtend.h"
+
+namespace {
+const bool kStaticsReset = eng::RunStatics::OnShutdown(&WindowManager::ResetState);
+}  // namespace
 
 namespace {
 // The layers below open windows through Screens; these are its hooks.

@@ -22,7 +22,6 @@
 #include "platform/services/Haptics.h"
 #include "app/bot/GameBot.h"
 #include "app/farefair/FrameStats.h"
-#include "app/farefair/FreshRun.h"
 #include "app/farefair/SaveAcks.h"
 #include "app/farefair/Session.h"
 #include "bus/BusGameManager.h"
@@ -165,7 +164,9 @@ int FinishRun(GameRun& r) {
 
 int RunGame(const Options& o) {
   using namespace eng;
-  FreshRun();
+  // The rest of what an earlier run in this process changed went back at its engine's shutdown;
+  // the start-up trace is read after a run, so it starts over here.
+  BootTrace::Reset();
   if (!o.contentDir.empty()) Paths::SetContentDir(o.contentDir);
   if (!o.dataDir.empty()) Paths::SetPersistentDir(o.dataDir);
   auto run = std::make_shared<GameRun>();

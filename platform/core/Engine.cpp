@@ -5,6 +5,7 @@
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
+#include "platform/core/RunStatics.h"
 #include "platform/core/World.h"
 
 namespace eng {
@@ -36,6 +37,7 @@ void Engine::Shutdown() {
   w.systems.clear();
   w.FlushDestroyed();
   w.running = false;
+  RunStatics::ResetAll();
 }
 
 bool Engine::running() { return World::Get().running; }

@@ -25,7 +25,8 @@ class Engine {
  public:
   // Starts an empty world on the given clock (a virtual clock when none is given).
   static void Init(std::unique_ptr<Clock> clock = nullptr);
-  // Destroys every object and template and detaches every system.
+  // Destroys every object and template, detaches every system and puts back the statics the run
+  // changed (RunStatics.h).
   static void Shutdown();
   static bool running();
   static void Tick();

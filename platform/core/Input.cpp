@@ -1,9 +1,14 @@
 #include "platform/core/Input.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/RunStatics.h"
 #include "platform/core/Time.h"
 
 namespace eng {
+
+namespace {
+const bool kStaticsReset = RunStatics::OnShutdown(&Input::Clear);
+}  // namespace
 
 int Input::touchCount() { return _count; }
 

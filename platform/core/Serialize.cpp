@@ -5,10 +5,15 @@
 #include "platform/core/Log.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Resources.h"
+#include "platform/core/RunStatics.h"
 #include "platform/core/Scene.h"
 #include "platform/core/World.h"
 
 namespace eng {
+
+namespace {
+const bool kStaticsReset = RunStatics::OnShutdown(&Templates::ClearCache);
+}  // namespace
 
 // --- registry ------------------------------------------------------------------------------------
 

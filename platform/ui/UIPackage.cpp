@@ -5,6 +5,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
+#include "platform/core/RunStatics.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIComponent.h"
 #include "platform/ui/UIController.h"
@@ -19,6 +20,10 @@
 #include "platform/ui/UITransition.h"
 
 namespace eng {
+
+namespace {
+const bool kStaticsReset = RunStatics::OnShutdown(&UIPackage::RemoveAllPackages);
+}  // namespace
 
 using json = nlohmann::json;
 

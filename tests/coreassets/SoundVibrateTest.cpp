@@ -89,9 +89,10 @@ TEST_F(CoreAssetsFixture, StoredSfxMuteSilencesEffectsAndStays) {
   EXPECT_EQ(Audio::Device().history()[0].clip, "click");
   EXPECT_EQ(tool->asSfx()->outputAudioMixerGroup, AudioMixerGroup::Named("Sfx"));
   tool->SetSfxMute(true);
-  // A new engine run makes the object again, still muted.
+  // A new engine run makes the service again, which reads the stored mute: still muted.
   Engine::Shutdown();
   Engine::Init(std::make_unique<VirtualClock>(0.02));
+  tool = SoundTool::inst();
   ASSERT_TRUE(tool->asSfx());
   EXPECT_TRUE(tool->asSfx()->mute());
 }

@@ -23,12 +23,12 @@ struct GuideFixture : ::testing::Test {
     std::filesystem::create_directories(dir);
     eng::Prefs::Open(dir / "prefs.db");
     eng::Prefs::DeleteAll();
-    AnalysticsUtil::ResetForTest();
+    AnalysticsUtil::ResetStatics();
     eng::Analytics::SetService(std::make_unique<RecordingAnalytics>(&sent));
     AnalysticsUtil::Init();
   }
   void TearDown() override {
-    AnalysticsUtil::ResetForTest();
+    AnalysticsUtil::ResetStatics();
     eng::Analytics::SetService(nullptr);
     eng::Engine::Shutdown();
     eng::Prefs::Close();

@@ -25,7 +25,7 @@
 struct GuideParkFixture : ParkFixture {
   void SetUp() override {
     ParkFixture::SetUp();
-    AnalysticsUtil::ResetForTest();
+    AnalysticsUtil::ResetStatics();
     eng::Analytics::SetService(std::make_unique<RecordingAnalytics>(&sent));
     AnalysticsUtil::Init();
     eng::Prefs::SetInt("game_type", 2);
@@ -57,7 +57,7 @@ struct GuideParkFixture : ParkFixture {
     MakeGuide();
   }
   void TearDown() override {
-    AnalysticsUtil::ResetForTest();
+    AnalysticsUtil::ResetStatics();
     eng::Analytics::SetService(nullptr);
     ParkFixture::TearDown();
   }

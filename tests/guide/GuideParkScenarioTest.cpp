@@ -20,7 +20,7 @@ namespace {
 struct GuidePark : GameSceneTest {
   void SetUp() override {
     OpenSave("guidepark", 13);
-    AnalysticsUtil::ResetForTest();
+    AnalysticsUtil::ResetStatics();
     eng::Analytics::SetService(std::make_unique<RecordingAnalytics>(&sent));
     AnalysticsUtil::Init();
     // A park with one visitor in it, so the game starts there; the guide has done nothing yet.
@@ -28,7 +28,7 @@ struct GuidePark : GameSceneTest {
     eng::Prefs::SetString("tourist_data", R"({"lstTouristData":[{"markToured":1,"money":20}]})");
   }
   void TearDown() override {
-    AnalysticsUtil::ResetForTest();
+    AnalysticsUtil::ResetStatics();
     eng::Analytics::SetService(nullptr);
     GameSceneTest::TearDown();
   }

@@ -58,7 +58,7 @@ class ModelFixture : public ::testing::Test {
 
   void TearDown() override {
     eng::Engine::Shutdown();
-    AnalysticsUtil::ResetForTest();
+    AnalysticsUtil::ResetStatics();
     eng::Analytics::SetService(nullptr);
     eng::WallClock::Reset();
     eng::Prefs::Close();

@@ -63,7 +63,7 @@ struct MoneyFixture : ::testing::Test {
   }
   void TearDown() override {
     eng::Engine::Shutdown();
-    AnalysticsUtil::ResetForTest();
+    AnalysticsUtil::ResetStatics();
     eng::Analytics::SetService(nullptr);
     MsgType::MONEY_CHANGE = nullptr;
     MsgType::MONEY_SUCKED = nullptr;

@@ -30,7 +30,7 @@ struct Seating : ParkTest {
   }
   void TearDown() override {
     ParkTest::TearDown();
-    AnalysticsUtil::ResetForTest();
+    AnalysticsUtil::ResetStatics();
   }
   // Queued, checked and seated on `rides` at once.
   static Tourist* Ride(Rides* rides, const eng::Vec3& from) {

@@ -45,7 +45,7 @@ struct BusLevel : GameSceneTest {
   void TearDown() override {
     MsgType::BUS_TERMINUS_FINISH -= onFinish;
     GameSceneTest::TearDown();
-    AnalysticsUtil::ResetForTest();
+    AnalysticsUtil::ResetStatics();
   }
 
   int finishes = 0;

@@ -33,13 +33,13 @@ struct AnalyticsFixture : ::testing::Test {
   Recorder* recorder = nullptr;
   void SetUp() override {
     eng::Engine::Init();
-    AnalysticsUtil::ResetForTest();
+    AnalysticsUtil::ResetStatics();
     auto r = std::make_unique<Recorder>(&sent, &frames);
     recorder = r.get();
     eng::Analytics::SetService(std::move(r));
   }
   void TearDown() override {
-    AnalysticsUtil::ResetForTest();
+    AnalysticsUtil::ResetStatics();
     eng::Analytics::SetService(nullptr);
     eng::Engine::Shutdown();
   }
@@ -73,7 +73,7 @@ TEST_F(AnalyticsFixture, BufferedEventsAreDeliveredOnceInOrderSixPerTurn) {
   EXPECT_LT(frames[6], frames[12]);
 
   // After validation, an event sent while the service is missing is dropped, not buffered.
-  AnalysticsUtil::ResetForTest();
+  AnalysticsUtil::ResetStatics();
   AnalysticsUtil::CollectEvent("APPLY_SIT_1");
   EXPECT_EQ(AnalysticsCacher::inst()->cachedCount(), 0u);
 }

@@ -54,7 +54,7 @@ TEST_F(AttributionFixture, AFirstRunReportsTheDeepLinkAndTheCampaignOnce) {
   EXPECT_EQ(sent[1].second["ad_network"], "adnet");
   EXPECT_EQ(sent[1].second["campaign_name"], "winter");
   EXPECT_EQ(sent[1].second["cnt_tjdl"], 1);
-  AnalysticsUtil::ResetForTest();
+  AnalysticsUtil::ResetStatics();
   eng::Analytics::SetService(nullptr);
   eng::Engine::Shutdown();
 }

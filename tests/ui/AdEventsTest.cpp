@@ -18,7 +18,7 @@ class AdEvents : public BusScreensFixture {
     AnalysticsUtil::Init();
   }
   void TearDown() override {
-    AnalysticsUtil::ResetForTest();
+    AnalysticsUtil::ResetStatics();
     eng::Analytics::SetService(nullptr);
     BusScreensFixture::TearDown();
   }
