@@ -51,14 +51,21 @@ struct Builder {
     for (int s = 0; s < segments; ++s) Tri(centre, first + uint32_t(s), first + uint32_t(s) + 1);
   }
   // Every triangle faces the way its vertex normals point, so one winding rule holds for all.
+  // The grids' rows at a pole fold into slivers of no area: a software renderer would shade and
+  // set them up for nothing, so they go.
   MeshData Finish() {
+    size_t kept = 0;
     for (size_t t = 0; t + 2 < m.indices.size(); t += 3) {
-      const auto& a = m.vertices[m.indices[t]];
-      const auto& b = m.vertices[m.indices[t + 1]];
-      const auto& c = m.vertices[m.indices[t + 2]];
+      uint32_t i[3] = {m.indices[t], m.indices[t + 1], m.indices[t + 2]};
+      const auto& a = m.vertices[i[0]];
+      const auto& b = m.vertices[i[1]];
+      const auto& c = m.vertices[i[2]];
       const Vec3 face = glm::cross(b.position - a.position, c.position - a.position);
-      if (glm::dot(face, a.normal + b.normal + c.normal) < 0) std::swap(m.indices[t + 1], m.indices[t + 2]);
+      if (glm::dot(face, face) < 1e-12f) continue;
+      if (glm::dot(face, a.normal + b.normal + c.normal) < 0) std::swap(i[1], i[2]);
+      for (uint32_t k : i) m.indices[kept++] = k;
     }
+    m.indices.resize(kept);
     return std::move(m);
   }
 };
@@ -88,7 +95,8 @@ Vec3 OnSphere(float u, float v) {
 
 MeshData MakeSphere() {
   Builder b;
-  b.Grid(kRound, 10, [](float u, float v, Vec3& p, Vec3& n) {
+  // Spheres are small on screen (crowns of trees, bubbles, heads): 12 by 8 faces read as round.
+  b.Grid(12, 8, [](float u, float v, Vec3& p, Vec3& n) {
     n = OnSphere(u, v);
     if (glm::length(n) < 1e-4f) n = {0, v < 0.5f ? -1.0f : 1.0f, 0};
     p = 0.5f * OnSphere(u, v);

@@ -62,10 +62,10 @@ struct CameraView : GameSceneTest {
 
 }  // namespace
 
-// Levels the bot drives from start to finish. People must stand at least 40 px tall. The camera
-// keeps one orientation, so a stretch that runs across the screen (after a quarter turn) can only
-// fill the band the road's width makes; the road-ahead shares are printed for the record (up the
-// screen and across) and not yet held to a bound.
+// Levels the bot drives from start to finish. People must stand at least 40 px tall, and where the
+// road runs up the screen its stretch ahead fills at least 60 % of the height. The camera keeps one
+// orientation, so a stretch that runs across the screen (after a quarter turn) can only fill the
+// band the road's 10 m make beside the bus, about 41 % of the height: that share is printed.
 TEST_F(CameraView, TheRoadAheadFillsMostOfTheScreenAndPeopleAreLargeEnough) {
   if (eng::Display::Open({.headless = true, .width = kWidth, .height = kHeight}) != eng::DisplayKind::Offscreen) GTEST_SKIP() << "no offscreen renderer";
   ASSERT_TRUE(eng::LoadScene("Scenes/Gaming.json"));
@@ -74,14 +74,18 @@ TEST_F(CameraView, TheRoadAheadFillsMostOfTheScreenAndPeopleAreLargeEnough) {
     float worstUp = 1, worstAcross = 1, person = 1e9f;
     int frames = 0, checked = 0;
     DriveUntil(90, [&] {
-      if (++frames % 10 || car()->isCrashed() || car()->distance() < 15) return false;
+      if (++frames % 5 || car()->isCrashed() || car()->distance() < 15) return false;
       PathRoute* route = car()->voyager()->route();
       if (car()->distance() > route->distance() - 60) return true;  // the finish has a view of its own
-      // The road's heading 20 m on, against the camera's forward on the ground.
+      // The camera's forward on the ground.
       eng::Vec3 camForward = eng::Camera::main()->transform()->forward();
       camForward = glm::normalize(eng::Vec3(camForward.x, 0, camForward.z));
-      const eng::Vec3 heading = glm::normalize(route->GetRouteInfo(std::min(car()->distance() + 20, route->distance())).facing);
-      const bool up = glm::dot(heading, camForward) > std::cos(glm::radians(30.f));
+      // Up the screen: the road heads within 30 degrees of it at the bus and over the next 20 m.
+      const auto upAt = [&](float ahead) {
+        const eng::Vec3 heading = glm::normalize(route->GetRouteInfo(std::min(car()->distance() + ahead, route->distance())).facing);
+        return glm::dot(heading, camForward) > std::cos(glm::radians(30.f));
+      };
+      const bool up = upAt(0) && upAt(10) && upAt(20);
       const float share = RoadAheadShare();
       (up ? worstUp : worstAcross) = std::min(up ? worstUp : worstAcross, share);
       checked += up;
@@ -91,6 +95,7 @@ TEST_F(CameraView, TheRoadAheadFillsMostOfTheScreenAndPeopleAreLargeEnough) {
     std::printf("level %d: road ahead fills at least %.0f %% of the height where it runs up the screen, %.0f %% where it runs across; "
                 "a person stands %.0f px tall\n", lv, worstUp * 100, worstAcross * 100, person);
     EXPECT_GT(checked, 20) << "level " << lv;
+    EXPECT_GE(worstUp, 0.6f) << "level " << lv;
     EXPECT_GE(person, 40) << "level " << lv;
   }
 }
