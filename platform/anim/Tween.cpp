@@ -3,12 +3,18 @@
 #include <cmath>
 
 #include "platform/anim/SequenceCore.h"
+#include "platform/anim/TransformTweener.h"
+#include "platform/anim/TweenPool.h"
 #include "platform/anim/TweenSystem.h"
-#include "platform/anim/ValueTweener.h"
-#include "platform/core/Transform.h"
 
 namespace eng {
 namespace {
+
+// Every core comes from the tween pool: steady play makes and ends tweens without the heap.
+template <class T, class... Args>
+std::shared_ptr<T> Make(Args&&... args) {
+  return std::allocate_shared<T>(TweenPool<T>{}, std::forward<Args>(args)...);
+}
 
 template <class T>
 Tween Start(std::shared_ptr<T> core, const Object* target) {
@@ -19,21 +25,29 @@ Tween Start(std::shared_ptr<T> core, const Object* target) {
 }
 
 template <class T>
-Tween Value(std::function<T()> get, std::function<void(T)> set, const T& to, float duration, const Object* target) {
-  auto core = std::make_shared<ValueTweener<T>>(std::move(get), [set = std::move(set)](const T& v) { if (set) set(v); }, to);
+Tween Value(std::function<T()> get, std::function<void(T)> set, const T& to, float duration) {
+  auto core = Make<ValueTweener<T>>(std::move(get), std::move(set), to);
   core->duration = std::max(0.0f, duration);
-  return Start(std::move(core), target);
+  return Start(std::move(core), nullptr);
+}
+
+Tween TransformTo(Transform* t, TransformValue value, const Vec3& to, float duration) {
+  if (!t) return {};
+  auto core = Make<TransformTweener>(t, value, to);
+  core->duration = std::max(0.0f, duration);
+  return Start(std::move(core), t);
 }
 
 // Euler tweens: Fast takes the shortest way on each axis, FastBeyond360 the numbers as given.
-class RotateTweener final : public ValueTweener<Vec3> {
+class RotateTweener final : public TransformTweener {
  public:
-  using ValueTweener<Vec3>::ValueTweener;
-  RotateMode mode = RotateMode::Fast;
+  RotateTweener(Transform* t, bool local, const Vec3& to, RotateMode m)
+      : TransformTweener(t, local ? TransformValue::LocalEuler : TransformValue::Euler, to), mode(m) {}
+  RotateMode mode;
 
  protected:
   void Startup() override {
-    ValueTweener<Vec3>::Startup();
+    TransformTweener::Startup();
     if (mode != RotateMode::Fast) return;
     for (int i = 0; i < 3; ++i) {
       float d = std::fmod(to[i] - from[i], 360.0f);
@@ -46,25 +60,17 @@ class RotateTweener final : public ValueTweener<Vec3> {
 
 Tween Rotation(Transform* t, const Vec3& to, float duration, RotateMode mode, bool local) {
   if (!t) return {};
-  Ref<Transform> ref = t;
-  auto core = std::make_shared<RotateTweener>(
-      [ref, local]() { return local ? ref->localEulerAngles() : ref->eulerAngles(); },
-      [ref, local](const Vec3& e) {
-        if (!ref) return;
-        if (local) ref->SetLocalEulerAngles(e);
-        else ref->SetEulerAngles(e);
-      },
-      to);
-  core->mode = mode;
+  auto core = Make<RotateTweener>(t, local, to, mode);
   core->duration = std::max(0.0f, duration);
   return Start(std::move(core), t);
 }
 
-class JumpTweener final : public ValueTweener<Vec3> {
+class JumpTweener final : public TransformTweener {
  public:
-  using ValueTweener<Vec3>::ValueTweener;
-  float power = 1;
-  int jumps = 1;
+  JumpTweener(Transform* t, bool local, const Vec3& to, float p, int n)
+      : TransformTweener(t, local ? TransformValue::LocalPosition : TransformValue::Position, to), power(p), jumps(n) {}
+  float power;
+  int jumps;
 
  protected:
   void Apply(float eased, float t, int loop) override {
@@ -72,23 +78,13 @@ class JumpTweener final : public ValueTweener<Vec3> {
     const float hop = t * static_cast<float>(jumps);
     const float s = hop - std::floor(hop);
     const float lift = t >= 1 ? 0 : 4 * power * s * (1 - s);
-    if (set) set(at + Vec3(0, lift, 0));
+    Write(at + Vec3(0, lift, 0));
   }
 };
 
 Tween JumpTo(Transform* t, const Vec3& to, float power, int numJumps, float duration, bool local) {
   if (!t) return {};
-  Ref<Transform> ref = t;
-  auto core = std::make_shared<JumpTweener>(
-      [ref, local]() { return local ? ref->localPosition() : ref->position(); },
-      [ref, local](const Vec3& p) {
-        if (!ref) return;
-        if (local) ref->SetLocalPosition(p);
-        else ref->SetPosition(p);
-      },
-      to);
-  core->power = power;
-  core->jumps = std::max(1, numJumps);
+  auto core = Make<JumpTweener>(t, local, to, power, std::max(1, numJumps));
   core->ease = Ease::Linear;
   core->duration = std::max(0.0f, duration);
   return Start(std::move(core), t);
@@ -96,70 +92,53 @@ Tween JumpTo(Transform* t, const Vec3& to, float power, int numJumps, float dura
 
 }  // namespace
 
-Tween Tween::Move(Transform* t, const Vec3& to, float duration) {
-  if (!t) return {};
-  Ref<Transform> ref = t;
-  return Value<Vec3>([ref] { return ref->position(); }, [ref](Vec3 p) { if (ref) ref->SetPosition(p); }, to, duration, t);
-}
-
-Tween Tween::LocalMove(Transform* t, const Vec3& to, float duration) {
-  if (!t) return {};
-  Ref<Transform> ref = t;
-  return Value<Vec3>([ref] { return ref->localPosition(); }, [ref](Vec3 p) { if (ref) ref->SetLocalPosition(p); }, to,
-                     duration, t);
-}
-
+Tween Tween::Move(Transform* t, const Vec3& to, float d) { return TransformTo(t, TransformValue::Position, to, d); }
+Tween Tween::LocalMove(Transform* t, const Vec3& to, float d) { return TransformTo(t, TransformValue::LocalPosition, to, d); }
 Tween Tween::Rotate(Transform* t, const Vec3& e, float d, RotateMode m) { return Rotation(t, e, d, m, false); }
 Tween Tween::LocalRotate(Transform* t, const Vec3& e, float d, RotateMode m) { return Rotation(t, e, d, m, true); }
-
-Tween Tween::Scale(Transform* t, const Vec3& to, float duration) {
-  if (!t) return {};
-  Ref<Transform> ref = t;
-  return Value<Vec3>([ref] { return ref->localScale(); }, [ref](Vec3 s) { if (ref) ref->SetLocalScale(s); }, to, duration, t);
-}
-
+Tween Tween::Scale(Transform* t, const Vec3& to, float d) { return TransformTo(t, TransformValue::LocalScale, to, d); }
 Tween Tween::Jump(Transform* t, const Vec3& to, float p, int n, float d) { return JumpTo(t, to, p, n, d, false); }
 Tween Tween::LocalJump(Transform* t, const Vec3& to, float p, int n, float d) { return JumpTo(t, to, p, n, d, true); }
 
 Tween Tween::To(std::function<float()> g, std::function<void(float)> s, float to, float d) {
-  return Value<float>(std::move(g), std::move(s), to, d, nullptr);
+  return Value<float>(std::move(g), std::move(s), to, d);
 }
 Tween Tween::To(std::function<int()> g, std::function<void(int)> s, int to, float d) {
-  return Value<int>(std::move(g), std::move(s), to, d, nullptr);
+  return Value<int>(std::move(g), std::move(s), to, d);
 }
 Tween Tween::To(std::function<Vec2()> g, std::function<void(Vec2)> s, const Vec2& to, float d) {
-  return Value<Vec2>(std::move(g), std::move(s), to, d, nullptr);
+  return Value<Vec2>(std::move(g), std::move(s), to, d);
 }
 Tween Tween::To(std::function<Vec3()> g, std::function<void(Vec3)> s, const Vec3& to, float d) {
-  return Value<Vec3>(std::move(g), std::move(s), to, d, nullptr);
+  return Value<Vec3>(std::move(g), std::move(s), to, d);
 }
 Tween Tween::To(std::function<Color()> g, std::function<void(Color)> s, const Color& to, float d) {
-  return Value<Color>(std::move(g), std::move(s), to, d, nullptr);
+  return Value<Color>(std::move(g), std::move(s), to, d);
 }
 
 Tween Tween::Float(float from, float to, float duration, std::function<void(float)> onValue) {
-  auto core = std::make_shared<ValueTweener<float>>(nullptr, [fn = std::move(onValue)](const float& v) { if (fn) fn(v); }, to);
+  auto core = Make<ValueTweener<float>>(nullptr, std::move(onValue), to);
   core->From(from);
   core->duration = std::max(0.0f, duration);
   return Start(std::move(core), nullptr);
 }
 
 Tween Tween::Int(int from, int to, float duration, std::function<void(int)> onValue) {
-  auto core = std::make_shared<ValueTweener<int>>(nullptr, [fn = std::move(onValue)](const int& v) { if (fn) fn(v); }, to);
+  auto core = Make<ValueTweener<int>>(nullptr, std::move(onValue), to);
   core->From(from);
   core->duration = std::max(0.0f, duration);
   return Start(std::move(core), nullptr);
 }
 
 Tween Tween::DelayedCall(float delay, std::function<void()> fn) {
-  auto core = std::make_shared<TweenCore>();
+  auto core = Make<TweenCore>();
   core->delay = std::max(0.0f, delay);
   core->ease = Ease::Linear;
   core->onComplete = std::move(fn);
   return Start(std::move(core), nullptr);
 }
 
-Tween Tween::Sequence() { return Start(std::make_shared<SequenceCore>(), nullptr); }
+Tween Tween::Sequence() { return Start(Make<SequenceCore>(), nullptr); }
 
 int Tween::Kill(const Object* target, bool complete) {
   return target ? TweenSystem::Get().KillTarget(target->handle(), complete) : 0;

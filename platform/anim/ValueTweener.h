@@ -1,6 +1,7 @@
 #pragma once
 // A tween of one value read and written through a getter and a setter: floats, integers (rounded),
-// vectors and colours. The start value is read when the tween starts (after its delay).
+// vectors and colours. The start value is read when the tween starts (after its delay). Kinds that
+// reach their value directly (a transform's position, say) override Read and Write instead.
 #include <cmath>
 #include <functional>
 
@@ -38,8 +39,9 @@ inline Color TweenScale<Color>(const Color& a, int k) {
 template <class T>
 class ValueTweener : public TweenCore {
  public:
-  ValueTweener(std::function<T()> getter, std::function<void(const T&)> setter, T endValue)
+  ValueTweener(std::function<T()> getter, std::function<void(T)> setter, T endValue)
       : get(std::move(getter)), set(std::move(setter)), to(endValue) {}
+  explicit ValueTweener(T endValue) : to(endValue) {}
 
   // A fixed start value instead of the value read at the start.
   void From(const T& start) {
@@ -48,13 +50,13 @@ class ValueTweener : public TweenCore {
   }
 
   std::function<T()> get;
-  std::function<void(const T&)> set;
+  std::function<void(T)> set;
   T from{};
   T to{};
 
  protected:
   void Startup() override {
-    if (!_fromGiven && get) from = get();
+    if (!_fromGiven) from = Read(from);
     if (relative) to = TweenAdd(from, to);
   }
   void Apply(float eased, float t, int loop) override {
@@ -65,7 +67,12 @@ class ValueTweener : public TweenCore {
       start = TweenAdd(from, step);
       end = TweenAdd(to, step);
     }
-    if (set) set(TweenLerp(start, end, eased));
+    Write(TweenLerp(start, end, eased));
+  }
+  // The value now (`fallback` when there is nothing to read).
+  virtual T Read(const T& fallback) { return get ? get() : fallback; }
+  virtual void Write(const T& value) {
+    if (set) set(value);
   }
 
  private:
