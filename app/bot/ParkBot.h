@@ -25,8 +25,8 @@ class ParkBot {
   // The game went back to the bus: the stay's report line (empty when no stay was under way).
   std::string LeftPark();
 
-  // Totals over every stay.
-  int collected() const { return _collected; }
+  // Totals over every stay; the money collected counts the stay under way too.
+  int collected() const { return _collected + (_inStay ? _stayCollected : 0); }
   int invested() const { return _invested; }
   int unlocked() const { return _unlocked; }
   int stays() const { return _stays; }

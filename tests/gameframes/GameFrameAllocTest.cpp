@@ -9,7 +9,16 @@
 #include <functional>
 
 #include "bus/ExpressCar.h"
+#include "park/BusParkModel.h"
 #include "park/FakeTouristSpawner.h"
+#include "park/TouristActor.h"
+#include "park/Tourist.h"
+#include "park/RidesManager.h"
+#include "park/ConductorSit.h"
+#include "park/Conductor.h"
+#include "core/EmbeddedAssetHub.h"
+#include "app/bot/UITapper.h"
+#include "app/bot/ParkBot.h"
 #include "platform/core/CountingNew.h"
 #include "platform/services/Haptics.h"
 #include "platform/core/World.h"
@@ -123,6 +132,59 @@ TEST_F(GameFrames, FakeVisitorsComeAndGoWithoutAllocating) {
   });
   EXPECT_EQ(c.allocations, 0) << "allocations in " << c.frames << " park frames:\n" << c.stacks;
   EXPECT_GE(sent, 4) << "waves came while counting";
+}
+
+// Every gate's conductor sits down, as unlocked staff do.
+void AllOnDuty() {
+  std::vector<ConductorSit*> seats;
+  std::vector<Conductor*> staff;
+  for (eng::GameObject* g : eng::World::Get().objects) {
+    if (g->isTemplate()) continue;
+    if (auto* s = g->GetComponent<ConductorSit>()) seats.push_back(s);
+    if (auto* c = g->GetComponent<Conductor>(); c && c->gameObject()->CompareTag("Conductor")) staff.push_back(c);
+  }
+  for (ConductorSit* seat : seats) {
+    if (seat->hasConductor() || staff.empty()) continue;
+    Conductor* nearest = *std::min_element(staff.begin(), staff.end(), [&](Conductor* a, Conductor* b) {
+      return glm::distance(a->transform()->position(), seat->transform()->position()) <
+             glm::distance(b->transform()->position(), seat->transform()->position());
+    });
+    seat->OnDuty(nearest);
+  }
+}
+
+TEST_F(GameFrames, TheBusyParkAllocatesNothing) {
+  BusParkModel* model = BusParkModel::inst();  // a park late in the game: every ride is open
+  for (int slot : {101, 201, 301, 401, 501, 601, 701, 102, 202, 302, 402, 502, 602, 702, 901})
+    model->UnlockRidesSlot(model->FetchRidesInst(slot));
+  model->SaveRides();
+  GamingCenter::inst->EnterGame();
+  eng::Engine::Tick();
+  GamingCenter::inst->JoinIdle(0);
+  AllOnDuty();
+  RidesManager::inst->SetEndlessMode(true);  // nobody is ever done, so the crowd keeps its size
+  Tourist::cntMoneyInit = 100000;
+  const eng::Vec3 spawn = eng::FindByName("Spawn")->transform()->position();
+  for (int i = 0; i < 30; ++i) {
+    eng::GameObject* obj = eng::Instantiate(EmbeddedAssetHub::inst->objTourist.Get(),
+                                            spawn + eng::Vec3(0.8f * float(i % 6), 0, -0.8f * float(i / 6)), eng::Quat(1, 0, 0, 0));
+    obj->GetComponent<Tourist>()->Init(nullptr);
+    obj->GetComponent<Tourist>()->outlook()->InitOutlook();
+  }
+  ParkBot bot(1e6f);
+  UITapper tap;
+  auto walk = [&] {
+    if (!tap.Step()) bot.Step(tap);
+  };
+  Count(90 * 60, walk);  // the crowd reaches every part of its round; the avatar collects and invests
+  const int collected = bot.collected();
+  const Counted c = Count(1200, walk);
+  EXPECT_EQ(c.allocations, 0) << "allocations in " << c.frames << " park frames:\n" << c.stacks;
+  EXPECT_EQ(Tourist::lstAllTourists().size(), 30u);
+  int riding = 0;
+  for (auto& t : Tourist::lstAllTourists()) riding += t->isEnjoyRides() ? 1 : 0;
+  EXPECT_GT(riding, 0) << "visitors are on the rides";
+  EXPECT_GT(bot.collected(), collected) << "the avatar collected money notes";
 }
 
 }  // namespace
