@@ -29,7 +29,7 @@ void AssetLoad::Read(const std::string& url, bool isAysnc, Done done) {
 }
 
 AssetTraits<eng::AudioClip>::Value AssetTraits<eng::AudioClip>::FromBytes(std::vector<uint8_t> bytes, const std::string& url) {
-  return eng::AudioClip::FromWav(std::move(bytes), url);
+  return eng::AudioClip::FromWav(bytes, url);
 }
 
 AssetTraits<eng::Texture>::Value AssetTraits<eng::Texture>::FromBytes(std::vector<uint8_t> bytes, const std::string& url) {

@@ -10,7 +10,7 @@ const bool kStaticsReset = eng::RunStatics::OnShutdown(&TimeUtils::ResetStatics)
 }  // namespace
 
 void TimeUtils::ResetStatics() {
-  _CacheUtcSecond = 0;
+  _cacheUtcSecond = 0;
   _lastCheckSec = 0;
 }
 
@@ -19,10 +19,10 @@ double TimeUtils::SecondsSinceEpoch() { return std::floor(eng::WallClock::UtcNow
 uint32_t TimeUtils::UtcSecond() {
   const float now = static_cast<float>(eng::Time::RealtimeNow());
   // A real time behind the last check (a new clock) counts as expired too.
-  if (_CacheUtcSecond != 0 && now >= _lastCheckSec && now - _lastCheckSec <= 1.0f) return _CacheUtcSecond;
-  _CacheUtcSecond = static_cast<uint32_t>(SecondsSinceEpoch());
+  if (_cacheUtcSecond != 0 && now >= _lastCheckSec && now - _lastCheckSec <= 1.0f) return _cacheUtcSecond;
+  _cacheUtcSecond = static_cast<uint32_t>(SecondsSinceEpoch());
   _lastCheckSec = now;
-  return _CacheUtcSecond;
+  return _cacheUtcSecond;
 }
 
 eng::DateTime TimeUtils::FromEpochSeconds(double totalSeconds) {

@@ -21,6 +21,6 @@ class TimeUtils {
   static double ToEpochSeconds(const eng::DateTime& localDate);
 
  private:
-  static inline uint32_t _CacheUtcSecond = 0;
+  static inline uint32_t _cacheUtcSecond = 0;
   static inline float _lastCheckSec = 0;
 };

@@ -9,7 +9,10 @@ void CameraGuider::OnStart() {
   GuideManager* guide = GuideManager::inst.get();
   _probeGuider = guide ? guide->probeCamGuide.get() : nullptr;
   eng::GameObject* target = tlTarget.Get();
-  if (!target) _probeGuider.Reset();
+  if (!target) {
+    _probeGuider.Reset();
+    return;
+  }
   if (GuideCamProbe* probe = _probeGuider.get()) probe->DoGuide(target->transform()->position());
 }
 

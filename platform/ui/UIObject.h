@@ -30,7 +30,7 @@ using UIAffine = Affine2;
 class UIObject : public Object {
  public:
   UIObject();
-  virtual ~UIObject();
+  ~UIObject() override;
   UIObject(const UIObject&) = delete;
   UIObject& operator=(const UIObject&) = delete;
 
