@@ -24,7 +24,7 @@ void BusStation::SpawnPassengers() {
   }
   eng::Transform* area = _sitArea ? _sitArea->transform() : transform();
   for (int i = 0; i < cntPassengers; ++i) {
-    const eng::Vec3 local(eng::Random::Range(-0.5f, 0.5f), 0.f, eng::Random::Range(-0.5f, 0.5f));
+    const eng::Vec3 local{eng::Random::Range(-0.5f, 0.5f), 0.f, eng::Random::Range(-0.5f, 0.5f)};  // x drawn first
     eng::GameObject* obj = eng::Instantiate(prefab, area->TransformPoint(local), eng::Quat(1, 0, 0, 0));
     if (auto* p = obj ? obj->GetComponent<PassengerMover>() : nullptr) _lstPassengers.emplace_back(p);
   }

@@ -69,7 +69,8 @@ void EmojiPlayer::PlayFood(const eng::Vec3& pos) { PlayAt("food" + std::to_strin
 
 void EmojiPlayer::PlayJoyRdmInScreen(const eng::Vec3& pos) {
   if (!IsInScreen(pos)) return;
-  eng::GameObject* fx = PlayAt("Joy_" + std::to_string(eng::Random::Range(1, 10)), pos, 1 + eng::Random::value());
+  const int which = eng::Random::Range(1, 10);  // before the scale: arguments come in no fixed order
+  eng::GameObject* fx = PlayAt("Joy_" + std::to_string(which), pos, 1 + eng::Random::value());
   if (!fx) return;
   eng::Transform* t = fx->transform();
   eng::Vec3 to = t->localPosition();

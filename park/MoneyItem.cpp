@@ -59,8 +59,11 @@ void MoneyItem::BeSucked(eng::Transform* tfSucker, int value) {
     d.y = 0;
     if (glm::length(d) > 1e-5f) away = glm::normalize(d);
   }
-  const eng::Vec3 target = t->position() + away * eng::Random::Range(1.0f, 3.0f) + eng::kUp * eng::Random::Range(1.0f, 3.0f);
-  const eng::Vec3 spin(eng::Random::Range(0.0f, 360.0f), eng::Random::Range(0.0f, 360.0f), eng::Random::Range(0.0f, 360.0f));
+  // One draw a statement (or in braces): the order of operands and arguments is the compiler's.
+  const float out = eng::Random::Range(1.0f, 3.0f);
+  const float up = eng::Random::Range(1.0f, 3.0f);
+  const eng::Vec3 target = t->position() + away * out + eng::kUp * up;
+  const eng::Vec3 spin{eng::Random::Range(0.0f, 360.0f), eng::Random::Range(0.0f, 360.0f), eng::Random::Range(0.0f, 360.0f)};
   const float dur = eng::Random::Range(0.33f, 1.0f);
   KillTweens();
   _tlMove = eng::Tween::Move(t, target, dur)->SetEase(eng::Ease::OutQuad)->OnComplete([this] { OnBurstEnd(); });

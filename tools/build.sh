@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Configures and builds one flavour: release (default), debug, asan (Address + UB sanitizers),
-# web (the browser page, farefair.html and its files in build/web; run tools/setup-web.sh first)
-# or fuzz (clang: the libFuzzer targets of tests/fuzz under the sanitizers, nothing else).
+# web (the browser page, farefair.html and its files in build/web; run tools/setup-web.sh first),
+# fuzz (clang: the libFuzzer targets of tests/fuzz under the sanitizers, nothing else) or clang
+# (the release flavour built by clang, to check that a recorded run replays the same across compilers).
 # Prints the build folder on the last line. FF_JOBS caps the compile jobs (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -22,7 +23,8 @@ case "$flavour" in
     args=(-DCMAKE_BUILD_TYPE=Release -DFF_BENCH=OFF -DFF_WEB_PREFIX="$cache/prefix" -DFF_CONTENT_DIR=/content) ;;
   fuzz) args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DFF_SANITIZE=ON -DFF_FUZZ=ON -DFF_BENCH=OFF
               -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++) ;;
-  *) echo "build.sh: unknown flavour '$flavour' (release, debug, asan, web, fuzz)" >&2; exit 2 ;;
+  clang) args=(-DCMAKE_BUILD_TYPE=Release -DFF_BENCH=OFF -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++) ;;
+  *) echo "build.sh: unknown flavour '$flavour' (release, debug, asan, web, fuzz, clang)" >&2; exit 2 ;;
 esac
 targets=()
 [[ "$flavour" == fuzz ]] && targets=(--target fuzz_all)

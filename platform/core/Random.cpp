@@ -21,16 +21,18 @@ int Random::Range(int min, int maxExclusive) {
   return std::uniform_int_distribution<int>(min, maxExclusive - 1)(engine());
 }
 
+// Braces, not parentheses: the draws then come x first in every build, where the order of a
+// call's arguments is each compiler's own choice (gcc goes right to left, clang left to right).
 Vec3 Random::insideUnitSphere() {
   for (;;) {
-    Vec3 p(Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f));
+    const Vec3 p{Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f)};
     if (glm::dot(p, p) <= 1) return p;
   }
 }
 
 Vec2 Random::insideUnitCircle() {
   for (;;) {
-    Vec2 p(Range(-1.0f, 1.0f), Range(-1.0f, 1.0f));
+    const Vec2 p{Range(-1.0f, 1.0f), Range(-1.0f, 1.0f)};
     if (glm::dot(p, p) <= 1) return p;
   }
 }

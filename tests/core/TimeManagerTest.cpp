@@ -115,7 +115,7 @@ TEST_F(TimeManagerFixture, IdentifiersOnlyGrow) {
 }
 
 TEST_F(TimeManagerFixture, CallbacksRunAfterTheTableIsAdvanced) {
-  Counter later, victim;
+  Counter later;
   std::vector<std::string> order;
   uint32_t victimId = 0;
   calleeVoid adder = [&] {

@@ -125,8 +125,9 @@ TEST_F(Draw2DRender, EveryScriptHasRealGlyphs) {
       {"English", "Fare and Fair"}, {"Chinese", "中文汉字你好"},  {"Japanese", "日本語かなカナ"},
       {"Korean", "한국어 안녕하세요"}, {"Thai", "ภาษาไทย สวัสดี"}, {"Arabic", "العربية مرحبا"},
       {"Cyrillic", "Кириллица Привет"}};
-  for (const auto& [script, text] : samples) {
+  for (const auto& [script, sample] : samples) {
     SCOPED_TRACE(script);
+    const char* text = sample;  // clang 14 cannot capture a structured binding
     EXPECT_EQ(Draw2D::CountMissingGlyphs(text), 0) << "no installed font draws some of it (fonts-noto-core, fonts-noto-cjk)";
     const Picture p = Paint([&] { Draw2D::DrawText(text, {10, 10}, 32, {1, 1, 1, 1}); });
     const TextMetrics m = Draw2D::MeasureText(text, 32);
