@@ -2,9 +2,13 @@
 // The trigger volume in front of a gate. While a conductor is on duty it lets through one visitor
 // per pause: the visitor that queued for this gate and walks in is checked, and the checker
 // switches its own collider off until the pause is over (switching it on again reports whoever
-// stands inside it by then).
+// stands inside it by then). A visitor already standing in it when it picks this gate is checked
+// too: the checker keeps who is inside.
 #include "core/DelegateDef.h"
 #include "platform/core/Component.h"
+#include <vector>
+
+#include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
 
 class TicketGate;
@@ -23,6 +27,8 @@ class TicketChecker : public eng::Component {
   void Cooldown();
 
   void OnTriggerEnter(eng::Collider& other) override;
+  void OnTriggerExit(eng::Collider& other) override;
+  void Update() override;
   void OnDestroy() override;
 
   bool closed() const { return _closed; }
@@ -36,9 +42,11 @@ class TicketChecker : public eng::Component {
  private:
   void WakeUp();
   void SetColliderOn(bool on);
+  bool TryCheck(eng::GameObject* obj);
 
   bool _closed = true;
   eng::Ref<TicketGate> _gateBelong2;
   bool _isCooling = false;
   int _timerWake = 0;
+  std::vector<eng::Ref<eng::GameObject>> _inside;  // visitors in the volume, not (yet) checked
 };

@@ -70,6 +70,19 @@ TEST_F(Ticketing, AVisitorAtAGateItDidNotQueueForIsIgnored) {
   EXPECT_FALSE(gateOf("Entrance")->checker()->isCooling()) << "an ignored visitor starts no pause";
 }
 
+// It entered the volume before it wanted this gate: no new entry is coming, yet it is checked.
+TEST_F(Ticketing, AVisitorAlreadyInTheCheckerWhenItPicksThisGateIsChecked) {
+  OnDuty("Entrance");
+  Tourist* t = Bare(checkerOf("Entrance"), 30);
+  t->TourRides(carousel());
+  Play(2.5f);
+  ASSERT_FALSE(t->hasTicketChecked);
+  t->TourRides(entrance());
+  ASSERT_TRUE(PlayUntil(0.5f, [&] { return t->hasTicketChecked; }));
+  EXPECT_EQ(t->money(), 25);
+  EXPECT_TRUE(gateOf("Entrance")->checker()->isCooling());
+}
+
 TEST_F(Ticketing, WholeNotesOfThePriceLandInTheHubTheRemainderIsNot) {
   AllOnDuty();
   Tourist* atEntrance = AtChecker("Entrance", entrance(), 30);
