@@ -35,7 +35,8 @@ TEST_F(PassengerFixture, StationSpawnsItsPassengersStandingStillOnItsArea) {
   const eng::Vec3 before = Passengers()[0]->transform()->position();
   MakeBus(-40);  // far away: passengers move only while a bus exists, and stand still while FREE
   Play(1);
-  EXPECT_NEAR(glm::length(Passengers()[0]->transform()->position() - before), 0, 1e-4f);
+  // They do not walk; two drawn onto overlapping spots may nudge each other a millimetre apart.
+  EXPECT_NEAR(glm::length(Passengers()[0]->transform()->position() - before), 0, 5e-3f);
   EXPECT_EQ(Passengers()[0]->velocity(), 0);
 }
 
