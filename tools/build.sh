@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Configures and builds one flavour: release (default), debug, asan (Address + UB sanitizers),
 # web (the browser page, farefair.html and its files in build/web; run tools/setup-web.sh first),
-# fuzz (clang: the libFuzzer targets of tests/fuzz under the sanitizers, nothing else) or clang
+# fuzz (clang: the libFuzzer targets of tests/fuzz and the game, under the sanitizers) or clang
 # (the release flavour built by clang, to check that a recorded run replays the same across compilers).
 # Prints the build folder on the last line. FF_JOBS caps the compile jobs (default: every core).
 set -euo pipefail
@@ -27,7 +27,8 @@ case "$flavour" in
   *) echo "build.sh: unknown flavour '$flavour' (release, debug, asan, web, fuzz, clang)" >&2; exit 2 ;;
 esac
 targets=()
-[[ "$flavour" == fuzz ]] && targets=(--target fuzz_all)
+# The fuzz flavour also links the game itself: CI replays the kept recordings with it, as a clang build.
+[[ "$flavour" == fuzz ]] && targets=(--target fuzz_all --target farefair)
 dir="build/$flavour"
 "${configure[@]}" -S . -B "$dir" -G Ninja "${args[@]}" >/dev/null
 cmake --build "$dir" -j "${FF_JOBS:-$(nproc)}" "${targets[@]}" >&2
