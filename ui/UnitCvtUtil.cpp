@@ -1,5 +1,7 @@
 #include "ui/UnitCvtUtil.h"
 
+#include <cmath>
+
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/UIRoot.h"
@@ -10,7 +12,7 @@ int UnitCvtUtil::Pix2DP(int pix) {
 
 eng::Vec2 UnitCvtUtil::Size2DP(eng::Vec2 s) {
   const float k = STANDARD_DPI / eng::Screen::dpi;
-  return {static_cast<float>(static_cast<int>(s.x * k + 0.5f)), static_cast<float>(static_cast<int>(s.y * k + 0.5f))};
+  return {static_cast<float>(std::lround(s.x * k)), static_cast<float>(std::lround(s.y * k))};
 }
 
 eng::Vec2 UnitCvtUtil::UISize2ActualPix(eng::Vec2 size) {
