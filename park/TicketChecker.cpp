@@ -9,6 +9,7 @@
 
 void TicketChecker::Init(TicketGate* gate, const calleeGameObject2Void& callee) {
   _gateBelong2 = gate;
+  _inside.reserve(8);  // visitors standing in the checker's volume: no growth while the park plays
   calleeGameObject2Void ordered = callee;
   ordered += OnTicketChecked;
   OnTicketChecked = ordered;

@@ -2,7 +2,9 @@
 // The allocator of tween cores (for std::allocate_shared): a block freed by a finished tween goes on
 // a free list of its size and the next tween of that kind takes it back, so tweens made and
 // finished all through play reach the heap only while the free list grows to the most that run at
-// once. Tweens live on the main thread only; the lists are not locked.
+// once. It grows by 16 blocks at a time, so a crowd that now and then has a few more tweens running
+// than ever before does not reach the heap each time. Tweens live on the main thread only; the
+// lists are not locked.
 #include <cstddef>
 #include <new>
 
@@ -34,9 +36,15 @@ class TweenPool {
   template <std::size_t Size>
   struct FreeList {
     struct Node { Node* next; };
+    static constexpr int kGrowBy = 16;
+    static constexpr std::size_t kStride = (Size + __STDCPP_DEFAULT_NEW_ALIGNMENT__ - 1) / __STDCPP_DEFAULT_NEW_ALIGNMENT__ *
+                                           __STDCPP_DEFAULT_NEW_ALIGNMENT__;
     static inline Node* head = nullptr;
     static void* Take() {
-      if (!head) return ::operator new(Size);
+      if (!head) {
+        auto* chunk = static_cast<unsigned char*>(::operator new(kStride * kGrowBy));
+        for (int i = 0; i < kGrowBy; ++i) Give(chunk + kStride * static_cast<std::size_t>(i));
+      }
       Node* n = head;
       head = n->next;
       return n;
