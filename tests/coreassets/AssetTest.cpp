@@ -114,6 +114,19 @@ TEST_F(AssetFixture, AsynchronousLoadArrivesInALaterFrame) {
   EXPECT_TRUE(clip);
 }
 
+// A read still running when the run ends is dropped with it (and freed): its callback never
+// reaches into the next run, even once that run's own reads make the queue run again.
+TEST_F(AssetFixture, AnAsynchronousLoadCutShortByShutdownNeverCallsBack) {
+  bool stale = false, fresh = false;
+  AssetManager<AudioClip>::LoadResource("Sound/ding", std::function<void(std::shared_ptr<AudioClip>)>([&](auto) { stale = true; }), true);
+  Engine::Shutdown();
+  Engine::Init(std::make_unique<VirtualClock>(0.02));
+  AssetManager<AudioClip>::LoadResource("Sound/ding", std::function<void(std::shared_ptr<AudioClip>)>([&](auto) { fresh = true; }), true);
+  ASSERT_TRUE(TickUntil([&] { return fresh; }));
+  TickUntil([] { return false; }, 20);
+  EXPECT_FALSE(stale);
+}
+
 TEST_F(AssetFixture, LocalFilesSaveReadAndDelete) {
   AssetFileUtil::Save2Local("saves/a/b.txt", std::string("text"), false);
   EXPECT_EQ(AssetFileUtil::ReadStrFromLocal("saves/a/b.txt", false, false), "text");
