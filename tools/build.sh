@@ -8,10 +8,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 flavour="${1:-release}"
 configure=(cmake)
+# The sanitizer flavours keep line tables only: reports still name file and line, and the build
+# folder stays a few GB instead of ten (a clean CI clone builds three flavours).
+lines_only=(-DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG")
 case "$flavour" in
   release) args=(-DCMAKE_BUILD_TYPE=Release) ;;
   debug) args=(-DCMAKE_BUILD_TYPE=Debug) ;;
-  asan) args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DFF_SANITIZE=ON -DFF_BENCH=OFF) ;;
+  asan) args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DFF_SANITIZE=ON -DFF_BENCH=OFF "${lines_only[@]}") ;;
   web)
     cache="${FF_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/farefair-web}"
     export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"  # Debian's emcc runs its JS tools on node
@@ -22,7 +25,7 @@ case "$flavour" in
     fi
     args=(-DCMAKE_BUILD_TYPE=Release -DFF_BENCH=OFF -DFF_WEB_PREFIX="$cache/prefix" -DFF_CONTENT_DIR=/content) ;;
   fuzz) args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DFF_SANITIZE=ON -DFF_FUZZ=ON -DFF_BENCH=OFF
-              -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++) ;;
+              -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ "${lines_only[@]}") ;;
   clang) args=(-DCMAKE_BUILD_TYPE=Release -DFF_BENCH=OFF -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++) ;;
   *) echo "build.sh: unknown flavour '$flavour' (release, debug, asan, web, fuzz, clang)" >&2; exit 2 ;;
 esac
