@@ -13,8 +13,10 @@ void AutoRotater::Start() {
 }
 
 void AutoRotater::Update() {
-  if (VehicleBase::freeze) _tween.Pause();
-  else if (!_tween.IsPlaying()) _tween.Play();
+  if (VehicleBase::freeze)
+    _tween.Pause();
+  else if (!_tween.IsPlaying())
+    _tween.Play();
 }
 
 ENG_REGISTER_COMPONENT(AutoRotater);

@@ -11,8 +11,8 @@
 #include "bus/PassengerMover.h"
 #include "bus/RectSlotArea.h"
 #include "core/FxPlayer.h"
-#include "core/SoundCache.h"
 #include "core/MsgType.h"
+#include "core/SoundCache.h"
 #include "core/VibrateUtil.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Reflect.h"
@@ -100,7 +100,8 @@ void Bus::OnCrashed() {
   VibrateUtil::PlayFail();
   SoundCache::Play(SoundCache::crash, 0.3f);
   // The contact point lies inside the bus's body: the burst goes out towards the car and up.
-  FxPlayer::Play(FxKind::Crash, ExpressGlobal::lastCrashPos - ExpressGlobal::lastCrashDirection * 1.2f + eng::Vec3(0, 1.6f, 0));
+  FxPlayer::Play(FxKind::Crash,
+                 ExpressGlobal::lastCrashPos - ExpressGlobal::lastCrashDirection * 1.2f + eng::Vec3(0, 1.6f, 0));
   if (HitShaker* shaker = gameObject()->GetComponentInChildren<HitShaker>()) shaker->PlayShake();
 }
 

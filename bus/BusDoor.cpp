@@ -19,8 +19,7 @@ void BusDoor::OnTriggerEnter(eng::Collider& other) {
     }
     obj->SetActive(false);  // the finish is used once
   } else if (obj->CompareTag(ZellTags::BusStation)) {
-    if (Bus* bus = gameObject()->GetComponentInParent<Bus>())
-      bus->EnterStation(obj->GetComponent<BusStation>());
+    if (Bus* bus = gameObject()->GetComponentInParent<Bus>()) bus->EnterStation(obj->GetComponent<BusStation>());
   }
 }
 

@@ -21,7 +21,8 @@ void BusExpendablePart::Awake() {
 void BusExpendablePart::Update() {
   if (_curRatio == _desireRatio) return;
   const float step = _ratioSpeed * eng::Time::deltaTime;
-  _curRatio = _curRatio < _desireRatio ? std::min(_curRatio + step, _desireRatio) : std::max(_curRatio - step, _desireRatio);
+  _curRatio =
+      _curRatio < _desireRatio ? std::min(_curRatio + step, _desireRatio) : std::max(_curRatio - step, _desireRatio);
   eng::Shader::SetGlobalFloat(_idRatio, _curRatio);
 }
 

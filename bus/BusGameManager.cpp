@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "bus/BusModel.h"
-#include "core/Screens.h"
-#include "core/CamFollower.h"
 #include "bus/EmojiPlayer.h"
 #include "bus/ExpressCar.h"
 #include "bus/LevelComponents.h"
@@ -13,15 +11,17 @@
 #include "bus/PathRoute.h"
 #include "bus/RoadUtils.h"
 #include "bus/VehicleBase.h"
+#include "core/CamFollower.h"
 #include "core/EmbeddedAssetHub.h"
 #include "core/MsgType.h"
-#include "platform/core/RunStatics.h"
-#include "services/AnalysticsUtil.h"
-#include "shell/GamingCenter.h"
+#include "core/Screens.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/Reflect.h"
+#include "platform/core/RunStatics.h"
 #include "platform/core/Time.h"
+#include "services/AnalysticsUtil.h"
+#include "shell/GamingCenter.h"
 
 namespace {
 const bool kStaticsReset = eng::RunStatics::OnShutdown(&BusGameManager::ResetStatics);
@@ -39,12 +39,16 @@ const char* const CUR_LV_KEY = "cur_lv";
 const bool kHooked = [] {
   AnalysticsUtil::levelHook = [] { return BusGameManager::gameLv; };
   GamingCenter::busHooks = {
-      .start = [] { if (BusGameManager::inst) BusGameManager::inst->InitGame(); },
-      .stop = [] {
-        if (!BusGameManager::inst) return;
-        BusGameManager::inst->DestoryPlayer();
-        BusGameManager::inst->DestoryLevel();
-      },
+      .start =
+          [] {
+            if (BusGameManager::inst) BusGameManager::inst->InitGame();
+          },
+      .stop =
+          [] {
+            if (!BusGameManager::inst) return;
+            BusGameManager::inst->DestoryPlayer();
+            BusGameManager::inst->DestoryLevel();
+          },
   };
   return true;
 }();
@@ -188,7 +192,8 @@ void BusGameManager::OnBusChanged() {
     return;
   }
   PutPlayerOnRoad(crashedAt);
-  if (ExpressCar* car = _objPlayers ? _objPlayers->GetComponent<ExpressCar>() : nullptr) car->TakeOverRecovery(recoverLeft);
+  if (ExpressCar* car = _objPlayers ? _objPlayers->GetComponent<ExpressCar>() : nullptr)
+    car->TakeOverRecovery(recoverLeft);
 }
 
 void BusGameManager::OnGameFail() {

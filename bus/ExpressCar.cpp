@@ -5,21 +5,21 @@
 
 #include "bus/Bus.h"
 #include "bus/BusGameManager.h"
-#include "core/CamFollower.h"
 #include "bus/EmojiPlayer.h"
 #include "bus/ExpressGlobal.h"
 #include "bus/IEnemy.h"
 #include "bus/IVictim.h"
 #include "bus/TurnWheel.h"
 #include "bus/VehicleBase.h"
+#include "core/CamFollower.h"
 #include "core/FxPlayer.h"
 #include "core/MsgType.h"
 #include "core/ZellTags.h"
 #include "platform/core/Input.h"
-#include "services/AnalysticsUtil.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
+#include "services/AnalysticsUtil.h"
 
 void ExpressCar::Awake() { inst = this; }
 
@@ -79,8 +79,10 @@ void ExpressCar::Update() {
   }
   if (!BusGameManager::isStart) return;
   const float delta = _acceleration * eng::Time::deltaTime;
-  if (eng::Input::touchCount() > 0) _curSpeed = std::min(_curSpeed + delta, topSpeed());
-  else _curSpeed = std::max(_curSpeed - delta, 0.f);
+  if (eng::Input::touchCount() > 0)
+    _curSpeed = std::min(_curSpeed + delta, topSpeed());
+  else
+    _curSpeed = std::max(_curSpeed - delta, 0.f);
   v->speed = _curSpeed;
 }
 

@@ -45,7 +45,10 @@ class RoadMakerDataEditorOnly : public eng::Component {
 struct RoadData {
   template <class F>
   static void Reflect(F& f) {
-    f.Add("type", &RoadData::type).Add("prefabRoad", &RoadData::prefabRoad).Add("prefabMirror", &RoadData::prefabMirror).Add("length", &RoadData::length);
+    f.Add("type", &RoadData::type)
+        .Add("prefabRoad", &RoadData::prefabRoad)
+        .Add("prefabMirror", &RoadData::prefabMirror)
+        .Add("length", &RoadData::length);
   }
   RoadType type = RoadType::None;
   eng::PrefabRef prefabRoad;

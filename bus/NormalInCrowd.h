@@ -3,8 +3,8 @@
 #include "bus/IEnemy.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Component.h"
-#include "platform/physics/Ragdoll.h"
 #include "platform/core/GameObject.h"
+#include "platform/physics/Ragdoll.h"
 
 class VehicleBase;
 

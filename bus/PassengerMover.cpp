@@ -81,14 +81,9 @@ void PassengerMover::UpdateTarget() {
     case PassengerState::UNBOARD:
       if (bus) m->UpdatePos(bus->posGetoff());
       break;
-    case PassengerState::DIE:
-      m->UpdatePos(transform()->position() + 10.f * transform()->forward());
-      break;
-    case PassengerState::MISS:
-      m->UpdatePos(_posOrignal);
-      break;
-    default:
-      break;
+    case PassengerState::DIE: m->UpdatePos(transform()->position() + 10.f * transform()->forward()); break;
+    case PassengerState::MISS: m->UpdatePos(_posOrignal); break;
+    default: break;
   }
 }
 
@@ -109,12 +104,8 @@ void PassengerMover::UpdateSpeed() {
         m->desiredVelocity = 0;
       }
       break;
-    case PassengerState::MISS:
-      m->desiredVelocity = MISS_SPEED;
-      break;
-    default:
-      m->desiredVelocity = 0;
-      break;
+    case PassengerState::MISS: m->desiredVelocity = MISS_SPEED; break;
+    default: m->desiredVelocity = 0; break;
   }
 }
 

@@ -11,9 +11,7 @@ float PathVoyager::ratio() const {
   return r ? _distanceFromBegin / r->distance() : 0.f;
 }
 
-eng::Vec3 PathVoyager::facing() const {
-  return _hasRouteInfo ? _curRouteInfo.facing : transform()->forward();
-}
+eng::Vec3 PathVoyager::facing() const { return _hasRouteInfo ? _curRouteInfo.facing : transform()->forward(); }
 
 void PathVoyager::InitRoute(PathRoute* route) {
   _route = route;

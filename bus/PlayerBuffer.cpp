@@ -45,8 +45,10 @@ void PlayerBuffer::Clear() {
   if (!_hasBuff) return;
   if (ExpressCar* c = car()) {
     // An auto-pilot hands control back but leaves the shield on until the bus is rebuilt.
-    if (_curBuff.type == BUFF_TYPE::SHIELD) c->isInvincible = false;
-    else c->ManualPilot();
+    if (_curBuff.type == BUFF_TYPE::SHIELD)
+      c->isInvincible = false;
+    else
+      c->ManualPilot();
   }
   _hasBuff = false;
 }

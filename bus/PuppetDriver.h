@@ -5,9 +5,8 @@
 #include "bus/IVictim.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Component.h"
-#include "platform/physics/Ragdoll.h"
 #include "platform/core/GameObject.h"
-
+#include "platform/physics/Ragdoll.h"
 
 class PuppetDriver : public eng::Component, public IVictim {
  public:

@@ -37,7 +37,8 @@ void PuppetInCrowd::ChooseLook() {
   }
   for (auto& g : _poolRdm)
     if (g) g->SetActive(false);
-  eng::GameObject* chosen = _poolRdm[static_cast<size_t>(eng::Random::Range(0, static_cast<int>(_poolRdm.size())))].get();
+  eng::GameObject* chosen =
+      _poolRdm[static_cast<size_t>(eng::Random::Range(0, static_cast<int>(_poolRdm.size())))].get();
   if (chosen) chosen->SetActive(true);
   _objPuppetChar = chosen;
 }

@@ -39,8 +39,7 @@ void PuppetPassenger::MakeLook() {
 }
 
 void PuppetPassenger::Update() {
-  if (eng::Animator* anm = _animator.get())
-    anm->SetFloat("speed", _passenger ? _passenger->velocity() : 0.f);
+  if (eng::Animator* anm = _animator.get()) anm->SetFloat("speed", _passenger ? _passenger->velocity() : 0.f);
 }
 
 void PuppetPassenger::GoLimp() {

@@ -6,9 +6,9 @@
 #include "bus/IVictim.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Component.h"
-#include "platform/physics/Ragdoll.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
+#include "platform/physics/Ragdoll.h"
 
 class PassengerMover;
 

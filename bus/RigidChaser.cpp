@@ -58,7 +58,8 @@ void RigidChaser::FixedUpdate() {
   eng::Rigidbody* rb = body();
   if (!rb || rb->isKinematic()) return;
   StepMove(eng::Time::fixedDeltaTime);
-  if (FixFacing2 && FixFacing2(_fixFacing) && glm::dot(_fixFacing, _fixFacing) > 1e-10f) transform()->SetForward(_fixFacing);
+  if (FixFacing2 && FixFacing2(_fixFacing) && glm::dot(_fixFacing, _fixFacing) > 1e-10f)
+    transform()->SetForward(_fixFacing);
   rb->SetVelocity(transform()->forward() * _curVelocity);
 }
 

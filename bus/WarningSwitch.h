@@ -2,9 +2,8 @@
 // A warning light that goes off once the traffic it warns of has passed its trigger.
 #include "platform/anim/Animator.h"
 #include "platform/core/Component.h"
-#include "platform/physics/Ragdoll.h"
 #include "platform/core/Object.h"
-
+#include "platform/physics/Ragdoll.h"
 
 class WarningSwitch : public eng::Component {
  public:

@@ -10,7 +10,9 @@
 class WheelRoller : public eng::Component {
  public:
   template <class F>
-  static void Reflect(F& f) { f.Add("_wheels", &WheelRoller::_wheels).Add("_radius", &WheelRoller::_radius); }
+  static void Reflect(F& f) {
+    f.Add("_wheels", &WheelRoller::_wheels).Add("_radius", &WheelRoller::_radius);
+  }
   void LateUpdate() override;
   float angle() const { return _angle; }
 

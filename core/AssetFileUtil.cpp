@@ -26,7 +26,8 @@ std::vector<uint8_t> AssetFileUtil::Decode(std::vector<uint8_t> bytes, bool need
   return bytes;
 }
 
-void AssetFileUtil::FetchRawBytesInStreamAsync(const std::string& relativePath, calleeStrBytes2Void callee, bool needJojo) {
+void AssetFileUtil::FetchRawBytesInStreamAsync(const std::string& relativePath, calleeStrBytes2Void callee,
+                                               bool needJojo) {
   if (streamViaLoader) {
     LoaderCluster::inst->Load(StreamingPath(relativePath),
                               calleeBytes2Void([relativePath, callee, needJojo](const std::vector<uint8_t>& bytes) {
@@ -43,14 +44,16 @@ void AssetFileUtil::FetchRawBytesInStreamAsync(const std::string& relativePath, 
 }
 
 void AssetFileUtil::FetchStringInStreamAsync(const std::string& relativePath, calleeStr2Void callee, bool needJojo) {
-  FetchRawBytesInStreamAsync(relativePath, calleeStrBytes2Void([callee](const std::string&, const std::vector<uint8_t>& b) {
+  FetchRawBytesInStreamAsync(relativePath,
+                             calleeStrBytes2Void([callee](const std::string&, const std::vector<uint8_t>& b) {
                                callee(std::string(b.begin(), b.end()));
                              }),
                              needJojo);
 }
 
 void AssetFileUtil::FetchTexInStreamAsync(const std::string& relativePath, calleeTex2Void callee) {
-  FetchRawBytesInStreamAsync(relativePath, calleeStrBytes2Void([callee](const std::string& path, const std::vector<uint8_t>& b) {
+  FetchRawBytesInStreamAsync(relativePath,
+                             calleeStrBytes2Void([callee](const std::string& path, const std::vector<uint8_t>& b) {
                                if (b.empty()) {
                                  eng::Log::Warning("Fail 2 load");
                                  callee(nullptr);
@@ -62,7 +65,8 @@ void AssetFileUtil::FetchTexInStreamAsync(const std::string& relativePath, calle
 }
 
 void AssetFileUtil::FetchTexInLocalAsync(const std::string& relativePath, calleeTex2Void callee) {
-  FetchRawBytesInStreamAsync(relativePath, calleeStrBytes2Void([callee](const std::string& path, const std::vector<uint8_t>& b) {
+  FetchRawBytesInStreamAsync(relativePath,
+                             calleeStrBytes2Void([callee](const std::string& path, const std::vector<uint8_t>& b) {
                                std::vector<uint8_t> bytes = b.empty() ? ReadRawBytesFromLocal(path, false, false) : b;
                                callee(bytes.empty() ? nullptr : LoadImage(bytes, path));
                              }),
@@ -73,7 +77,8 @@ void AssetFileUtil::FetchABFromLocal(const std::string& relativePath, calleeAB2V
   std::shared_ptr<eng::AssetBundle> bundle;
   if (packWithApp) bundle = eng::AssetBundle::Open(StreamingPath(relativePath));
   std::error_code ec;
-  if (!bundle && fs::is_regular_file(PersistentPath(relativePath), ec)) bundle = eng::AssetBundle::Open(PersistentPath(relativePath));
+  if (!bundle && fs::is_regular_file(PersistentPath(relativePath), ec))
+    bundle = eng::AssetBundle::Open(PersistentPath(relativePath));
   callee(bundle);
 }
 
@@ -106,24 +111,29 @@ void AssetFileUtil::DelLocalFile(const std::string& path, bool fullPath) {
 }
 
 void AssetFileUtil::DownloadText(const std::string& url, calleeStr2Void callee, const std::string& pathSave2) {
-  LoaderCluster::inst->Load(url, calleeStrBytes2Void([callee, pathSave2](const std::string& text, const std::vector<uint8_t>& b) {
-                              if (!b.empty() && !pathSave2.empty()) Save2Local(pathSave2, b, false);
-                              callee(b.empty() ? std::string() : std::string(b.begin(), b.end()));
-                            }));
+  LoaderCluster::inst->Load(
+      url, calleeStrBytes2Void([callee, pathSave2](const std::string& text, const std::vector<uint8_t>& b) {
+        if (!b.empty() && !pathSave2.empty()) Save2Local(pathSave2, b, false);
+        callee(b.empty() ? std::string() : std::string(b.begin(), b.end()));
+      }));
 }
 
 void AssetFileUtil::DownloadFile(const std::string& url, calleeStrBytes2Void callee, const std::string& pathSave2) {
   LoaderCluster::inst->Load(url, calleeBytes2Void([url, callee, pathSave2](const std::vector<uint8_t>& b) {
-                              if (b.empty()) eng::Log::Warning("Fail 2 load");
-                              else if (!pathSave2.empty()) Save2Local(pathSave2, b, false);
+                              if (b.empty())
+                                eng::Log::Warning("Fail 2 load");
+                              else if (!pathSave2.empty())
+                                Save2Local(pathSave2, b, false);
                               callee(url, b);
                             }));
 }
 
 void AssetFileUtil::DownloadFile(const std::string& url, calleeBytes2Void callee, const std::string& pathSave2) {
   LoaderCluster::inst->Load(url, calleeBytes2Void([callee, pathSave2](const std::vector<uint8_t>& b) {
-                              if (b.empty()) eng::Log::Warning("Fail 2 load");
-                              else if (!pathSave2.empty()) Save2Local(pathSave2, b, false);
+                              if (b.empty())
+                                eng::Log::Warning("Fail 2 load");
+                              else if (!pathSave2.empty())
+                                Save2Local(pathSave2, b, false);
                               callee(b);
                             }));
 }

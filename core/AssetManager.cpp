@@ -64,20 +64,24 @@ void AssetLoad::Read(const std::string& url, bool isAysnc, Done done) {
   ReadsInFlight::Get().Add(std::move(req));
 }
 
-AssetTraits<eng::AudioClip>::Value AssetTraits<eng::AudioClip>::FromBytes(std::vector<uint8_t> bytes, const std::string& url) {
+AssetTraits<eng::AudioClip>::Value AssetTraits<eng::AudioClip>::FromBytes(std::vector<uint8_t> bytes,
+                                                                          const std::string& url) {
   return eng::AudioClip::FromWav(bytes, url);
 }
 
-AssetTraits<eng::Texture>::Value AssetTraits<eng::Texture>::FromBytes(std::vector<uint8_t> bytes, const std::string& url) {
+AssetTraits<eng::Texture>::Value AssetTraits<eng::Texture>::FromBytes(std::vector<uint8_t> bytes,
+                                                                      const std::string& url) {
   auto tex = std::make_shared<eng::Texture>(2, 2, eng::TextureFormat::Rgba32);
   tex->name = url;
   return tex->LoadImage(bytes.data(), bytes.size()) ? tex : nullptr;
 }
 
-AssetTraits<eng::TextAsset>::Value AssetTraits<eng::TextAsset>::FromBytes(std::vector<uint8_t> bytes, const std::string& url) {
+AssetTraits<eng::TextAsset>::Value AssetTraits<eng::TextAsset>::FromBytes(std::vector<uint8_t> bytes,
+                                                                          const std::string& url) {
   return std::make_shared<eng::TextAsset>(eng::TextAsset{url, std::move(bytes)});
 }
 
-AssetTraits<eng::GameObject>::Value AssetTraits<eng::GameObject>::FromBytes(std::vector<uint8_t>, const std::string& url) {
+AssetTraits<eng::GameObject>::Value AssetTraits<eng::GameObject>::FromBytes(std::vector<uint8_t>,
+                                                                            const std::string& url) {
   return eng::Templates::Load(url);
 }

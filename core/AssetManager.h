@@ -59,7 +59,8 @@ class AssetManager {
                  isAysnc);
   }
 
-  static void LoadResource(const std::string& url, std::function<void(Value, const std::string&)> callback, bool isAysnc) {
+  static void LoadResource(const std::string& url, std::function<void(Value, const std::string&)> callback,
+                           bool isAysnc) {
     AssetLoad::Read(url, isAysnc, [url, callback](std::vector<uint8_t> bytes, bool found) {
       Value v{};
       if (found) v = AssetTraits<T>::FromBytes(std::move(bytes), url);

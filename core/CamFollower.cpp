@@ -14,7 +14,8 @@ void CamFollower::LateUpdate() {
 void CamFollower::Following() {
   if (!isFollower || !player) return;
   eng::Vec3 goal = player->transform()->position() + offsetStandPos + posZooming;
-  if (smoothZoomingSpeed > 0) goal = SmoothDamp(transform()->position(), goal, smoothVelocity, smoothZoomingSpeed, eng::Time::deltaTime);
+  if (smoothZoomingSpeed > 0)
+    goal = SmoothDamp(transform()->position(), goal, smoothVelocity, smoothZoomingSpeed, eng::Time::deltaTime);
   transform()->SetPosition(goal);
   transform()->SetEulerAngles(offsetStandRotate + rotZooming);
 }
@@ -27,8 +28,8 @@ void CamFollower::Zooming(CamZoomer* zoomer) {
 }
 
 // Critically damped approach of `target` with smoothing time `smoothTime`, no speed limit.
-eng::Vec3 CamFollower::SmoothDamp(const eng::Vec3& current, const eng::Vec3& target, eng::Vec3& velocity, float smoothTime,
-                                  float dt) {
+eng::Vec3 CamFollower::SmoothDamp(const eng::Vec3& current, const eng::Vec3& target, eng::Vec3& velocity,
+                                  float smoothTime, float dt) {
   const float omega = 2.f / smoothTime;
   const float x = omega * dt;
   const float decay = 1.f / (1.f + x + 0.48f * x * x + 0.235f * x * x * x);

@@ -17,11 +17,17 @@ void CamZoomer::Zooming(CamFollower& cam) {
   // The rotation offset blends per component, as a vector.
   eng::Ref<CamFollower> target = &cam;
   _twZoomingPos = eng::Tween::To([target] { return target ? target->posZooming : eng::Vec3(0); },
-                                 [target](eng::Vec3 v) { if (target) target->posZooming = v; }, pos, dur)
+                                 [target](eng::Vec3 v) {
+                                   if (target) target->posZooming = v;
+                                 },
+                                 pos, dur)
                       .SetEase(ease)
                       .SetTarget(&cam);
   _twZoomingRot = eng::Tween::To([target] { return target ? target->rotZooming : eng::Vec3(0); },
-                                 [target](eng::Vec3 v) { if (target) target->rotZooming = v; }, rot, dur)
+                                 [target](eng::Vec3 v) {
+                                   if (target) target->rotZooming = v;
+                                 },
+                                 rot, dur)
                       .SetEase(ease)
                       .SetTarget(&cam);
 }

@@ -34,8 +34,8 @@ class Callee<R(A...)> {
   Callee() = default;
   Callee(std::nullptr_t) {}
   // A callable of its own identity: only a copy of this very value can take it away again.
-  template <class F, class = std::enable_if_t<std::is_invocable_r_v<R, F&, A...> &&
-                                              !std::is_same_v<std::decay_t<F>, Callee>>>
+  template <class F,
+            class = std::enable_if_t<std::is_invocable_r_v<R, F&, A...> && !std::is_same_v<std::decay_t<F>, Callee>>>
   Callee(F&& f) {
     Key key{};
     key.words[0] = NextLambdaKey();

@@ -21,6 +21,7 @@ class EmbeddedAssetHub : public SingletonMonoBase<EmbeddedAssetHub> {
 
   // The vehicle template of bus `idx`, or null when there is none.
   eng::GameObject* PlayerCar(int idx) const {
-    return idx >= 0 && idx < static_cast<int>(arrPlayerCar.size()) ? arrPlayerCar[static_cast<size_t>(idx)].Get() : nullptr;
+    return idx >= 0 && idx < static_cast<int>(arrPlayerCar.size()) ? arrPlayerCar[static_cast<size_t>(idx)].Get()
+                                                                   : nullptr;
   }
 };

@@ -11,9 +11,7 @@ namespace {
 const bool kStaticsReset = eng::RunStatics::OnShutdown(&FxPlayer::ResetStatics);
 }  // namespace
 
-void FxPlayer::ResetStatics() {
-  _plays = 0;
-}
+void FxPlayer::ResetStatics() { _plays = 0; }
 
 namespace {
 

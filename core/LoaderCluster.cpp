@@ -6,7 +6,8 @@
 
 LoaderCluster* const LoaderCluster::inst = new LoaderCluster();
 
-void LoaderCluster::Init(eng::Component* host, calleeStr2Headers calleeUrl2Headers, calleeStr2Bool calleeRequireHeaders) {
+void LoaderCluster::Init(eng::Component* host, calleeStr2Headers calleeUrl2Headers,
+                         calleeStr2Bool calleeRequireHeaders) {
   _loaderTicker = host;
   _calleeUrl2Headers = std::move(calleeUrl2Headers);
   _calleeRequireHeaders = std::move(calleeRequireHeaders);
@@ -85,11 +86,15 @@ void LoaderCluster::OnLoad(ClusterLoader& slot) {
   for (const Entry& e : callees) {
     try {
       if (withText) {
-        if (auto* c = std::get_if<calleeStrBytes2Void>(&e)) (*c)(text, bytes);
-        else if (auto* b = std::get_if<calleeBytes2Void>(&e)) (*b)(bytes);
+        if (auto* c = std::get_if<calleeStrBytes2Void>(&e))
+          (*c)(text, bytes);
+        else if (auto* b = std::get_if<calleeBytes2Void>(&e))
+          (*b)(bytes);
       } else {  // delivered as bytes: a text-and-bytes callback gets no text
-        if (auto* b = std::get_if<calleeBytes2Void>(&e)) (*b)(bytes);
-        else if (auto* c = std::get_if<calleeStrBytes2Void>(&e)) (*c)(std::string(), bytes);
+        if (auto* b = std::get_if<calleeBytes2Void>(&e))
+          (*b)(bytes);
+        else if (auto* c = std::get_if<calleeStrBytes2Void>(&e))
+          (*c)(std::string(), bytes);
       }
     } catch (const std::exception& ex) {
       eng::Log::Error("LoaderCluster: a callback for {} failed: {}", url, ex.what());

@@ -11,10 +11,10 @@ struct MsgType {
   static inline calleeVoid BUS_TERMINUS_FINISH;
   static inline calleeVoid BUS_TERMINUS_FAIL;
   static inline calleeVoid SHOW_SETTLE;
-  static inline calleeInt2Void LIKE_CHANGE;             // change of the like count
+  static inline calleeInt2Void LIKE_CHANGE;  // change of the like count
   static inline calleeVoid BUS_CHANGED;
-  static inline calleeInt2Void MONEY_CHANGE;            // signed change, after the new total is set
-  static inline calleeObject2Void RIDES_UNLOCKED;       // the unlocked ride instance record
+  static inline calleeInt2Void MONEY_CHANGE;       // signed change, after the new total is set
+  static inline calleeObject2Void RIDES_UNLOCKED;  // the unlocked ride instance record
   static inline calleeVoid SQUEEZE_MONEY;
   static inline calleeVoid GAME_LEVEL_CHANGE;
   static inline calleeVoid MONEY_SUCKED;
@@ -24,5 +24,5 @@ struct MsgType {
   static inline calleeVoid GAME_FAIL;
   static inline calleeVoid PLAYER_JOIN_CONDUCTOR;
   static inline calleeVoid APPLY_CHECKING_JOIN_BUS;
-  static inline calleeInt2Void ROBOT_MONEY_CHANGE;      // signed change, after "money_robot" is stored
+  static inline calleeInt2Void ROBOT_MONEY_CHANGE;  // signed change, after "money_robot" is stored
 };

@@ -33,8 +33,10 @@ void ObjectPooler::Rebirth() {
     eng::GameObject* tmpl = pool.Template();
     if (!tmpl) eng::Log::Warning("ObjectPooler: pool '{}' has no template", pool.tag);
     for (size_t i = 0; i < old.size(); ++i) {
-      if (const eng::Ref<eng::GameObject>& copy = old[i]) queue.push_back(copy);
-      else if (eng::GameObject* fresh = MakeCopy(tmpl, false)) queue.push_back(fresh);
+      if (const eng::Ref<eng::GameObject>& copy = old[i])
+        queue.push_back(copy);
+      else if (eng::GameObject* fresh = MakeCopy(tmpl, false))
+        queue.push_back(fresh);
     }
     while (static_cast<int>(queue.size()) < pool.size && tmpl) queue.push_back(MakeCopy(tmpl, false));
   }

@@ -9,7 +9,10 @@
 struct Pool {
   template <class F>
   static void Reflect(F& f) {
-    f.Add("tag", &Pool::tag).Add("template", &Pool::prefab).Add("templateObject", &Pool::objTemplate).Add("size", &Pool::size);
+    f.Add("tag", &Pool::tag)
+        .Add("template", &Pool::prefab)
+        .Add("templateObject", &Pool::objTemplate)
+        .Add("size", &Pool::size);
   }
 
   std::string tag;

@@ -42,8 +42,6 @@ const PrefsKey* PrefsDef::Find(const std::string& key) {
   return nullptr;
 }
 
-bool PrefsDef::GetBool(const std::string& key, bool fallback) {
-  return eng::Prefs::GetInt(key, fallback ? 1 : 0) == 1;
-}
+bool PrefsDef::GetBool(const std::string& key, bool fallback) { return eng::Prefs::GetInt(key, fallback ? 1 : 0) == 1; }
 
 void PrefsDef::SetBool(const std::string& key, bool value) { eng::Prefs::SetInt(key, value ? 1 : 0); }

@@ -49,7 +49,8 @@ class PrefsJsonUtil {
     std::string problem;
     std::optional<T> value = FromJson<T>(j, &problem);
     if (!value) {
-      eng::Log::Warning("stored \"{}\" does not fit its record ({}); read as absent and kept in \"damaged\"", key, problem);
+      eng::Log::Warning("stored \"{}\" does not fit its record ({}); read as absent and kept in \"damaged\"", key,
+                        problem);
       eng::Prefs::SetAside(key, problem);
     }
     return value;

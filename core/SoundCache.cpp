@@ -12,8 +12,8 @@ const bool kStaticsReset = eng::RunStatics::OnShutdown(&SoundCache::ResetStatics
 }  // namespace
 
 void SoundCache::ResetStatics() {
-  for (Clip* c : {&click, &clock, &vip, &fly0, &fly1, &fly2, &fly3, &engine, &horn, &brake, &door, &board, &crash, &coin,
-                   &coins, &cashRegister, &windowOpen, &windowClose, &tuneBus, &tunePark})
+  for (Clip* c : {&click, &clock, &vip,   &fly0, &fly1,  &fly2,         &fly3,       &engine,      &horn,    &brake,
+                  &door,  &board, &crash, &coin, &coins, &cashRegister, &windowOpen, &windowClose, &tuneBus, &tunePark})
     c->reset();
   _hasInit = false;
   _wantedTune = nullptr;
@@ -27,15 +27,24 @@ struct Entry {
 };
 
 const Entry kClips[] = {
-    {"Sound/one_min_passed", &SoundCache::clock}, {"Sound/vip", &SoundCache::vip},
-    {"Sound/fly0", &SoundCache::fly0},           {"Sound/fly1", &SoundCache::fly1},
-    {"Sound/fly2", &SoundCache::fly2},           {"Sound/fly3", &SoundCache::fly3},
-    {"Sound/engine", &SoundCache::engine},       {"Sound/horn", &SoundCache::horn},
-    {"Sound/brake", &SoundCache::brake},         {"Sound/door", &SoundCache::door},
-    {"Sound/board", &SoundCache::board},         {"Sound/crash", &SoundCache::crash},
-    {"Sound/coin", &SoundCache::coin},           {"Sound/coins", &SoundCache::coins},
-    {"Sound/cash_register", &SoundCache::cashRegister}, {"Sound/window_open", &SoundCache::windowOpen},
-    {"Sound/window_close", &SoundCache::windowClose}, {"Sound/tune_bus", &SoundCache::tuneBus},
+    {"Sound/one_min_passed", &SoundCache::clock},
+    {"Sound/vip", &SoundCache::vip},
+    {"Sound/fly0", &SoundCache::fly0},
+    {"Sound/fly1", &SoundCache::fly1},
+    {"Sound/fly2", &SoundCache::fly2},
+    {"Sound/fly3", &SoundCache::fly3},
+    {"Sound/engine", &SoundCache::engine},
+    {"Sound/horn", &SoundCache::horn},
+    {"Sound/brake", &SoundCache::brake},
+    {"Sound/door", &SoundCache::door},
+    {"Sound/board", &SoundCache::board},
+    {"Sound/crash", &SoundCache::crash},
+    {"Sound/coin", &SoundCache::coin},
+    {"Sound/coins", &SoundCache::coins},
+    {"Sound/cash_register", &SoundCache::cashRegister},
+    {"Sound/window_open", &SoundCache::windowOpen},
+    {"Sound/window_close", &SoundCache::windowClose},
+    {"Sound/tune_bus", &SoundCache::tuneBus},
     {"Sound/tune_park", &SoundCache::tunePark},
 };
 

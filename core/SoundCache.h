@@ -15,7 +15,7 @@ class SoundCache {
   static inline Clip clock;
   static inline Clip vip;
   static inline Clip fly0, fly1, fly2, fly3;
-  static inline Clip engine;        // a seamless loop; its pitch follows the bus's speed
+  static inline Clip engine;  // a seamless loop; its pitch follows the bus's speed
   static inline Clip horn, brake, door, board, crash;
   static inline Clip coin, coins, cashRegister;
   static inline Clip windowOpen, windowClose;

@@ -12,8 +12,8 @@ const bool kStaticsReset = eng::RunStatics::OnShutdown(&TimeManager::ClearInvoke
 
 namespace {
 auto ById(std::vector<TimerStruct>& table, uint32_t id) {
-  auto it = std::lower_bound(table.begin(), table.end(), id,
-                             [](const TimerStruct& t, uint32_t v) { return t.timerId < v; });
+  auto it =
+      std::lower_bound(table.begin(), table.end(), id, [](const TimerStruct& t, uint32_t v) { return t.timerId < v; });
   return it != table.end() && it->timerId == id ? it : table.end();
 }
 }  // namespace

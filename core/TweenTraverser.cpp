@@ -19,11 +19,12 @@ void TweenTraverser::Traverse(int from, int to, float dur, calleeInt2Void OnTick
   // The tween keeps the traverser alive while it runs; the weak handle breaks nothing after.
   std::shared_ptr<TweenTraverser> self = shared_from_this();
   auto progress = std::make_shared<float>(static_cast<float>(from));
-  _tween = eng::Tween::Float(static_cast<float>(from), static_cast<float>(to), dur, [progress](float v) { *progress = v; })
-               ->SetEase(ease)
-               ->OnUpdate([self, progress] { self->ReportUpTo(*progress); })
-               ->OnComplete([self] { self->ReportUpTo(static_cast<float>(self->_to)); })
-               ->OnKill([self] { self->_onTick.Clear(); });
+  _tween =
+      eng::Tween::Float(static_cast<float>(from), static_cast<float>(to), dur, [progress](float v) { *progress = v; })
+          ->SetEase(ease)
+          ->OnUpdate([self, progress] { self->ReportUpTo(*progress); })
+          ->OnComplete([self] { self->ReportUpTo(static_cast<float>(self->_to)); })
+          ->OnKill([self] { self->_onTick.Clear(); });
 }
 
 void TweenTraverser::ReportUpTo(float value) {

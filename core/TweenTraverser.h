@@ -13,7 +13,8 @@ class TweenTraverser : public std::enable_shared_from_this<TweenTraverser> {
                                             eng::Ease ease = eng::Ease::Linear, bool Reverse = false);
 
   // Starts a walk on this traverser, killing the one that runs.
-  void Traverse(int from, int to, float dur, calleeInt2Void OnTick, eng::Ease ease = eng::Ease::Linear, bool Reverse = false);
+  void Traverse(int from, int to, float dur, calleeInt2Void OnTick, eng::Ease ease = eng::Ease::Linear,
+                bool Reverse = false);
   void Kill();
   bool IsRunning() const { return _tween.IsActive(); }
 

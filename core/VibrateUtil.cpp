@@ -7,9 +7,7 @@ namespace {
 const bool kStaticsReset = eng::RunStatics::OnShutdown(&VibrateUtil::ResetStatics);
 }  // namespace
 
-void VibrateUtil::ResetStatics() {
-  _cntCallCurrentFrame = 0;
-}
+void VibrateUtil::ResetStatics() { _cntCallCurrentFrame = 0; }
 
 void VibrateUtil::Play() {
   if (!mute) _cntCallCurrentFrame += 1;
@@ -21,7 +19,9 @@ void VibrateUtil::PlayFail() { eng::Haptics::Play(eng::HapticPulse::Failure); }
 
 void VibrateUtil::SmoothingPlay() {
   if (mute) return;
-  if (_cntCallCurrentFrame > 1) eng::Haptics::Play(eng::HapticPulse::MediumImpact);
-  else if (_cntCallCurrentFrame == 1) eng::Haptics::Play(eng::HapticPulse::LightImpact);
+  if (_cntCallCurrentFrame > 1)
+    eng::Haptics::Play(eng::HapticPulse::MediumImpact);
+  else if (_cntCallCurrentFrame == 1)
+    eng::Haptics::Play(eng::HapticPulse::LightImpact);
   _cntCallCurrentFrame = 0;
 }

@@ -9,6 +9,8 @@ struct ZellVector3Ext {
   // A 2-vector laid on the ground: (x, 0, y).
   static eng::Vec3 XY2XZ(const eng::Vec2& a) { return {a.x, 0, a.y}; }
   // 1 where a component is exactly 0, else 0.
-  static eng::Vec3 Mask01(const eng::Vec3& a) { return {a.x == 0 ? 1.f : 0.f, a.y == 0 ? 1.f : 0.f, a.z == 0 ? 1.f : 0.f}; }
+  static eng::Vec3 Mask01(const eng::Vec3& a) {
+    return {a.x == 0 ? 1.f : 0.f, a.y == 0 ? 1.f : 0.f, a.z == 0 ? 1.f : 0.f};
+  }
   static eng::Vec2 Mask01(const eng::Vec2& a) { return {a.x == 0 ? 1.f : 0.f, a.y == 0 ? 1.f : 0.f}; }
 };

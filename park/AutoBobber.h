@@ -15,7 +15,7 @@ class AutoBobber : public eng::Component {
   void OnEnable() override;
   void OnDisable() override;
 
-  float _height = 0.6f;    // how far it rises above its resting place
+  float _height = 0.6f;     // how far it rises above its resting place
   float _duration = 0.45f;  // seconds up, as many down
 
  private:

@@ -29,8 +29,10 @@ float RealNow() { return float(eng::Time::realtimeSinceStartup); }
 }  // namespace
 
 void BusParkCounter::OnMoneyChange(int value) {
-  if (value > 0) _earn += value;
-  else _cost += value;
+  if (value > 0)
+    _earn += value;
+  else
+    _cost += value;
 }
 
 void BusParkCounter::Join(bool fromLogin) {

@@ -30,17 +30,30 @@ namespace {
 // The mode switch below starts and stops the park through its hooks.
 const bool kModeHooked = [] {
   GamingCenter::parkHooks = {
-      .init = [] { if (BusParkManager::inst) BusParkManager::inst->Init(); },
+      .init =
+          [] {
+            if (BusParkManager::inst) BusParkManager::inst->Init();
+          },
       .hasVisitors = [] { return BusParkModel::inst()->hasTouristInCached(); },
-      .enter = [](int from) { if (BusParkManager::inst) BusParkManager::inst->EnterPark(from); },
+      .enter =
+          [](int from) {
+            if (BusParkManager::inst) BusParkManager::inst->EnterPark(from);
+          },
       // A new visit starts now; at start-up it continues the one the last run was closed in.
-      .joined = [](int from) {
-        BusParkCounter::Join(from == 0);
-        AnalysticsUtil::CollectMixGameStart(BusGameManager::gameLv - 1, true);
-      },
+      .joined =
+          [](int from) {
+            BusParkCounter::Join(from == 0);
+            AnalysticsUtil::CollectMixGameStart(BusGameManager::gameLv - 1, true);
+          },
       .leave = [](int from) { BusParkCounter::Leave(from); },
-      .exit = [] { if (BusParkManager::inst) BusParkManager::inst->ExitPark(); },
-      .initGuide = [] { if (GuideManager::inst) GuideManager::inst->Init(); },
+      .exit =
+          [] {
+            if (BusParkManager::inst) BusParkManager::inst->ExitPark();
+          },
+      .initGuide =
+          [] {
+            if (GuideManager::inst) GuideManager::inst->Init();
+          },
   };
   return true;
 }();
@@ -50,7 +63,8 @@ void BusParkManager::Awake() {
   SingletonMonoBase<BusParkManager>::Awake();
   BusParkModel::inst()->Init();
   eng::UIRoot::inst();  // the UI root drives the UI timers
-  _autoSaveTimer = eng::UITimers::Add(5.0f, 0, [this] { OnAutoSaveTick(); }, this);
+  _autoSaveTimer = eng::UITimers::Add(
+      5.0f, 0, [this] { OnAutoSaveTick(); }, this);
   MsgType::TOURIST_JOIN_PARK += calleeVoid::Of(this, &BusParkManager::OnTouristJoinPark);
   MsgType::TOURIST_LEAVE_PARK += calleeVoid::Of(this, &BusParkManager::OnTouristLeavePark);
   MsgType::APPLY_CHECKING_JOIN_BUS += calleeVoid::Of(this, &BusParkManager::OnApplyCheckingJoinBus);

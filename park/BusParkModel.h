@@ -85,6 +85,6 @@ class BusParkModel : public SingletonBase<BusParkModel> {
   int32_t _moneyInRobot = 0;
   bool _isDirty = false;
   int32_t _moneyInFlight = 0;
-  int32_t _storedMoneyInFlight = 0;  // what "money_flying" holds
+  int32_t _storedMoneyInFlight = 0;    // what "money_flying" holds
   int32_t _lastTouristSaveFrame = -1;  // frame of the last visitor write; none yet
 };

@@ -16,10 +16,11 @@ void BusSchedule::OnTriggerEnter(eng::Collider& other) {
   if (GuideManager::inst) GuideManager::inst->ApplyGuide2Bus(false);
   ClearDelay();
   _objPlayer = obj;
-  _tlCountDown = eng::Tween::Float(1, 0, TIME_DELAY, [this](float v) {
-                   _delay2Setoff = v;
-                   UpdateUI();
-                 })
+  _tlCountDown = eng::Tween::Float(1, 0, TIME_DELAY,
+                                   [this](float v) {
+                                     _delay2Setoff = v;
+                                     UpdateUI();
+                                   })
                      .SetEase(eng::Ease::Linear)
                      .SetTarget(gameObject())
                      .OnComplete([this] { OnSetoff(); });

@@ -13,9 +13,7 @@ namespace {
 const bool kStaticsReset = eng::RunStatics::OnShutdown(&FakeTourist::ResetStatics);
 }  // namespace
 
-void FakeTourist::ResetStatics() {
-  delay2Leave = 0;
-}
+void FakeTourist::ResetStatics() { delay2Leave = 0; }
 
 void FakeTourist::Awake() {
   TouristBase::Awake();

@@ -32,7 +32,7 @@ class FakeTouristSpawner : public eng::Component {
   float _itvWave = 25;               // seconds between waves
   eng::Vec2 _rangeCntPerWave{2, 4};  // visitors per wave, both ends included
   int _maxAlive = 6;
-  float _spread = 1.5f;              // how far apart they start
+  float _spread = 1.5f;  // how far apart they start
 
  private:
   void MakeSpares();

@@ -39,8 +39,10 @@ eng::Transform* FiniteQueuer::FetchPos(const eng::GameObject* obj) const {
 void FiniteQueuer::Remove(const eng::GameObject* obj) {
   const int i = IndexOf(obj);
   if (i >= 0) _lstApplyers.erase(_lstApplyers.begin() + i);
-  if (_lstApplyers.empty()) _time2Unlock = DELAY_EMPTY;
-  else if (cntHolders() >= cntPlaces() - 1) _time2Unlock = eng::Time::time + DELAY_FULL;
+  if (_lstApplyers.empty())
+    _time2Unlock = DELAY_EMPTY;
+  else if (cntHolders() >= cntPlaces() - 1)
+    _time2Unlock = eng::Time::time + DELAY_FULL;
 }
 
 bool FiniteQueuer::isBusy() const { return eng::Time::time < _time2Unlock || cntHolders() >= cntPlaces(); }

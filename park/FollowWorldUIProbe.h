@@ -6,6 +6,8 @@
 class FollowWorldUIProbe : public ZellWorldUIProbe {
  public:
   template <class F>
-  static void Reflect(F& f) { ZellWorldUIProbe::Reflect(f); }
+  static void Reflect(F& f) {
+    ZellWorldUIProbe::Reflect(f);
+  }
   void LateUpdate() override;
 };

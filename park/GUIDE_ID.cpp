@@ -14,7 +14,8 @@ constexpr std::array<std::string_view, static_cast<size_t>(GUIDE_ID::MAX) + 1> k
 
 // Guide trees declare variables of the type "GUIDE_ID" and write steps by name.
 const bool kTreeEnum = [] {
-  eng::bt::EnumTypeOf<GUIDE_ID>() = eng::bt::enums::Register("GUIDE_ID", std::vector<std::string>(kNames.begin(), kNames.end() - 1));
+  eng::bt::EnumTypeOf<GUIDE_ID>() =
+      eng::bt::enums::Register("GUIDE_ID", std::vector<std::string>(kNames.begin(), kNames.end() - 1));
   return true;
 }();
 }  // namespace

@@ -39,10 +39,13 @@ void GuideCamProbe::DoGuide(const eng::Vec3& position) {
   hasGuided = false;
   _posTarget = position;
   CancelDelay();
-  _delayTimer = eng::UITimers::CallLater(_delay, [this] {
-    _delayTimer = 0;
-    StartTrip();
-  }, this);
+  _delayTimer = eng::UITimers::CallLater(
+      _delay,
+      [this] {
+        _delayTimer = 0;
+        StartTrip();
+      },
+      this);
 }
 
 void GuideCamProbe::CancelDelay() {

@@ -43,8 +43,8 @@ class GuideCamProbe : public eng::Component {
   // The target has been shown (or was on screen already). Read by all, set only here.
   bool hasGuided = false;
 
-  float _speed = 10;   // units per second
-  float _maxDur = 2;   // longest one-way trip, seconds
+  float _speed = 10;  // units per second
+  float _maxDur = 2;  // longest one-way trip, seconds
   eng::Ease _easeMover = eng::Ease::InOutQuad;
   float _delay = 0.5f;  // seconds before the trip starts
 

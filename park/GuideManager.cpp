@@ -63,7 +63,8 @@ void GuideManager::ReleaseControl() {
 
 void GuideManager::Update() {
   eng::BehaviorTree* tree = _btGuide.get();
-  if (tree && _idxMoneyInBusEnd >= 0) tree->SetVariable(_idxMoneyInBusEnd, _matrix4Guide ? _matrix4Guide->cntCurMoney() : 0);
+  if (tree && _idxMoneyInBusEnd >= 0)
+    tree->SetVariable(_idxMoneyInBusEnd, _matrix4Guide ? _matrix4Guide->cntCurMoney() : 0);
 }
 
 void GuideManager::Init() {
@@ -124,7 +125,8 @@ void GuideManager::Try2SendGuideEnd(GUIDE_ID id) {
 // A step is reported as begun at most once per run, when its arrow first shows.
 void GuideManager::Try2SendGuideStart() {
   if (_lastCheckId == GUIDE_ID::NONE) return;
-  if (std::find(_lstGuideIdAnalystics.begin(), _lstGuideIdAnalystics.end(), _lastCheckId) != _lstGuideIdAnalystics.end())
+  if (std::find(_lstGuideIdAnalystics.begin(), _lstGuideIdAnalystics.end(), _lastCheckId) !=
+      _lstGuideIdAnalystics.end())
     return;
   _lstGuideIdAnalystics.push_back(_lastCheckId);
   AnalysticsUtil::CollectGuideStart(static_cast<int>(_lastCheckId));

@@ -25,8 +25,10 @@ void MoneyGun::UpdateMoney() {
     for (int i = n; i < _cntMoney; ++i) {
       eng::GameObject* obj = pooler->PopFromPool(ObjectTag::MONEY);
       if (!obj) break;
-      if (MoneyItem* note = obj->GetComponent<MoneyItem>()) note->Paying(begin, target);
-      else pooler->PutBack2Pool(ObjectTag::MONEY, obj);
+      if (MoneyItem* note = obj->GetComponent<MoneyItem>())
+        note->Paying(begin, target);
+      else
+        pooler->PutBack2Pool(ObjectTag::MONEY, obj);
     }
   }
   _cntMoney = n;

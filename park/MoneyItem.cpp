@@ -1,8 +1,8 @@
 #include "park/MoneyItem.h"
 
-#include "core/SoundCache.h"
 #include "core/ObjectPooler.h"
 #include "core/ObjectTag.h"
+#include "core/SoundCache.h"
 #include "core/VibrateUtil.h"
 #include "park/BusParkModel.h"
 #include "platform/core/GameObject.h"
@@ -63,7 +63,8 @@ void MoneyItem::BeSucked(eng::Transform* tfSucker, int value) {
   const float out = eng::Random::Range(1.0f, 3.0f);
   const float up = eng::Random::Range(1.0f, 3.0f);
   const eng::Vec3 target = t->position() + away * out + eng::kUp * up;
-  const eng::Vec3 spin{eng::Random::Range(0.0f, 360.0f), eng::Random::Range(0.0f, 360.0f), eng::Random::Range(0.0f, 360.0f)};
+  const eng::Vec3 spin{eng::Random::Range(0.0f, 360.0f), eng::Random::Range(0.0f, 360.0f),
+                       eng::Random::Range(0.0f, 360.0f)};
   const float dur = eng::Random::Range(0.33f, 1.0f);
   KillTweens();
   _tlMove = eng::Tween::Move(t, target, dur)->SetEase(eng::Ease::OutQuad)->OnComplete([this] { OnBurstEnd(); });
@@ -80,7 +81,8 @@ void MoneyItem::BatchBeSucked(std::span<MoneyItem* const> lstItems, int totalVal
   if (n == 0) return;
   const int share = totalValue / n;
   for (int i = 0; i < n; ++i)
-    if (MoneyItem* item = lstItems[static_cast<size_t>(i)]) item->BeSucked(tfFly2, i == 0 ? totalValue - (n - 1) * share : share);
+    if (MoneyItem* item = lstItems[static_cast<size_t>(i)])
+      item->BeSucked(tfFly2, i == 0 ? totalValue - (n - 1) * share : share);
 }
 
 void MoneyItem::Update() {
@@ -146,8 +148,10 @@ void MoneyItem::DoLocalJump2(const eng::Vec3& to, bool recycleOnEnd) {
 void MoneyItem::OnCycleSelf() {
   BookInFlight(true);
   KillTweens();
-  if (ObjectPooler* pooler = ObjectPooler::inst.get()) pooler->PutBack2Pool(ObjectTag::MONEY, gameObject());
-  else gameObject()->SetActive(false);
+  if (ObjectPooler* pooler = ObjectPooler::inst.get())
+    pooler->PutBack2Pool(ObjectTag::MONEY, gameObject());
+  else
+    gameObject()->SetActive(false);
 }
 
 void MoneyItem::OnDestroy() { BookInFlight(false); }

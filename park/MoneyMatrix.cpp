@@ -1,9 +1,9 @@
 #include "park/MoneyMatrix.h"
 
-#include "core/SoundCache.h"
 #include "core/MsgType.h"
 #include "core/ObjectPooler.h"
 #include "core/ObjectTag.h"
+#include "core/SoundCache.h"
 #include "core/VibrateUtil.h"
 #include "core/ZellListExtend.h"
 #include "core/ZellTags.h"
@@ -81,8 +81,10 @@ void MoneyMatrix::Suck2(eng::Transform* tfFly2) {
   for (size_t i = 0; i < _lstMoneys.size(); ++i) {
     MoneyItem* note = _lstMoneys[i]->GetComponent<MoneyItem>();
     if (!note) continue;
-    if (_lstFlying.size() < size_t(MAX_CNT_SUCKED_SHOW)) _lstFlying.push_back(note);
-    else note->OnCycleSelf();  // the rest of a big pile vanishes; its money flies with the others
+    if (_lstFlying.size() < size_t(MAX_CNT_SUCKED_SHOW))
+      _lstFlying.push_back(note);
+    else
+      note->OnCycleSelf();  // the rest of a big pile vanishes; its money flies with the others
   }
   const int total = _totalMoneyValue;
   MoneyItem::BatchBeSucked(_lstFlying, total, tfFly2);

@@ -35,8 +35,10 @@ void MoneyStacker::ValidateMoney2Stack() {
   }
   for (int diff = count() - want; diff > 0; --diff) {
     IStackItem* top = Pop();
-    if (auto* note = dynamic_cast<MoneyItem*>(top)) note->OnCycleSelf();
-    else if (top) pooler->PutBack2Pool(ObjectTag::MONEY, top->gameObject());
+    if (auto* note = dynamic_cast<MoneyItem*>(top))
+      note->OnCycleSelf();
+    else if (top)
+      pooler->PutBack2Pool(ObjectTag::MONEY, top->gameObject());
   }
 }
 

@@ -115,8 +115,10 @@ void ParkPlayer::Walk(const eng::Vec3& dir, float dt) {
   eng::Transform* t = transform();
   t->SetRotation(eng::LookRotation(dir));
   const eng::Vec3 delta = dir * _curSpeed * dt;
-  if (eng::CharacterController* cc = _controller.get()) cc->Move(delta);
-  else t->Translate(delta);
+  if (eng::CharacterController* cc = _controller.get())
+    cc->Move(delta);
+  else
+    t->Translate(delta);
 }
 
 void ParkPlayer::Glide(float dt) {

@@ -26,8 +26,10 @@ TicketGate* Rides::ApplyJoinIn() const {
 }
 
 void Rides::ApplyEnjoy(Tourist* tourist) {
-  if (RidesSeator* seator = _seator.get()) seator->ApplySit(tourist);
-  else AnalysticsUtil::CollectEvent("APPLY_SIT_3");
+  if (RidesSeator* seator = _seator.get())
+    seator->ApplySit(tourist);
+  else
+    AnalysticsUtil::CollectEvent("APPLY_SIT_3");
 }
 
 ENG_REGISTER_COMPONENT(Rides);

@@ -30,7 +30,8 @@ Rides* RidesManager::Apply(const Tourist* tourist) {
 // Shuffled in place (Fisher–Yates), so rides already done may come up again.
 Rides* RidesManager::ApplyRdmly(const Tourist* tourist) {
   const int n = static_cast<int>(_lstRidesRdm.size());
-  for (int i = 0; i + 1 < n; ++i) std::swap(_lstRidesRdm[static_cast<size_t>(i)], _lstRidesRdm[static_cast<size_t>(eng::Random::Range(i, n))]);
+  for (int i = 0; i + 1 < n; ++i)
+    std::swap(_lstRidesRdm[static_cast<size_t>(i)], _lstRidesRdm[static_cast<size_t>(eng::Random::Range(i, n))]);
   for (auto& r : _lstRidesRdm)
     if (IsChoosable(r.get(), tourist)) return r.get();
   return nullptr;
@@ -73,7 +74,8 @@ eng::Vec3 RidesManager::RdmPosInParkWaitingArea() const { return RdmPosAround(1,
 Rides* RidesManager::gate() const { return _gate.get(); }
 
 eng::Transform* RidesManager::WaitingCenter(int i) const {
-  return i >= 0 && i < static_cast<int>(_arrWaitingCenters.size()) ? _arrWaitingCenters[static_cast<size_t>(i)].get() : nullptr;
+  return i >= 0 && i < static_cast<int>(_arrWaitingCenters.size()) ? _arrWaitingCenters[static_cast<size_t>(i)].get()
+                                                                   : nullptr;
 }
 
 eng::Vec3 RidesManager::PosOf(int i) const {

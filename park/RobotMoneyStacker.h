@@ -24,6 +24,6 @@ class RobotMoneyStacker : public MoneyStacker {
  private:
   void OnRobotMoneyChange(int delta);
 
-  BusParkModel* _model = nullptr;  // the run's model, which outlives every component
+  BusParkModel* _model = nullptr;      // the run's model, which outlives every component
   std::vector<MoneyItem*> _lstFlying;  // reused for each hand-over
 };

@@ -1,7 +1,7 @@
 #include "park/StaffUnlockProbe.h"
 
-#include "core/Screens.h"
 #include "core/MsgType.h"
+#include "core/Screens.h"
 #include "core/ZellTags.h"
 #include "park/BusParkModel.h"
 #include "platform/core/GameObject.h"
@@ -28,6 +28,8 @@ void StaffUnlockProbe::OnRidesUnlocked(const std::any& unlocked) {
   if (inst && *inst == _inst && _calleeUnlock) _calleeUnlock();
 }
 
-void StaffUnlockProbe::OnDestroy() { MsgType::RIDES_UNLOCKED -= calleeObject2Void::Of(this, &StaffUnlockProbe::OnRidesUnlocked); }
+void StaffUnlockProbe::OnDestroy() {
+  MsgType::RIDES_UNLOCKED -= calleeObject2Void::Of(this, &StaffUnlockProbe::OnRidesUnlocked);
+}
 
 ENG_REGISTER_COMPONENT(StaffUnlockProbe);

@@ -27,7 +27,8 @@ void TicketChecker::Cooldown() {
   _isCooling = true;
   SetColliderOn(false);
   eng::UITimers::Remove(_timerWake);
-  _timerWake = eng::UITimers::CallLater(_secCooldown, [this] { WakeUp(); }, this);
+  _timerWake = eng::UITimers::CallLater(
+      _secCooldown, [this] { WakeUp(); }, this);
 }
 
 void TicketChecker::WakeUp() {

@@ -4,9 +4,9 @@
 // switches its own collider off until the pause is over (switching it on again reports whoever
 // stands inside it by then). A visitor already standing in it when it picks this gate is checked
 // too: the checker keeps who is inside.
+#include <vector>
 #include "core/DelegateDef.h"
 #include "platform/core/Component.h"
-#include <vector>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"

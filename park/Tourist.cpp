@@ -4,8 +4,8 @@
 
 #include "bus/BusGameManager.h"
 #include "bus/EmojiPlayer.h"
-#include "core/Screens.h"
 #include "core/MsgType.h"
+#include "core/Screens.h"
 #include "park/BusParkModel.h"
 #include "park/FiniteQueuer.h"
 #include "park/GuideManager.h"
@@ -134,7 +134,8 @@ void Tourist::Update() {
 void Tourist::OnDestroy() {
   LeavePark();
   LeaveQueue();
-  auto it = std::find_if(_lstAllTourists.begin(), _lstAllTourists.end(), [this](const eng::Ref<Tourist>& r) { return r.get() == this; });
+  auto it = std::find_if(_lstAllTourists.begin(), _lstAllTourists.end(),
+                         [this](const eng::Ref<Tourist>& r) { return r.get() == this; });
   if (it != _lstAllTourists.end()) _lstAllTourists.erase(it);
   _inList = false;
   if (MsgType::APPLY_CHECKING_JOIN_BUS) MsgType::APPLY_CHECKING_JOIN_BUS();

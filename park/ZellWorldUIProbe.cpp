@@ -1,8 +1,8 @@
 #include "park/ZellWorldUIProbe.h"
 
+#include "park/ZellWorldUIStageBase.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Transform.h"
-#include "park/ZellWorldUIStageBase.h"
 
 ENG_REGISTER_COMPONENT(ZellWorldUIProbe);
 

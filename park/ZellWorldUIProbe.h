@@ -23,7 +23,9 @@ class ZellWorldUIProbe : public eng::Component {
   // The widget, or null before it is created.
   eng::UIComponent* ui() const { return _ui; }
   template <class T>
-  T* ui() const { return dynamic_cast<T*>(_ui); }
+  T* ui() const {
+    return dynamic_cast<T*>(_ui);
+  }
 
   void Start() override;
   void OnEnable() override;

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "park/ZellWorldUIProbe.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/UIPackage.h"
 #include "platform/ui/UIPanel.h"
-#include "park/ZellWorldUIProbe.h"
 
 void ZellWorldUIStageBase::Awake() {
   SingletonMonoBase::Awake();

@@ -10,7 +10,9 @@
 #include "platform/core/Math.h"
 #include "platform/ui/UIComponent.h"
 
-namespace eng { class Transform; }
+namespace eng {
+class Transform;
+}
 class ZellWorldUIProbe;
 
 class ZellWorldUIStageBase : public SingletonMonoBase<ZellWorldUIStageBase> {
@@ -26,7 +28,8 @@ class ZellWorldUIStageBase : public SingletonMonoBase<ZellWorldUIStageBase> {
 
   // The item placed at the world point as a child of the layer; null when the stage is not ready
   // or the item is missing or not a component.
-  eng::UIComponent* CreateUI(const std::string& packageName, const std::string& componentName, const eng::Vec3& worldPos);
+  eng::UIComponent* CreateUI(const std::string& packageName, const std::string& componentName,
+                             const eng::Vec3& worldPos);
   eng::UIComponent* CreateUI(const std::string& url, const eng::Vec3& worldPos);
   void SyncPos(eng::UIObject* ui, const eng::Vec3& worldPos);
   // The point in the layer's coordinates: the display transform's local space with y negated.

@@ -4,10 +4,10 @@
 #include "platform/core/RunStatics.h"
 #include "platform/core/Time.h"
 #include "platform/services/AdService.h"
-#include "shell/ABConfig.h"
-#include "shell/CodePipeline.h"
 #include "services/AdSceneName.h"
 #include "services/AnalysticsUtil.h"
+#include "shell/ABConfig.h"
+#include "shell/CodePipeline.h"
 
 namespace {
 const bool kStaticsReset = eng::RunStatics::OnShutdown(&AdLabor::Reset);
@@ -77,9 +77,9 @@ void AdLabor::ShowItst(const char* scene) {
   _time2UnlockItst = Now() + 60;
   ++_cntItstShowed;
   ads.Show(scene, std::function<void()>([scene] {
-    _time2UnlockItst = Now() + 60;
-    eng::AdService::inst().Load(scene);
-  }));
+             _time2UnlockItst = Now() + 60;
+             eng::AdService::inst().Load(scene);
+           }));
 }
 
 void AdLabor::CheckReviveVideo() {

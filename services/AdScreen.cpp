@@ -15,9 +15,7 @@ namespace {
 const bool kStaticsReset = eng::RunStatics::OnShutdown(&AdScreen::ResetStatics);
 }  // namespace
 
-void AdScreen::ResetStatics() {
-  showing = nullptr;
-}
+void AdScreen::ResetStatics() { showing = nullptr; }
 
 using namespace eng;
 
@@ -50,10 +48,11 @@ UITextField* Label(UIComponent* parent, float x, float y, float w, float h, floa
 }  // namespace
 
 std::string AdScreen::TitleOf(const std::string& placement, bool rewarded) {
-  static const std::pair<const char*, const char*> titles[] = {
-      {AdSceneName::SCN_VIDEO_RECOVER, "Revive your bus"}, {AdSceneName::SCN_VIDEO_SKIN, "Unlock a new bus"},
-      {AdSceneName::SCN_VIDEO_UNLOCK, "Unlock a new bus"},
-      {AdSceneName::SCN_VIDEO_STAFF, "Hire a helper"},     {AdSceneName::SCN_VIDEO_HOME_ASK, "More visitors"}};
+  static const std::pair<const char*, const char*> titles[] = {{AdSceneName::SCN_VIDEO_RECOVER, "Revive your bus"},
+                                                               {AdSceneName::SCN_VIDEO_SKIN, "Unlock a new bus"},
+                                                               {AdSceneName::SCN_VIDEO_UNLOCK, "Unlock a new bus"},
+                                                               {AdSceneName::SCN_VIDEO_STAFF, "Hire a helper"},
+                                                               {AdSceneName::SCN_VIDEO_HOME_ASK, "More visitors"}};
   for (auto& [name, title] : titles)
     if (placement == name) return GameText::_(title);
   return GameText::_(rewarded ? "Bonus reward" : "A short break");
@@ -72,7 +71,8 @@ AdScreen::AdScreen(const std::string& name, bool rewarded, std::function<void(bo
   opaque = true;  // nothing beneath takes a tap while the ad is up
   showing = this;
   Build(name);
-  _ticker = UITimers::Add(TICK, 0, [this] { Tick(TICK); }, this);
+  _ticker = UITimers::Add(
+      TICK, 0, [this] { Tick(TICK); }, this);
 }
 
 AdScreen::~AdScreen() {
@@ -90,7 +90,8 @@ void AdScreen::Build(const std::string& placement) {
   if (showCreative) showCreative(this, {90, h * 0.5f - 300, w - 180, 360});
   Label(this, 90, h * 0.5f - 300, w - 180, 240, 96, "#ffffff", eng::UIStrings::Translate("AD"));
   Label(this, 90, h * 0.5f - 110, w - 180, 80, 40, "#dfe6ff", TitleOf(placement, _rewarded));
-  Label(this, 90, h * 0.5f + 80, w - 180, 60, 32, "#ffffff", GameText::_(_rewarded ? "Watch to the end for your reward" : "Sponsored"));
+  Label(this, 90, h * 0.5f + 80, w - 180, 60, 32, "#ffffff",
+        GameText::_(_rewarded ? "Watch to the end for your reward" : "Sponsored"));
   _lblCount = Label(this, 90, h * 0.5f + 160, w - 180, 110, 72, "#ffd84a", "");
   _btnClose = new UIButton;
   _btnClose->name = "btnClose";

@@ -42,8 +42,8 @@ class AnalysticsUtil {
   static void CollectFromTenjin(const std::string& network, const std::string& campaign, int attempts);
   static void CollectAD(const std::string& name, const std::string& source, const std::string& unit,
                         const std::string& reason, double loadSec, const std::string& game, int64_t fcnt,
-                        int64_t ftotal, const std::string& scene, const std::string& group, int adType,
-                        int paidType, double paidValue);
+                        int64_t ftotal, const std::string& scene, const std::string& group, int adType, int paidType,
+                        double paidValue);
   static void CollectBusGone(int level, int idxInLevel, float ratio) {}
 
   // The bus level being played, read through the hook the bus mode above sets when its library

@@ -19,7 +19,8 @@ void AutoFPS::LateUpdate() {
 }
 
 void AutoFPS::Turn2Cmpt() {
-  eng::Log::Info("frame rate: down to {} fps after {} slow frames, at frame {}", CMPT_FPS, _failCnt, eng::Time::frameCount);
+  eng::Log::Info("frame rate: down to {} fps after {} slow frames, at frame {}", CMPT_FPS, _failCnt,
+                 eng::Time::frameCount);
   TimeManager::Remove(AutoHighCallee(), true);
   eng::Application::targetFrameRate = CMPT_FPS;
   _failCnt = 0;

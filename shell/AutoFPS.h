@@ -9,8 +9,8 @@
 class AutoFPS : public eng::Component {
  public:
   static constexpr int CMPT_FPS = 45;
-  static constexpr int CHECK_CNT = 50;        // slow frames that make the switch
-  static constexpr float CHECK_IVT = 15.0f;   // real seconds between checks
+  static constexpr int CHECK_CNT = 50;       // slow frames that make the switch
+  static constexpr float CHECK_IVT = 15.0f;  // real seconds between checks
   static constexpr float HIGH_RETRY_DELAY = 60.0f;
   // Each drop counts in _autoCmptCnt; a drop that comes after more than this many stays at
   // CMPT_FPS for the rest of the run.

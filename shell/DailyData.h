@@ -4,10 +4,10 @@
 #include <optional>
 
 struct DailyData {
-  int32_t LoginDay = 1;        // day of play, 1 on the first day
-  uint32_t LastLoginUtc = 0;   // seconds since 1970 of the last day change (or of creation)
-  int32_t JoinGameCnt = 0;     // games joined today
-  int32_t HasSign = 0;         // > 0 once the player has signed in today
+  int32_t LoginDay = 1;       // day of play, 1 on the first day
+  uint32_t LastLoginUtc = 0;  // seconds since 1970 of the last day change (or of creation)
+  int32_t JoinGameCnt = 0;    // games joined today
+  int32_t HasSign = 0;        // > 0 once the player has signed in today
 
   bool operator==(const DailyData&) const = default;
 

@@ -1,17 +1,17 @@
 #include "shell/GameInit.h"
 
+#include "core/AssetManager.h"
+#include "core/SoundCache.h"
+#include "core/SoundTool.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Time.h"
+#include "platform/ui/UIConfig.h"
 #include "shell/ABConfig.h"
 #include "shell/BootTrace.h"
 #include "shell/DailyResetModel.h"
 #include "shell/GameModel.h"
 #include "shell/RmtCfgDef.h"
-#include "core/AssetManager.h"
-#include "core/SoundCache.h"
-#include "core/SoundTool.h"
-#include "platform/ui/UIConfig.h"
 
 void GameInit::Awake() {
   if (_inst && _inst.get() != this) {
@@ -56,11 +56,13 @@ void GameInit::InitSound() {
 
 void GameInit::InitUI() {
   if (setUpUI) setUpUI();
-  AssetManager<eng::AudioClip>::LoadResource("Sound/button_click", std::function<void(std::shared_ptr<eng::AudioClip>)>(
-      [](std::shared_ptr<eng::AudioClip> clip) {
+  AssetManager<eng::AudioClip>::LoadResource(
+      "Sound/button_click",
+      std::function<void(std::shared_ptr<eng::AudioClip>)>([](std::shared_ptr<eng::AudioClip> clip) {
         SoundCache::click = clip;
         eng::UIConfig::buttonSound = [] { SoundCache::Play(SoundCache::click); };
-      }), true);
+      }),
+      true);
   BootTrace::Step("UI set-up");
 }
 

@@ -10,7 +10,8 @@ class GameText {
   // The translation with "{0}" replaced by `arg`.
   static std::string Format(const std::string& text, const std::string& arg);
 
-#define FF_EMPTY_TEXT(name) static const std::string& name() { return _(kEmpty); }
+#define FF_EMPTY_TEXT(name) \
+  static const std::string& name() { return _(kEmpty); }
   FF_EMPTY_TEXT(TIPS_4)
   FF_EMPTY_TEXT(TIPS_5)
   FF_EMPTY_TEXT(TIPS_6)

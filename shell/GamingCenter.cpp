@@ -13,10 +13,7 @@ namespace {
 const bool kStaticsReset = eng::RunStatics::OnShutdown(&GamingCenter::ResetStatics);
 }  // namespace
 
-void GamingCenter::ResetStatics() {
-  _typeGame = GameType::BUS;
-}
-
+void GamingCenter::ResetStatics() { _typeGame = GameType::BUS; }
 
 void GamingCenter::Awake() {
   SingletonMonoBase<GamingCenter>::Awake();

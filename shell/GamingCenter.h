@@ -3,9 +3,9 @@
 // reloads it. The mode entered last is stored and entered again at the next start.
 #include <vector>
 
+#include "core/CamZoomer.h"
 #include "core/SingletonMonoBase.h"
 #include "platform/core/Object.h"
-#include "core/CamZoomer.h"
 #include "shell/GameType.h"
 
 class GamingCenter : public SingletonMonoBase<GamingCenter> {
@@ -39,13 +39,13 @@ class GamingCenter : public SingletonMonoBase<GamingCenter> {
     void (*stop)();   // the bus and the level go
   };
   struct ParkHooks {
-    void (*init)();              // once, when the game is entered
-    bool (*hasVisitors)();       // anyone stored in the park
-    void (*enter)(int from);     // the park opens its screens and the avatar
-    void (*joined)(int from);    // after the camera: the visit is counted and reported
-    void (*leave)(int from);     // before the bus: the visit ends
-    void (*exit)();              // the park closes its screens
-    void (*initGuide)();         // the tutorial, once the first mode is entered
+    void (*init)();            // once, when the game is entered
+    bool (*hasVisitors)();     // anyone stored in the park
+    void (*enter)(int from);   // the park opens its screens and the avatar
+    void (*joined)(int from);  // after the camera: the visit is counted and reported
+    void (*leave)(int from);   // before the bus: the visit ends
+    void (*exit)();            // the park closes its screens
+    void (*initGuide)();       // the tutorial, once the first mode is entered
   };
   static inline BusHooks busHooks{};
   static inline ParkHooks parkHooks{};

@@ -21,15 +21,19 @@ void LangueModel::StartLoading() {
   AssetManager<eng::TextAsset>::LoadResource(
       "Langue/" + code + "_code",
       [code](std::shared_ptr<eng::TextAsset> asset) {
-        if (!asset) eng::Log::Warning("un find langue code text @{}", code);
-        else inst()->LoadCodeText(asset->text());
+        if (!asset)
+          eng::Log::Warning("un find langue code text @{}", code);
+        else
+          inst()->LoadCodeText(asset->text());
       },
       true);
   AssetManager<eng::TextAsset>::LoadResource(
       "Langue/" + code + "_ui",
       [code](std::shared_ptr<eng::TextAsset> asset) {
-        if (!asset) eng::Log::Warning("un find langue ui text @{}", code);
-        else LoadUIText(asset->text());
+        if (!asset)
+          eng::Log::Warning("un find langue ui text @{}", code);
+        else
+          LoadUIText(asset->text());
       },
       true);
 }

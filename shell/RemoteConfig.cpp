@@ -23,14 +23,10 @@ void RemoteConfig::OnFetchComplete() {
       service.Activate();
       if (OnRemoteConfigReady) OnRemoteConfigReady();
       break;
-    case eng::FetchStatus::PENDING:
-      eng::Log::Warning("Latest Fetch call still pending.");
-      break;
+    case eng::FetchStatus::PENDING: eng::Log::Warning("Latest Fetch call still pending."); break;
     case eng::FetchStatus::FAILURE_THROTTLED:
       eng::Log::Warning("Fetch throttled until {}", service.throttledEndTime());
       break;
-    default:
-      eng::Log::Warning("Fetch failed for unknown reason");
-      break;
+    default: eng::Log::Warning("Fetch failed for unknown reason"); break;
   }
 }

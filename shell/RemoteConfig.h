@@ -30,12 +30,18 @@ class RemoteConfig : public SingletonBase<RemoteConfig> {
   std::optional<T> GetRemoteConfigValue(const std::string& key) const {
     auto value = eng::RemoteConfigs::Service().GetValue(key);
     if (!value) return std::nullopt;
-    if constexpr (std::is_same_v<T, std::string>) return value->StringValue();
-    else if constexpr (std::is_same_v<T, int64_t>) return value->LongValue();
-    else if constexpr (std::is_same_v<T, double>) return value->DoubleValue();
-    else if constexpr (std::is_same_v<T, bool>) return value->BooleanValue();
-    else if constexpr (std::is_same_v<T, std::vector<uint8_t>>) return value->ByteArrayValue();
-    else return std::nullopt;
+    if constexpr (std::is_same_v<T, std::string>)
+      return value->StringValue();
+    else if constexpr (std::is_same_v<T, int64_t>)
+      return value->LongValue();
+    else if constexpr (std::is_same_v<T, double>)
+      return value->DoubleValue();
+    else if constexpr (std::is_same_v<T, bool>)
+      return value->BooleanValue();
+    else if constexpr (std::is_same_v<T, std::vector<uint8_t>>)
+      return value->ByteArrayValue();
+    else
+      return std::nullopt;
   }
 
   // Raised after fetched values were activated (nothing in the game listens yet).

@@ -7,9 +7,7 @@ namespace {
 const bool kStaticsReset = eng::RunStatics::OnShutdown(&AsyncABLoader::ResetStatics);
 }  // namespace
 
-void AsyncABLoader::ResetStatics() {
-  _loading.clear();
-}
+void AsyncABLoader::ResetStatics() { _loading.clear(); }
 
 void AsyncABLoader::Load(const std::string& path, OnLoaded onLoaded, bool foceSync) {
   auto [it, fresh] = _loading.try_emplace(path);

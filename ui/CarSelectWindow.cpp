@@ -36,13 +36,15 @@ void CarSelectWindow::OnInit() {
 
 void CarSelectWindow::ShowBus(int idx) {
   _idxCur = idx;
-  if (_uiPanel->comCarHolder && _uiPanel->comCarHolder->ctrlType) _uiPanel->comCarHolder->ctrlType->SetSelectedIndex(idx);
+  if (_uiPanel->comCarHolder && _uiPanel->comCarHolder->ctrlType)
+    _uiPanel->comCarHolder->ctrlType->SetSelectedIndex(idx);
   UpdateCurState();
 }
 
 void CarSelectWindow::UpdateCurState() {
   if (!_uiPanel) return;
-  if (_uiPanel->ctrlState) _uiPanel->ctrlState->SetSelectedIndex(static_cast<int>(BusModel::inst()->FetchState(_idxCur)));
+  if (_uiPanel->ctrlState)
+    _uiPanel->ctrlState->SetSelectedIndex(static_cast<int>(BusModel::inst()->FetchState(_idxCur)));
   if (_uiPanel->btnGetSkin) _uiPanel->btnGetSkin->_idxBus4Unlock = _idxCur;
 }
 

@@ -44,8 +44,10 @@ void CoinBurstFx::Update() {
     c.pos += c.vel * dt;
     c.spin += dt * 9;
     if (c.age < c.life) continue;
-    if (_elapsed < _emitSec) Launch(c);
-    else c.live = false;
+    if (_elapsed < _emitSec)
+      Launch(c);
+    else
+      c.live = false;
   }
 }
 

@@ -5,8 +5,10 @@
 
 FlashTipWindow::FlashTipWindow(const WindowArgs& args) : WindowExtend(typeid(FlashTipWindow)) {
   if (!args.empty()) {
-    if (auto* s = std::any_cast<std::string>(&args[0])) _content = *s;
-    else if (auto* c = std::any_cast<const char*>(&args[0])) _content = *c;
+    if (auto* s = std::any_cast<std::string>(&args[0]))
+      _content = *s;
+    else if (auto* c = std::any_cast<const char*>(&args[0]))
+      _content = *c;
   }
   fitType = FitScreen::FullScreen;
 }
@@ -21,12 +23,14 @@ void FlashTipWindow::OnInit() {
     txt->SetPosition(txt->x(), txt->y() - OcclusionFullWinExtend::FixBottomHeight);  // clear the banner
   }
   if (_uiPanel->tlFadeIn) _uiPanel->tlFadeIn->Play();
-  _keepTimer = eng::UITimers::CallLater(KEEP_IN, [this] { OnFadeOut(); }, this);
+  _keepTimer = eng::UITimers::CallLater(
+      KEEP_IN, [this] { OnFadeOut(); }, this);
 }
 
 void FlashTipWindow::OnFadeOut() {
   if (_uiPanel && _uiPanel->tlFadeOut) _uiPanel->tlFadeOut->Play();
-  _closeTimer = eng::UITimers::CallLater(FADE_OUT_DURATION, [this] { Close(); }, this);
+  _closeTimer = eng::UITimers::CallLater(
+      FADE_OUT_DURATION, [this] { Close(); }, this);
 }
 
 void FlashTipWindow::Dispose() {

@@ -8,12 +8,12 @@
 #include "core/MsgType.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/UIRoot.h"
+#include "services/AdLabor.h"
 #include "shell/GameText.h"
 #include "ui/UIEmojiParticleCom.h"
 #include "ui/UIFadeProxy.h"
 #include "ui/UnitCvtUtil.h"
 #include "ui/WinTopPerfabEffectWrapper.h"
-#include "services/AdLabor.h"
 #include "ui/WindowManager.h"
 
 GamingWindow::GamingWindow(const WindowArgs&) : WindowExtend(typeid(GamingWindow)) {
@@ -61,8 +61,10 @@ void GamingWindow::OnLikeChange(int delta) {
   if (delta == 0 || !bus || !isShowing()) return;
   const eng::Vec3 above = bus->transform()->position() + eng::Vec3(0, 3, 0);
   UILikeCom* like = _uiPanel ? _uiPanel->comLike : nullptr;
-  if (like && like->posFlyIn) UIEmojiParticleCom::Play(above, delta < 0, like->posFlyIn->LocalToGlobal({0, 0}));
-  else UIEmojiParticleCom::Play(above, delta < 0);
+  if (like && like->posFlyIn)
+    UIEmojiParticleCom::Play(above, delta < 0, like->posFlyIn->LocalToGlobal({0, 0}));
+  else
+    UIEmojiParticleCom::Play(above, delta < 0);
 }
 
 // Blue sparks burst over the bus as the auto-pilot takes it.

@@ -7,13 +7,13 @@
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/UITimers.h"
 #include "services/AttributionReport.h"
+#include "services/ThirdInit.h"
 #include "shell/BootTrace.h"
 #include "shell/CodePipeline.h"
 #include "shell/GameModel.h"
 #include "shell/GameText.h"
 #include "shell/GamingCenter.h"
 #include "shell/LangueModel.h"
-#include "services/ThirdInit.h"
 #include "ui/GearsBinder.h"
 #include "ui/UIStacker.h"
 #include "ui/UITool.h"
@@ -39,14 +39,16 @@ void PreloadWindow::OnInit() {
 void PreloadWindow::OnShown() {
   OcclusionFullWinExtend::OnShown();
   _shownFrame = eng::Time::frameCount;
-  _delayTimer = eng::UITimers::CallLater(DELAY_INIT, [this] { OnDelayInit(); }, this);
+  _delayTimer = eng::UITimers::CallLater(
+      DELAY_INIT, [this] { OnDelayInit(); }, this);
 }
 
 // The loads wait until the frame that shows this screen has been drawn, so the player sees it
 // at once; the first frame's long time step would otherwise let the timer fire in that frame.
 void PreloadWindow::OnDelayInit() {
   if (eng::Time::frameCount <= _shownFrame) {
-    _delayTimer = eng::UITimers::CallLater(0, [this] { OnDelayInit(); }, this);  // fires next frame
+    _delayTimer = eng::UITimers::CallLater(
+        0, [this] { OnDelayInit(); }, this);  // fires next frame
     return;
   }
   _delayTimer = 0;
@@ -59,9 +61,8 @@ void PreloadWindow::PreLoadUIPackage() {
   _loadCnt = 0;
   UITool::RemoveAllPackage();
   GearsBinder::BindAll();
-  CodePipeline::Push4Invoke([this] {
-    UITool::LoadUIPackage("Gears", calleeVoid::Of(this, &PreloadWindow::OnLoadComplete), true);
-  });
+  CodePipeline::Push4Invoke(
+      [this] { UITool::LoadUIPackage("Gears", calleeVoid::Of(this, &PreloadWindow::OnLoadComplete), true); });
 }
 
 // Only the first completion starts the scene, so the game scene loads exactly once.
@@ -78,7 +79,8 @@ void PreloadWindow::OnLoadComplete() {
 
 void PreloadWindow::OnSceneLoaded() {
   BootTrace::Step("game scene loaded");
-  _enterTimer = eng::UITimers::CallLater(DELAY_ENTER, [this] { OnEnterGame(); }, this);
+  _enterTimer = eng::UITimers::CallLater(
+      DELAY_ENTER, [this] { OnEnterGame(); }, this);
   const bool firstRun = GameModel::inst()->Is1stInitall();
   ThirdInit::Init(firstRun);
   AttributionReport::Start(firstRun);
@@ -87,11 +89,14 @@ void PreloadWindow::OnSceneLoaded() {
 
 void PreloadWindow::OnEnterGame() {
   _enterTimer = 0;
-  if (GamingCenter::inst) GamingCenter::inst->EnterGame();
-  else eng::Log::Error("@PreloadWindow the game scene holds no GamingCenter");
+  if (GamingCenter::inst)
+    GamingCenter::inst->EnterGame();
+  else
+    eng::Log::Error("@PreloadWindow the game scene holds no GamingCenter");
   OcclusionFullWinExtend::Close();
   // A store that cannot be kept was logged at start-up; the player is told as well.
-  if (!eng::Prefs::Problem().empty()) WinTool::FlashTip(GameText::Format("Progress can't be saved: {0}", eng::Prefs::Problem()));
+  if (!eng::Prefs::Problem().empty())
+    WinTool::FlashTip(GameText::Format("Progress can't be saved: {0}", eng::Prefs::Problem()));
 }
 
 void PreloadWindow::OnMainOpen() { eng::UIRoot::inst().ShowWindow(this); }

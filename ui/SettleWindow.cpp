@@ -2,15 +2,15 @@
 
 #include "bus/BusGameManager.h"
 #include "bus/BusModel.h"
+#include "core/SoundCache.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/UIRoot.h"
 #include "platform/ui/UITimers.h"
 #include "services/AdLabor.h"
 #include "services/ReviewAsker.h"
 #include "shell/CodePipeline.h"
 #include "shell/GamingCenter.h"
 #include "ui/UIZellSettleEffect.h"
-#include "core/SoundCache.h"
-#include "platform/core/Scene.h"
-#include "platform/ui/UIRoot.h"
 
 SettleWindow::SettleWindow(const WindowArgs&) : WindowExtend(typeid(SettleWindow)) {
   useModal = true;
@@ -27,7 +27,8 @@ void SettleWindow::OnInit() {
   const int passed = BusGameManager::gameLv;
   _uiPanel->visible = false;
   if (_uiPanel->ctrlType) _uiPanel->ctrlType->SetSelectedIndex(passed >= 2 && passed <= 17 ? 0 : 1);
-  eng::UITimers::CallLater(0.2f, [this] { OnDelayShow(); }, this);
+  eng::UITimers::CallLater(
+      0.2f, [this] { OnDelayShow(); }, this);
   auto tap = [this](eng::UIObject* o) {
     if (o) o->onClick.Add([this](eng::UIEventContext&) { OnNextClick(); });
   };

@@ -48,7 +48,8 @@ void StaffUnlockWindow::OnInit() {
     _uiPanel->btnPay->onClick.Add([this](eng::UIEventContext&) { OnMoneyUnlockStaff(); });
   }
   if (_uiPanel->btnClose) _uiPanel->btnClose->onClick.Add([this](eng::UIEventContext&) { Close(); });
-  if (_uiPanel->btnGetStaff) _uiPanel->btnGetStaff->OnVideoRwd = [this](bool rewarded) { OnVideoUnlockStaff(rewarded); };
+  if (_uiPanel->btnGetStaff)
+    _uiPanel->btnGetStaff->OnVideoRwd = [this](bool rewarded) { OnVideoUnlockStaff(rewarded); };
 }
 
 void StaffUnlockWindow::OnMoneyUnlockStaff() {

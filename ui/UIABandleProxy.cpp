@@ -23,7 +23,10 @@ void UIABandleProxy::LoadBandle(const std::string& packageName, const UITool::On
   const std::string bundle = Lower(packageName);
   const bool sync = std::find(_lstForceSync.begin(), _lstForceSync.end(), packageName) != _lstForceSync.end();
   const std::string pkName = PackageNameOf(bundle);
-  AsyncABLoader::Load("UI/" + bundle, [onBandleLoaded, pkName](const std::string& path, bool found) {
-    if (found && onBandleLoaded) onBandleLoaded(path, pkName);
-  }, sync);
+  AsyncABLoader::Load(
+      "UI/" + bundle,
+      [onBandleLoaded, pkName](const std::string& path, bool found) {
+        if (found && onBandleLoaded) onBandleLoaded(path, pkName);
+      },
+      sync);
 }

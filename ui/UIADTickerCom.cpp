@@ -13,7 +13,8 @@ void UIADTickerCom::OnConstruct() {
   txtTime = GetChild("txtTime");
   tlFadeOut = GetTransition("tlFadeOut");
   tlFadeIn = GetTransition("tlFadeIn");
-  _timer = eng::UITimers::Add(1, 0, [this] { OnTicker(); }, this);
+  _timer = eng::UITimers::Add(
+      1, 0, [this] { OnTicker(); }, this);
 }
 
 void UIADTickerCom::Dispose() {

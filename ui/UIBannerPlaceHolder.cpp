@@ -28,8 +28,10 @@ void UIBannerPlaceHolder::OnConstruct() {
 
 void UIBannerPlaceHolder::ShowBanner() {
   auto& ads = eng::AdService::inst();
-  if (ads.IsAvaiable(AdSceneName::SCN_BANNER)) ads.ShowBanner(AdSceneName::SCN_BANNER);
-  else ads.Load(AdSceneName::SCN_BANNER);
+  if (ads.IsAvaiable(AdSceneName::SCN_BANNER))
+    ads.ShowBanner(AdSceneName::SCN_BANNER);
+  else
+    ads.Load(AdSceneName::SCN_BANNER);
   if (!_isShowUp) {
     _isShowUp = true;
     UpdateState();

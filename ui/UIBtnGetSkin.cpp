@@ -38,8 +38,10 @@ void UIBtnGetSkin::UpdateState() {
   const bool ready = ads.IsAvaiable(AdSceneName::SCN_VIDEO_UNLOCK);
   if (ctrlState) ctrlState->SetSelectedIndex(ready ? 0 : 1);
   if (tlLoading) {
-    if (ready) tlLoading->Stop(true, false);
-    else if (!tlLoading->playing()) tlLoading->Play({}, 0);
+    if (ready)
+      tlLoading->Stop(true, false);
+    else if (!tlLoading->playing())
+      tlLoading->Play({}, 0);
   }
   if (!ready) ads.Load(AdSceneName::SCN_VIDEO_UNLOCK);
 }

@@ -67,6 +67,8 @@ void UIEmojiParticleCom::Launch(eng::Vec2 at, bool unlike, eng::Vec2 end) {
     _flying = true;
     tlFly2End->Play([this] { Dispose(); });
   };
-  if (tlFadeIn) tlFadeIn->Play(fly);
-  else fly();
+  if (tlFadeIn)
+    tlFadeIn->Play(fly);
+  else
+    fly();
 }

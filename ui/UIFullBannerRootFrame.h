@@ -6,7 +6,9 @@
 class UIFullBannerRootFrame : public eng::UIComponent {
  public:
   static constexpr const char* URL = "ui://Preload/FullBannerRootFrame";
-  static UIFullBannerRootFrame* CreateInstance() { return CreateItem<UIFullBannerRootFrame>("Preload", "FullBannerRootFrame"); }
+  static UIFullBannerRootFrame* CreateInstance() {
+    return CreateItem<UIFullBannerRootFrame>("Preload", "FullBannerRootFrame");
+  }
   UIBannerPlaceHolder* comBannerHolder = nullptr;
   void OnConstruct() override { comBannerHolder = GetChild<UIBannerPlaceHolder>("comBannerHolder"); }
 };

@@ -7,9 +7,12 @@
 
 namespace {
 // The bus reports the share of the road driven through its hook every frame.
-const bool kProgressHooked = (ExpressCar::onProgress = [](float share) {
-  if (UIGameInfoCom::inst) UIGameInfoCom::inst->UpdateProgress(share);
-}, true);
+const bool kProgressHooked = (
+    ExpressCar::onProgress =
+        [](float share) {
+          if (UIGameInfoCom::inst) UIGameInfoCom::inst->UpdateProgress(share);
+        },
+    true);
 }  // namespace
 
 UIGameInfoCom::~UIGameInfoCom() {

@@ -1,14 +1,16 @@
 #pragma once
 // The plain slot gauge as authored ("ParkScene"); the park stage rebinds its item to UIUnlockerCom,
 // so it is only created where that rebinding is not made.
-#include "platform/ui/UIImage.h"
 #include "park/IInvestUI.h"
+#include "platform/ui/UIImage.h"
 #include "ui/UIItem.h"
 
 class UINormalUnlockerCom : public eng::UIComponent, public IInvestUI {
  public:
   static constexpr const char* URL = "ui://ParkScene/NormalUnlockerCom";
-  static UINormalUnlockerCom* CreateInstance() { return CreateItem<UINormalUnlockerCom>("ParkScene", "NormalUnlockerCom"); }
+  static UINormalUnlockerCom* CreateInstance() {
+    return CreateItem<UINormalUnlockerCom>("ParkScene", "NormalUnlockerCom");
+  }
 
   eng::UIImage* imgProgress = nullptr;
   eng::UIObject* lblRemain = nullptr;

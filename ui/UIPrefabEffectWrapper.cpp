@@ -64,7 +64,8 @@ void UIPrefabEffectWrapper::BeginPlay() {
   ShowObject(eng::Instantiate(_objPrefab));
   if (_durSec > 0) {
     eng::UITimers::Remove(_endTimer);
-    _endTimer = eng::UITimers::CallLater(_durSec, [this] { OnPlayEnd(); }, this);
+    _endTimer = eng::UITimers::CallLater(
+        _durSec, [this] { OnPlayEnd(); }, this);
   }
 }
 

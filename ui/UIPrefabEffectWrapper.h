@@ -12,7 +12,9 @@
 class UIPrefabEffectWrapper : public eng::UIComponent {
  public:
   static constexpr const char* URL = "ui://Gears/PrefabEffectWrapper";
-  static UIPrefabEffectWrapper* CreateInstance() { return CreateItem<UIPrefabEffectWrapper>("Gears", "PrefabEffectWrapper"); }
+  static UIPrefabEffectWrapper* CreateInstance() {
+    return CreateItem<UIPrefabEffectWrapper>("Gears", "PrefabEffectWrapper");
+  }
 
   eng::UIShape* gpHolder = nullptr;
   std::function<void()> calleeComplete;

@@ -9,9 +9,12 @@
 
 namespace {
 // Bus mode hides the button through its hook when the bus reaches the end.
-const bool kEndHooked = (BusGameManager::onBusEnded = [] {
-  if (UIRestartBtn::inst) UIRestartBtn::inst->Hide();
-}, true);
+const bool kEndHooked = (
+    BusGameManager::onBusEnded =
+        [] {
+          if (UIRestartBtn::inst) UIRestartBtn::inst->Hide();
+        },
+    true);
 }  // namespace
 
 UIRestartBtn::~UIRestartBtn() {
@@ -27,7 +30,8 @@ void UIRestartBtn::OnConstruct() {
     c.StopPropagation();
     OnRestartClick();
   });
-  _delayTimer = eng::UITimers::CallLater(3.0f, [this] { OnDelayEnable(); }, this);
+  _delayTimer = eng::UITimers::CallLater(
+      3.0f, [this] { OnDelayEnable(); }, this);
 }
 
 void UIRestartBtn::Dispose() {

@@ -11,9 +11,12 @@
 
 namespace {
 // Bus mode tells the offer through its hook that the revived bus is back.
-const bool kReviveHooked = (BusGameManager::onBusRevived = [] {
-  if (UIReviveCom::inst) UIReviveCom::inst->OnBusRevive();
-}, true);
+const bool kReviveHooked = (
+    BusGameManager::onBusRevived =
+        [] {
+          if (UIReviveCom::inst) UIReviveCom::inst->OnBusRevive();
+        },
+    true);
 }  // namespace
 
 UIReviveCom::~UIReviveCom() {
@@ -62,7 +65,8 @@ void UIReviveCom::UpdateShowState(bool show) {
   }
   if (tlShowUp) tlShowUp->Play();
   if (imgTiming) imgTiming->SetFillAmount(1);
-  _timeOut = eng::UITimers::CallLater(TIME_OUT, [this] { UpdateShowState(false); }, this);
+  _timeOut = eng::UITimers::CallLater(
+      TIME_OUT, [this] { UpdateShowState(false); }, this);
   AnalysticsUtil::CollectReviveAd(BusGameManager::gameLv, 0);
 }
 

@@ -10,7 +10,8 @@ void UISceneLoadingCom::OnConstruct() {
   imgProgress = GetChild<eng::UIImage>("imgProgress");
   _fullWidth = width();
   if (imgProgress) imgProgress->SetSize(0, imgProgress->height());
-  _frameTimer = eng::UITimers::Add(0, 0, [this] { UpdateBar(); }, this);
+  _frameTimer = eng::UITimers::Add(
+      0, 0, [this] { UpdateBar(); }, this);
 }
 
 void UISceneLoadingCom::Dispose() {

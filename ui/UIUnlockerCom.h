@@ -1,8 +1,8 @@
 #pragma once
 // The unlock gauge of a locked slot ("ParkScene"): what is still missing, and a bar of the paid
 // share. Every slot gauge of the park is one of these (the stage rebinds the unlocker items).
-#include "platform/ui/UIImage.h"
 #include "park/IInvestUI.h"
+#include "platform/ui/UIImage.h"
 #include "ui/UIItem.h"
 
 class UIUnlockerCom : public eng::UIComponent, public IInvestUI {

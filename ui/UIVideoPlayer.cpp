@@ -12,9 +12,7 @@ namespace {
 const bool kStaticsReset = eng::RunStatics::OnShutdown(&UIVideoPlayer::ResetStatics);
 }  // namespace
 
-void UIVideoPlayer::ResetStatics() {
-  _opened = 0;
-}
+void UIVideoPlayer::ResetStatics() { _opened = 0; }
 
 UIVideoPlayer::~UIVideoPlayer() {
   if (_target) eng::Draw2D::UnloadImage(_target);

@@ -24,7 +24,8 @@ bool UIVideoPlayerWrapper::Play(const std::string& address, eng::UIObject* holde
   _loader->KeepSizeOf(this);
   _loader->SetURL(_player.textureName());
   _player.Play();
-  _timer = eng::UITimers::Add(0, 0, [this] { _player.Advance(eng::Time::unscaledDeltaTime); }, this);
+  _timer = eng::UITimers::Add(
+      0, 0, [this] { _player.Advance(eng::Time::unscaledDeltaTime); }, this);
   return true;
 }
 

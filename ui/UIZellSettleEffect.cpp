@@ -42,16 +42,21 @@ UIZellSettleEffect* UIZellSettleEffect::FetchInst() {
   return fx;
 }
 
-void UIZellSettleEffect::Play(eng::Vec2 pos, eng::UIComponent* holder, float dur, int idx, const eng::GameObject* effect) {
+void UIZellSettleEffect::Play(eng::Vec2 pos, eng::UIComponent* holder, float dur, int idx,
+                              const eng::GameObject* effect) {
   if (!objCustomMoney) objCustomMoney = eng::Templates::Load(MONEY_PATH);
   if (!holder) {
     holder = &eng::UIRoot::inst();
     pos = holder->GlobalToLocal(pos);
   }
-  if (idx == -1) holder->AddChild(this);
-  else holder->AddChildAt(this, idx);
+  if (idx == -1)
+    holder->AddChild(this);
+  else
+    holder->AddChildAt(this, idx);
   SetXY(pos);
-  if (wrpPfbEft) wrpPfbEft->Play(effect ? effect : objCustomMoney, [this] { OnPlayEnd(); }, dur, {1, 1}, true);
+  if (wrpPfbEft)
+    wrpPfbEft->Play(
+        effect ? effect : objCustomMoney, [this] { OnPlayEnd(); }, dur, {1, 1}, true);
 }
 
 void UIZellSettleEffect::Recycle(UIZellSettleEffect* effect) {

@@ -10,14 +10,16 @@
 
 VListFinger::~VListFinger() {
   if (_timer) eng::UITimers::Remove(_timer);
-  if (eng::UIComponent* list = _list.get(); list && !list->isDisposed() && _touchHandler) list->onTouchBegin.Remove(_touchHandler);
+  if (eng::UIComponent* list = _list.get(); list && !list->isDisposed() && _touchHandler)
+    list->onTouchBegin.Remove(_touchHandler);
 }
 
 void VListFinger::InitGesture(eng::UIComponent* list) {
   _list = list;
   if (!list) return;
   _touchHandler = list->onTouchBegin.Add([this](eng::UIEventContext& c) { OnDown(c.position); });
-  _timer = eng::UITimers::Add(0, 0, [this] { OnFrame(); }, this);
+  _timer = eng::UITimers::Add(
+      0, 0, [this] { OnFrame(); }, this);
 }
 
 void VListFinger::Enable(bool enable) {

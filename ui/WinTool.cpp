@@ -29,23 +29,26 @@ void WinTool::RegisterWindows() {
     auto* video = new UIVideoPlayerWrapper;
     screen->AddChild(video);
     if (!video->Play(UIVideoPlayerWrapper::AD_CLIP)) return video->Dispose();
-    const float h = area.height, w = h * static_cast<float>(video->player().width()) / static_cast<float>(video->player().height());
+    const float h = area.height,
+                w = h * static_cast<float>(video->player().width()) / static_cast<float>(video->player().height());
     video->SetSize(w, h);
     video->SetPosition(area.x + (area.width - w) / 2, area.y);
   };
-  InitWindowPackage(BinderOf<PreloadBinder>(), "Preload",
-                    {Window(WindowId::FULL_ROOT, SkinOf<UIFullBannerRootFrame>(), WindowOf<FullBannerRootWindow>(), false),
-                     Window(WindowId::PRELOAD, SkinOf<UIPreloadFrame>(), WindowOf<PreloadWindow>(), false)});
+  InitWindowPackage(
+      BinderOf<PreloadBinder>(), "Preload",
+      {Window(WindowId::FULL_ROOT, SkinOf<UIFullBannerRootFrame>(), WindowOf<FullBannerRootWindow>(), false),
+       Window(WindowId::PRELOAD, SkinOf<UIPreloadFrame>(), WindowOf<PreloadWindow>(), false)});
   InitWindowPackage(BinderOf<GearsBinder>(), "Gears",
                     {Window(WindowId::FLASH_TIP, SkinOf<UIFlashTipFrame>(), WindowOf<FlashTipWindow>(), false)});
-  InitWindowPackage(BinderOf<GameBinder>(), "Game",
-                    {Window(WindowId::MAIN, SkinOf<UIGamingFrame>(), WindowOf<GamingWindow>(), false),
-                     Window(WindowId::SETTLE, SkinOf<UISettleFrame>(), WindowOf<SettleWindow>(), false),
-                     Window(WindowId::BUS_SELECT, SkinOf<UICarSelectFrame>(), WindowOf<CarSelectWindow>(), false),
-                     Window(WindowId::STAFF_UNLOCK, SkinOf<UIUnlockStaffFrame>(), WindowOf<StaffUnlockWindow>(), false),
-                     Window(WindowId::MORE_TOURIST_ASK, SkinOf<UIJoinBusAskFrame>(), WindowOf<JoinBusAskWindow>(), false),
-                     Window(WindowId::IDLE_MAIN, SkinOf<UIIdleMainFrame>(), WindowOf<IdleMainWindow>(), false),
-                     Window(WindowId::FAIL, SkinOf<UIFailFrame>(), WindowOf<FailWindow>(), false)});
+  InitWindowPackage(
+      BinderOf<GameBinder>(), "Game",
+      {Window(WindowId::MAIN, SkinOf<UIGamingFrame>(), WindowOf<GamingWindow>(), false),
+       Window(WindowId::SETTLE, SkinOf<UISettleFrame>(), WindowOf<SettleWindow>(), false),
+       Window(WindowId::BUS_SELECT, SkinOf<UICarSelectFrame>(), WindowOf<CarSelectWindow>(), false),
+       Window(WindowId::STAFF_UNLOCK, SkinOf<UIUnlockStaffFrame>(), WindowOf<StaffUnlockWindow>(), false),
+       Window(WindowId::MORE_TOURIST_ASK, SkinOf<UIJoinBusAskFrame>(), WindowOf<JoinBusAskWindow>(), false),
+       Window(WindowId::IDLE_MAIN, SkinOf<UIIdleMainFrame>(), WindowOf<IdleMainWindow>(), false),
+       Window(WindowId::FAIL, SkinOf<UIFailFrame>(), WindowOf<FailWindow>(), false)});
 }
 
 void WinTool::InitWindowPackage(const BinderType& binderType, const std::string& packageName,

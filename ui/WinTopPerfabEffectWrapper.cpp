@@ -5,7 +5,8 @@
 #include "ui/UITool.h"
 
 UIPrefabEffectWrapper* WinTopPerfabEffectWrapper::Play(eng::UIComponent* win, eng::Vec2 posGlobal,
-                                                       const eng::GameObject* objPrefab, float durSec, eng::Color color) {
+                                                       const eng::GameObject* objPrefab, float durSec,
+                                                       eng::Color color) {
   if (!win || !objPrefab) return nullptr;
   if (!UITool::HasLoaded("Gears")) UITool::LoadUIPackage("Gears", true);
   UIPrefabEffectWrapper* fx = UIPrefabEffectWrapper::CreateInstance();

@@ -67,12 +67,8 @@ void WindowExtend::OnInit() {
       KeepSizeOf(&root);
       if (contentPane()) contentPane()->KeepSizeOf(&root);
       break;
-    case FitScreen::Center:
-      KeepCentredOn(&root);
-      break;
-    default:
-      Log::Warning("@WindowExtend unhandle fitType {}", FitScreenName(fitType));
-      break;
+    case FitScreen::Center: KeepCentredOn(&root); break;
+    default: Log::Warning("@WindowExtend unhandle fitType {}", FitScreenName(fitType)); break;
   }
   if (useModal && !modalLayer) CreateModalLayer();
   if (frame()) {
@@ -116,7 +112,10 @@ void WindowExtend::OnUpdate() {
 }
 
 void WindowExtend::DoShowAnimation() {
-  { UIEventContext c; onOpened.Call(c); }
+  {
+    UIEventContext c;
+    onOpened.Call(c);
+  }
   if (calleeWindowOpen) calleeWindowOpen();
   if (playAudio && !openAudio.empty() && playSound) playSound(openAudio);
   if (fadeInType == FadeInType::None) {
@@ -129,7 +128,8 @@ void WindowExtend::DoShowAnimation() {
   _alphaTweener->SetEase(Ease::OutQuart);
   if (pane) pane->touchable = false;
   UITimers::Remove(_fadeInTimer);
-  _fadeInTimer = UITimers::CallLater(fadeOutDuration, [this] { FadeInComplete(); }, this);
+  _fadeInTimer = UITimers::CallLater(
+      fadeOutDuration, [this] { FadeInComplete(); }, this);
   if (!pane) return;
   const Vec2 r = UIRoot::inst().size();
   Vec2 from{0}, to{0};
@@ -170,7 +170,8 @@ void WindowExtend::DoHideAnimation() {
   _alphaTweener->SetEase(Ease::InQuart);
   if (pane) pane->touchable = false;
   UITimers::Remove(_fadeOutTimer);
-  _fadeOutTimer = UITimers::CallLater(fadeOutDuration, [this] { FadeOutComplete(); }, this);
+  _fadeOutTimer = UITimers::CallLater(
+      fadeOutDuration, [this] { FadeOutComplete(); }, this);
   if (!pane) return;
   const Vec2 r = UIRoot::inst().size();
   Vec2 to{0};
@@ -212,7 +213,10 @@ void WindowExtend::OnHide() {
   }
   ReleaseModalLayer();
   ReleaseAnimations();
-  { UIEventContext c; onClosed.Call(c); }
+  {
+    UIEventContext c;
+    onClosed.Call(c);
+  }
   if (calleeWindowClose) calleeWindowClose();
   if (!onlyHideWhenClose) UIRoot::inst().HideWindowImmediately(this, true);
 }
@@ -274,7 +278,8 @@ void WindowExtend::StandScaleFadeOut() {
   pane->SetPivot(0.5f, 0.5f);
   UITween::Scale(pane, {0, 0}, 0.33f)->SetEase(Ease::InBack);
   UITimers::Remove(_standFadeTimer);
-  _standFadeTimer = UITimers::CallLater(0.4f, [this] { OnStandFadeOut(""); }, this);
+  _standFadeTimer = UITimers::CallLater(
+      0.4f, [this] { OnStandFadeOut(""); }, this);
 }
 
 void WindowExtend::Dispose() {

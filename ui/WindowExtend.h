@@ -44,7 +44,7 @@ class WindowExtend : public eng::UIWindow {
 
   static inline float fadeInDuration = 0.5f;
   static inline float fadeOutDuration = 0.3f;
-  static inline std::string openAudio;   // sound resource paths; empty = silent
+  static inline std::string openAudio;  // sound resource paths; empty = silent
   static inline std::string closeAudio;
   static inline std::function<void()> calleeWindowOpen;
   static inline std::function<void()> calleeWindowClose;

@@ -9,9 +9,10 @@
 
 #include "core/Screens.h"
 
-namespace eng { class UIComponent; }
+namespace eng {
+class UIComponent;
+}
 class WindowExtend;
-
 
 struct BinderType {
   std::string name;
@@ -27,11 +28,17 @@ struct WindowType {
 };
 
 template <class B>
-BinderType BinderOf() { return {typeid(B).name(), [] { B::BindAll(); }}; }
+BinderType BinderOf() {
+  return {typeid(B).name(), [] { B::BindAll(); }};
+}
 template <class S>
-SkinType SkinOf() { return {typeid(S).name(), []() -> eng::UIComponent* { return S::CreateInstance(); }}; }
+SkinType SkinOf() {
+  return {typeid(S).name(), []() -> eng::UIComponent* { return S::CreateInstance(); }};
+}
 template <class W>
-WindowType WindowOf() { return {typeid(W), [](const WindowArgs& a) -> WindowExtend* { return new W(a); }}; }
+WindowType WindowOf() {
+  return {typeid(W), [](const WindowArgs& a) -> WindowExtend* { return new W(a); }};
+}
 
 struct WindowInfo {
   WindowId windowId = WindowId::FULL_ROOT;

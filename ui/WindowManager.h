@@ -20,7 +20,9 @@ class WindowManager {
   static WindowExtend* GetWindow(const std::string& uuid);
   static WindowExtend* GetWindow(WindowId windowId);
   template <class W>
-  static W* GetWindow(WindowId windowId) { return dynamic_cast<W*>(GetWindow(windowId)); }
+  static W* GetWindow(WindowId windowId) {
+    return dynamic_cast<W*>(GetWindow(windowId));
+  }
   static std::vector<std::string> GetWindows(WindowId windowId);
   static bool HasWindowInStage();
   static bool IsOpened(WindowId id);

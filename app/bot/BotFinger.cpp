@@ -27,7 +27,8 @@ void Up(int finger, eng::Vec2 at) {
 }
 
 void KeyEvent(eng::Key key, bool down) {
-  if (!Divert(down ? eng::InputEvent::KeyDown : eng::InputEvent::KeyUp, static_cast<int>(key), {})) eng::Input::KeyEvent(key, down);
+  if (!Divert(down ? eng::InputEvent::KeyDown : eng::InputEvent::KeyUp, static_cast<int>(key), {}))
+    eng::Input::KeyEvent(key, down);
 }
 
 void DivertTo(eng::InputListener* listener) { diverted = listener; }

@@ -80,18 +80,24 @@ bool BusAutoDriver::HoldingIsSafe() {
     float d = car->distance(), speed = car->curSpeed();
     RouteInfo info;
     for (float tau = step; tau <= horizon; tau += step) {
-      if (brakeAfterStep && tau > step) speed = std::max(speed - car->acceleration() * step, 0.f);
-      else speed = std::min(speed + car->acceleration() * step, car->topSpeed());
+      if (brakeAfterStep && tau > step)
+        speed = std::max(speed - car->acceleration() * step, 0.f);
+      else
+        speed = std::min(speed + car->acceleration() * step, car->topSpeed());
       d += speed * step;
       road->GetRouteInfo(d, info);
-      const eng::Vec3 fwd = glm::length(info.facing) > 0.05f ? glm::normalize(info.facing) : car->transform()->forward();
+      const eng::Vec3 fwd =
+          glm::length(info.facing) > 0.05f ? glm::normalize(info.facing) : car->transform()->forward();
       const eng::Vec3 right(fwd.z, 0, -fwd.x);
       for (int i = 0; i < count; ++i) {
         const Other& o = others[i];
         const eng::Vec3 at = o.pos + o.vel * tau - info.position;
-        const float alongFwd = std::fabs(glm::dot(o.fwd, fwd)) * o.half.y + std::fabs(glm::dot(o.right, fwd)) * o.half.x;
-        const float alongRight = std::fabs(glm::dot(o.fwd, right)) * o.half.y + std::fabs(glm::dot(o.right, right)) * o.half.x;
-        if (std::fabs(glm::dot(at, fwd)) < bus.y + alongFwd + 1.0f && std::fabs(glm::dot(at, right)) < bus.x + alongRight + 0.4f)
+        const float alongFwd =
+            std::fabs(glm::dot(o.fwd, fwd)) * o.half.y + std::fabs(glm::dot(o.right, fwd)) * o.half.x;
+        const float alongRight =
+            std::fabs(glm::dot(o.fwd, right)) * o.half.y + std::fabs(glm::dot(o.right, right)) * o.half.x;
+        if (std::fabs(glm::dot(at, fwd)) < bus.y + alongFwd + 1.0f &&
+            std::fabs(glm::dot(at, right)) < bus.x + alongRight + 0.4f)
           return true;
       }
       if (brakeAfterStep && speed <= 0) break;
@@ -100,7 +106,6 @@ bool BusAutoDriver::HoldingIsSafe() {
   };
   return !meets(true) || !meets(false);
 }
-
 
 // Each station's place along the road, from the nearest road point one unit apart.
 void BusAutoDriver::FindStations(PathRoute* road) {

@@ -7,17 +7,17 @@
 #include <cstdio>
 #include <string>
 
+#include "app/bot/BusAutoDriver.h"
 #include "app/bot/ParkBot.h"
 #include "app/bot/UITapper.h"
-#include "app/bot/BusAutoDriver.h"
 
 class AdScreen;
 
 class GameBot {
  public:
   struct Settings {
-    float parkStay = 90;  // seconds of game time in the park before heading for the bus stop
-    int lastLevel = 0;    // > 0: stop once this level has settled
+    float parkStay = 90;      // seconds of game time in the park before heading for the bus stop
+    int lastLevel = 0;        // > 0: stop once this level has settled
     std::FILE* out = stdout;  // where the lines go; null for none
   };
 
@@ -41,7 +41,7 @@ class GameBot {
   UITapper _tap;
   BusAutoDriver _driver;
   ParkBot _park;
-  int _levelBuilt = 0;     // level number of the bus level under way, 0 in the park
+  int _levelBuilt = 0;  // level number of the bus level under way, 0 in the park
   float _levelSeconds = 0;
   int _levelsPassed = 0;
   int _levelsFailed = 0;

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <unordered_set>
 
-#include "bus/Bus.h"
 #include "app/bot/BusAutoDriver.h"
+#include "bus/Bus.h"
 #include "bus/BusGameManager.h"
 #include "bus/ExpressCar.h"
 #include "bus/PassengerMover.h"
@@ -52,7 +52,8 @@ int SharedSeats(std::vector<int>& seats) {
   if (n == 0) return 0;
   seats.clear();
   for (auto& p : PassengerMover::allPassengers())
-    if (p && (p->state() == PassengerState::ABOARD || p->state() == PassengerState::SIT)) seats.push_back(p->idxSit() % n);
+    if (p && (p->state() == PassengerState::ABOARD || p->state() == PassengerState::SIT))
+      seats.push_back(p->idxSit() % n);
   std::sort(seats.begin(), seats.end());
   int shared = 0;
   for (size_t i = 0; i < seats.size(); ++i)
@@ -66,8 +67,8 @@ std::string LevelPlaythroughResult::Line() const {
   char buf[192];
   std::snprintf(buf, sizeof buf, "level %d: %s, crashes %d, boarded %d, delivered %d%s%s%s, %.1f s", level,
                 reachedEnd ? "reached the end" : "did not reach the end", crashes, boarded, delivered,
-                sharedSeats ? ", seats shared" : "",
-                failed ? " (failed: nobody aboard)" : "", settled ? ", settled" : "", static_cast<double>(seconds));
+                sharedSeats ? ", seats shared" : "", failed ? " (failed: nobody aboard)" : "",
+                settled ? ", settled" : "", static_cast<double>(seconds));
   return buf;
 }
 
@@ -101,16 +102,19 @@ LevelPlaythroughResult LevelPlaythrough::Play(int level, float maxSeconds) {
     if (crashed && !wasCrashed) ++r.crashes;
     wasCrashed = crashed;
     for (auto& p : PassengerMover::allPassengers())
-      if (p && (p->state() == PassengerState::ABOARD || p->state() == PassengerState::SIT)) boarded.insert(uint64_t{p->handle().index} << 32 | p->handle().generation);
+      if (p && (p->state() == PassengerState::ABOARD || p->state() == PassengerState::SIT))
+        boarded.insert(uint64_t{p->handle().index} << 32 | p->handle().generation);
     r.sharedSeats = std::max(r.sharedSeats, SharedSeats(seats));
   }
   driver.Reset();
   // The passengers walk off through the toll gate; the level settles when the bus is empty.
   std::unordered_set<uint64_t> off;
   const float arrived = eng::Time::time;
-  while (finished && !r.failed && !WindowManager::IsOpened(WindowId::SETTLE) && eng::Time::time - arrived < SETTLE_WAIT) {
+  while (finished && !r.failed && !WindowManager::IsOpened(WindowId::SETTLE) &&
+         eng::Time::time - arrived < SETTLE_WAIT) {
     for (auto& p : PassengerMover::allPassengers())
-      if (p && p->state() == PassengerState::UNBOARD) off.insert(uint64_t{p->handle().index} << 32 | p->handle().generation);
+      if (p && p->state() == PassengerState::UNBOARD)
+        off.insert(uint64_t{p->handle().index} << 32 | p->handle().generation);
     eng::Engine::Tick();
   }
   r.settled = WindowManager::IsOpened(WindowId::SETTLE);
@@ -126,7 +130,8 @@ LevelPlaythroughResult LevelPlaythrough::Play(int level, float maxSeconds) {
 bool LevelPlaythrough::ParseRange(const std::string& text, int& first, int& last) {
   int a = 0, b = 0;
   char tail = 0;
-  if (std::sscanf(text.c_str(), "%d-%d%c", &a, &b, &tail) == 2 || (std::sscanf(text.c_str(), "%d%c", &a, &tail) == 1 && (b = a))) {
+  if (std::sscanf(text.c_str(), "%d-%d%c", &a, &b, &tail) == 2 ||
+      (std::sscanf(text.c_str(), "%d%c", &a, &tail) == 1 && (b = a))) {
     if (a < 1 || b < a) return false;
     first = a;
     last = b;

@@ -9,12 +9,12 @@ struct LevelPlaythroughResult {
   int level = 0;
   bool reachedEnd = false;
   int crashes = 0;
-  int boarded = 0;    // passengers that got on at a station
-  int delivered = 0;  // passengers that got off at the finish and walked to the toll gate
-  int sharedSeats = 0;  // the most passengers at any moment sitting on a seat someone else sits on
+  int boarded = 0;       // passengers that got on at a station
+  int delivered = 0;     // passengers that got off at the finish and walked to the toll gate
+  int sharedSeats = 0;   // the most passengers at any moment sitting on a seat someone else sits on
   bool settled = false;  // the toll gate settled the level (the settle screen opened)
-  bool failed = false;  // the finish raised GAME_FAIL (nobody aboard)
-  float seconds = 0;  // game time from the start of the run
+  bool failed = false;   // the finish raised GAME_FAIL (nobody aboard)
+  float seconds = 0;     // game time from the start of the run
   std::string Line() const;
 };
 

@@ -44,11 +44,11 @@ constexpr float kArrived = 0.6f;         // close enough to a corner of the path
 constexpr float kSitAtGateFor = 20.f;    // seconds at the gate while visitors wait outside
 constexpr float kWaitAtUnlocker = 12.f;  // seconds standing on an unlocker at most
 constexpr float kStuckAfter = 2.f;       // seconds walking without getting anywhere
-constexpr float kSidestepFor = 1.f;     // seconds stepping sideways out of a wedge
+constexpr float kSidestepFor = 1.f;      // seconds stepping sideways out of a wedge
 constexpr float kBanFor = 20.f;          // seconds a goal it could not reach is left alone
 constexpr float kBackKeyAfter = 3.f;     // seconds a window may ignore its buttons
-constexpr float kOnHubFor = 1.f;        // seconds standing on a hub before stepping off
-constexpr float kStepOffHubFor = 3.f;   // seconds before walking onto that hub again
+constexpr float kOnHubFor = 1.f;         // seconds standing on a hub before stepping off
+constexpr float kStepOffHubFor = 3.f;    // seconds before walking onto that hub again
 constexpr int kHubWorthIt = 4;           // notes that make a hub worth the walk while money is at hand
 
 eng::Vec3 PlayerPos() { return ParkPlayer::inst->transform()->position(); }
@@ -117,8 +117,10 @@ std::string ParkBot::EndStay() {
 ParkBot::~ParkBot() { MsgType::MONEY_CHANGE -= calleeInt2Void::Of(this, &ParkBot::OnMoneyChange); }
 
 void ParkBot::OnMoneyChange(int delta) {
-  if (delta > 0) _stayCollected += delta;
-  else _stayInvested -= delta;
+  if (delta > 0)
+    _stayCollected += delta;
+  else
+    _stayInvested -= delta;
 }
 
 // Called by the game bot when the mode switched to the bus while a stay was under way.
@@ -145,8 +147,10 @@ bool ParkBot::AnswerWindows(UITapper& tap) {
       _windowTime = 0;
     }
     if (_windowTime > kBackKeyAfter) return PressBack(), true;
-    if (BusParkModel::inst()->money() >= staff->cost()) tap.Tap(panel->btnPay);
-    else tap.Tap(panel->btnClose);
+    if (BusParkModel::inst()->money() >= staff->cost())
+      tap.Tap(panel->btnPay);
+    else
+      tap.Tap(panel->btnClose);
     return true;
   }
   if (auto* ask = TopWindow<JoinBusAskWindow>(WindowId::MORE_TOURIST_ASK)) {
@@ -299,7 +303,9 @@ eng::Vec3 ParkBot::AroundStaffSpots(eng::Vec3 dir) const {
   const eng::Vec3 me = PlayerPos();
   for (const auto& slot : SlotBase::allSlots()) {
     eng::GameObject* spot = slot ? slot->objUnlocker() : nullptr;
-    if (!spot || spot == _target.get() || !spot->activeInHierarchy() || !spot->GetComponentInChildren<StaffUnlockProbe>()) continue;
+    if (!spot || spot == _target.get() || !spot->activeInHierarchy() ||
+        !spot->GetComponentInChildren<StaffUnlockProbe>())
+      continue;
     eng::Vec3 to = spot->transform()->position() - me;
     to.y = 0;
     const float d = glm::length(to);
@@ -389,7 +395,8 @@ void ParkBot::Steer(const eng::Vec3& dir) {
 
 // A thumb goes down where no widget is: a touch that starts on the UI does not move the stick.
 eng::Vec2 ParkBot::FreeGround() {
-  static constexpr eng::Vec2 kRests[] = {{0.5f, 0.3f}, {0.5f, 0.2f}, {0.3f, 0.25f}, {0.7f, 0.25f}, {0.5f, 0.45f}, {0.25f, 0.5f}, {0.75f, 0.5f}};
+  static constexpr eng::Vec2 kRests[] = {{0.5f, 0.3f},  {0.5f, 0.2f},  {0.3f, 0.25f}, {0.7f, 0.25f},
+                                         {0.5f, 0.45f}, {0.25f, 0.5f}, {0.75f, 0.5f}};
   const eng::Vec2 screen{float(eng::Screen::width), float(eng::Screen::height)};
   if (!eng::UIRoot::exists()) return kRests[0] * screen;
   eng::UIRoot& root = eng::UIRoot::inst();
@@ -401,9 +408,7 @@ eng::Vec2 ParkBot::FreeGround() {
   return kRests[0] * screen;
 }
 
-void ParkBot::PressBack() {
-  BotFinger::KeyEvent(eng::Key::Escape, !eng::Input::GetKey(eng::Key::Escape));
-}
+void ParkBot::PressBack() { BotFinger::KeyEvent(eng::Key::Escape, !eng::Input::GetKey(eng::Key::Escape)); }
 
 void ParkBot::LiftFinger() {
   if (!_fingerDown) return;

@@ -71,7 +71,7 @@ class ParkBot {
   bool _detoured = false;  // the last step went round a staff spot
   eng::Vec3 _lastProgressPos{0};
   float _stuckFor = 0;
-  eng::Vec3 _lastDir{0, 0, 1};     // where the last step of a walk went
+  eng::Vec3 _lastDir{0, 0, 1};  // where the last step of a walk went
   eng::Vec3 _sidestepDir{0};
   float _sidestepLeft = 0;
   int _sidesteps = 0;

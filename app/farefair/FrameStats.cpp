@@ -92,9 +92,12 @@ void FrameStats::Print() const {
   const long allocs = _steady.sum + _saving.sum;
   std::printf("stats: main-thread allocations per frame: mean %.2f, max %ld (frame %ld), frames allocating %ld\n",
               double(allocs) / double(_frames), std::max(_steady.max, _saving.max),
-              _steady.max >= _saving.max ? _steady.maxFrame : _saving.maxFrame, _steady.allocating + _saving.allocating);
-  std::printf("stats: frames that save or make an analytics event: %ld, allocating %ld, max %ld; the other frames allocating %ld, max %ld (frame %ld)\n",
-              _saving.frames, _saving.allocating, _saving.max, _steady.allocating, _steady.max, _steady.maxFrame);
+              _steady.max >= _saving.max ? _steady.maxFrame : _saving.maxFrame,
+              _steady.allocating + _saving.allocating);
+  std::printf(
+      "stats: frames that save or make an analytics event: %ld, allocating %ld, max %ld; the other frames allocating "
+      "%ld, max %ld (frame %ld)\n",
+      _saving.frames, _saving.allocating, _saving.max, _steady.allocating, _steady.max, _steady.maxFrame);
   rusage ru{};
   getrusage(RUSAGE_SELF, &ru);
   std::printf("stats: peak resident memory %.1f MB\n", double(ru.ru_maxrss) / 1024.0);

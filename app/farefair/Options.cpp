@@ -51,12 +51,14 @@ CLI::Validator OneOf(const std::vector<std::string>& values, const std::string& 
 // Every option and the field it fills. A value may follow as the next word or after '='.
 void AddOptions(CLI::App& app, Options& o, long long& seed) {
   app.add_flag("--headless", o.headless, "render offscreen (no window), on the virtual clock");
-  app.add_flag("--no-draw", o.noDraw, "with --headless: draw nothing and start no GL (unless --screenshot), for fast runs");
+  app.add_flag("--no-draw", o.noDraw,
+               "with --headless: draw nothing and start no GL (unless --screenshot), for fast runs");
   app.add_flag("--no-physics", o.noPhysics,
                "with --headless: simulate no physics (nothing collides, no trigger fires), for runs\n"
                "whose logic needs none");
   app.add_option("--frames", o.frames, "run N frames and exit")
-      ->type_name("N")->check(WholeNumber(0, INT32_MAX, "a whole number"));
+      ->type_name("N")
+      ->check(WholeNumber(0, INT32_MAX, "a whole number"));
   app.add_flag("--autoplay", o.autoplay,
                "a bot plays the whole game through its screens: drives each bus\n"
                "level, declines the settle offer, walks the park avatar to the money,\n"
@@ -64,26 +66,36 @@ void AddOptions(CLI::App& app, Options& o, long long& seed) {
   app.add_option("--levels", o.levels, "with --autoplay: play levels A to B (through their real endings), then exit")
       ->type_name("A-B");
   app.add_option("--park-stay", o.parkStay, "with --autoplay: leave the park for the bus after S seconds (default 90)")
-      ->type_name("S")->check(WholeNumber(0, 86400, "seconds from 0"));
+      ->type_name("S")
+      ->check(WholeNumber(0, 86400, "seconds from 0"));
   app.add_option("--level", o.level, "play bus level N next (it becomes the stored current level)")
-      ->type_name("N")->check(WholeNumber(1, 100000, "a level number from 1"));
-  app.add_option("--seed", seed, "seed the random service")->type_name("S")->check(WholeNumber(INT64_MIN, INT64_MAX, "a whole number"));
+      ->type_name("N")
+      ->check(WholeNumber(1, 100000, "a level number from 1"));
+  app.add_option("--seed", seed, "seed the random service")
+      ->type_name("S")
+      ->check(WholeNumber(INT64_MIN, INT64_MAX, "a whole number"));
   app.add_option("--screenshot", o.screenshot, "write the last frame as a PNG")->type_name("FILE");
-  app.add_option("--mix-wav", o.mixWav, "with --headless: write what the run sounded like as a WAV file")->type_name("FILE");
+  app.add_option("--mix-wav", o.mixWav, "with --headless: write what the run sounded like as a WAV file")
+      ->type_name("FILE");
   app.add_option("--data-dir", o.dataDir, "keep saves in DIR instead of the user's data folder")->type_name("DIR");
   app.add_flag("--reset-save", o.resetSave, "start from an empty save");
   std::vector<std::string> codes(std::begin(LangueCode::ALL), std::end(LangueCode::ALL));
   app.add_option("--lang", o.lang, "play in this language instead of the system's:\n" + LangueCodes())
-      ->type_name("CODE")->check(OneOf(codes, LangueCodes()));
-  app.add_option("--scene", o.scene, "start scene: a path under the content folder (default Scenes/Boot.json)\nor a scene file")
+      ->type_name("CODE")
+      ->check(OneOf(codes, LangueCodes()));
+  app.add_option("--scene", o.scene,
+                 "start scene: a path under the content folder (default Scenes/Boot.json)\nor a scene file")
       ->type_name("PATH");
   app.add_option("--ads", o.ads, "behaviour of the local advertising service (default always)")
-      ->type_name("none|always|flaky")->check(OneOf({"none", "always", "flaky"}, "none, always or flaky"));
-  app.add_option("--content", o.contentDir, "content folder (default: the installed or the source tree's)")->type_name("DIR");
+      ->type_name("none|always|flaky")
+      ->check(OneOf({"none", "always", "flaky"}, "none, always or flaky"));
+  app.add_option("--content", o.contentDir, "content folder (default: the installed or the source tree's)")
+      ->type_name("DIR");
   app.add_flag("--stats", o.stats,
                "print at exit: frames and fps, wall time per frame, main-thread CPU,\n"
                "process CPU and allocations per frame, peak resident memory");
-  app.add_flag("--uncapped", o.uncapped, "no frame pacing: each frame starts as soon as the last one is shown\n"
+  app.add_flag("--uncapped", o.uncapped,
+               "no frame pacing: each frame starts as soon as the last one is shown\n"
                "(to measure how fast the machine draws the game)");
   app.add_option("--record", o.record,
                  "write the session to FILE: seed, content version, the store at the start,\n"
@@ -92,9 +104,12 @@ void AddOptions(CLI::App& app, Options& o, long long& seed) {
   app.add_option("--replay", o.replay,
                  "play a recorded session back on the virtual clock from its store;\n"
                  "exit code 1 when its state hashes differ from the recording's")
-      ->type_name("FILE")->excludes("--record");
-  app.add_option("--hash-every", o.hashEvery, "print the state hash (objects, bus, passengers, visitors, money) every N frames")
-      ->type_name("N")->check(WholeNumber(1, 1000000, "a frame count from 1"));
+      ->type_name("FILE")
+      ->excludes("--record");
+  app.add_option("--hash-every", o.hashEvery,
+                 "print the state hash (objects, bus, passengers, visitors, money) every N frames")
+      ->type_name("N")
+      ->check(WholeNumber(1, 1000000, "a frame count from 1"));
   app.add_flag("--print-saves", o.printSaves, "print the stored level and money each time a write of them is kept");
 }
 

@@ -57,8 +57,10 @@ std::string Session::lang() const {
 std::unique_ptr<eng::Clock> Session::MakeClock() const {
   if (_tape) return std::make_unique<eng::ReplayClock>(_tape->frameTimes);
   std::unique_ptr<eng::Clock> base;
-  if (_options.headless) base = std::make_unique<eng::VirtualClock>();
-  else base = std::make_unique<eng::SystemClock>();
+  if (_options.headless)
+    base = std::make_unique<eng::VirtualClock>();
+  else
+    base = std::make_unique<eng::SystemClock>();
   if (!_recording) return base;
   return std::make_unique<eng::FrameClock>(std::move(base));
 }
@@ -76,7 +78,8 @@ bool Session::Begin() {
     eng::Prefs::Replace(_tape->start.store);
     const std::string content = ContentVersion(eng::Paths::ContentDir());
     if (content != _tape->start.content)
-      eng::Log::Warning("replay: recorded on content {}, playing on {}; it may go another way", _tape->start.content, content);
+      eng::Log::Warning("replay: recorded on content {}, playing on {}; it may go another way", _tape->start.content,
+                        content);
     eng::Input::HoldLive(true);
   } else if (_pinned) {
     _utcStart = std::floor(WallClock::UtcNow());
@@ -84,8 +87,15 @@ bool Session::Begin() {
   if (_pinned) WallClock::SetUtcNow(_utcStart);
   eng::Engine::AddSystem(this, -1000);
   if (!_recording) return true;
-  SessionStart start{seed(), ContentVersion(eng::Paths::ContentDir()), lang(), ads(), scene(), _utcStart,
-                     WallClock::LocalOffset(static_cast<int64_t>(_utcStart)), _hashEvery, eng::Prefs::Entries()};
+  SessionStart start{seed(),
+                     ContentVersion(eng::Paths::ContentDir()),
+                     lang(),
+                     ads(),
+                     scene(),
+                     _utcStart,
+                     WallClock::LocalOffset(static_cast<int64_t>(_utcStart)),
+                     _hashEvery,
+                     eng::Prefs::Entries()};
   if (!_writer.Open(_options.record, start)) {
     eng::Log::Error("record: cannot write {}", _options.record);
     return false;
@@ -98,7 +108,8 @@ void Session::BeginFrame() {
   if (_pinned) eng::WallClock::SetUtcNow(_utcStart + eng::Time::realtimeSinceStartup);
   if (!_tape) return;
   const auto& events = _tape->events;
-  while (_nextEvent < events.size() && events[_nextEvent].frame <= eng::Time::frameCount) eng::Input::Apply(events[_nextEvent++]);
+  while (_nextEvent < events.size() && events[_nextEvent].frame <= eng::Time::frameCount)
+    eng::Input::Apply(events[_nextEvent++]);
 }
 
 void Session::AfterFrame() {
@@ -106,7 +117,8 @@ void Session::AfterFrame() {
   if (_recording) _writer.Frame(frame, eng::Time::realtimeSinceStartup);
   if (_hashEvery <= 0 || frame % _hashEvery != 0) return;
   const uint64_t hash = StateHash();
-  if (_options.hashEvery > 0) std::printf("farefair: frame %d hash %016llx\n", frame, static_cast<unsigned long long>(hash));
+  if (_options.hashEvery > 0)
+    std::printf("farefair: frame %d hash %016llx\n", frame, static_cast<unsigned long long>(hash));
   if (_recording) _writer.Hash(frame, hash);
   if (_tape) CheckHash(frame, hash);
 }
@@ -138,10 +150,12 @@ int Session::Finish() {
   }
   if (!_tape) return 0;
   if (_differ > 0) {
-    std::printf("farefair: replay went another way: %d of %d hashes differ, the first at frame %d\n", _differ, _compared, _firstDiffer);
+    std::printf("farefair: replay went another way: %d of %d hashes differ, the first at frame %d\n", _differ,
+                _compared, _firstDiffer);
     return 1;
   }
-  std::printf("farefair: replay matched the recording: %d hashes over %zu frames\n", _compared, _tape->frameTimes.size());
+  std::printf("farefair: replay matched the recording: %d hashes over %zu frames\n", _compared,
+              _tape->frameTimes.size());
   return 0;
 }
 

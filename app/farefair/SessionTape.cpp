@@ -27,9 +27,12 @@ Json StoreToJson(const std::vector<eng::Prefs::Entry>& store) {
   Json out = Json::array();
   for (const auto& e : store) {
     Json j = {{"key", e.key}};
-    if (e.kind == eng::Prefs::Entry::Int) j["int"] = e.i;
-    else if (e.kind == eng::Prefs::Entry::Float) j["float"] = e.f;
-    else j["text"] = e.text;
+    if (e.kind == eng::Prefs::Entry::Int)
+      j["int"] = e.i;
+    else if (e.kind == eng::Prefs::Entry::Float)
+      j["float"] = e.f;
+    else
+      j["text"] = e.text;
     out.push_back(std::move(j));
   }
   return out;
@@ -40,9 +43,12 @@ std::vector<eng::Prefs::Entry> StoreFromJson(const Json& store) {
   for (const Json& j : store) {
     eng::Prefs::Entry e;
     e.key = j.at("key").get<std::string>();
-    if (j.contains("int")) e.kind = eng::Prefs::Entry::Int, e.i = j["int"].get<int64_t>();
-    else if (j.contains("float")) e.kind = eng::Prefs::Entry::Float, e.f = j["float"].get<double>();
-    else e.kind = eng::Prefs::Entry::Text, e.text = j.at("text").get<std::string>();
+    if (j.contains("int"))
+      e.kind = eng::Prefs::Entry::Int, e.i = j["int"].get<int64_t>();
+    else if (j.contains("float"))
+      e.kind = eng::Prefs::Entry::Float, e.f = j["float"].get<double>();
+    else
+      e.kind = eng::Prefs::Entry::Text, e.text = j.at("text").get<std::string>();
     out.push_back(std::move(e));
   }
   return out;
@@ -79,7 +85,8 @@ eng::InputEvent EventFromJson(const Json& j, int frame) {
 void ReadLine(const Json& j, SessionTape& tape) {
   const int frame = j.at("f").get<int>();
   if (j.contains("t")) {
-    if (frame != static_cast<int>(tape.frameTimes.size()) + 1) throw std::runtime_error("frame " + std::to_string(frame) + " out of order");
+    if (frame != static_cast<int>(tape.frameTimes.size()) + 1)
+      throw std::runtime_error("frame " + std::to_string(frame) + " out of order");
     tape.frameTimes.push_back(j["t"].get<double>());
   } else if (j.contains("in")) {
     tape.events.push_back(EventFromJson(j, frame));
@@ -105,8 +112,10 @@ std::optional<SessionTape> SessionTape::Read(const std::filesystem::path& file, 
     while (std::getline(in, line)) {
       ++n;
       const Json j = Json::parse(line);
-      if (n == 1) tape.start = StartFromJson(j);
-      else ReadLine(j, tape);
+      if (n == 1)
+        tape.start = StartFromJson(j);
+      else
+        ReadLine(j, tape);
     }
     if (n == 0) throw std::runtime_error("the file is empty");
   } catch (const std::exception& e) {
@@ -123,9 +132,15 @@ bool SessionWriter::Open(const std::filesystem::path& file, const SessionStart& 
   Close();
   _file = std::fopen(file.c_str(), "w");
   if (!_file) return false;
-  const Json start = {{"farefair_session", kFormat}, {"seed", s.seed},   {"content", s.content},
-                      {"lang", s.lang},              {"ads", s.ads},     {"scene", s.scene},
-                      {"utc", s.utc},                {"zone", s.zone},   {"hash_every", s.hashEvery},
+  const Json start = {{"farefair_session", kFormat},
+                      {"seed", s.seed},
+                      {"content", s.content},
+                      {"lang", s.lang},
+                      {"ads", s.ads},
+                      {"scene", s.scene},
+                      {"utc", s.utc},
+                      {"zone", s.zone},
+                      {"hash_every", s.hashEvery},
                       {"store", StoreToJson(s.store)}};
   std::fprintf(_file, "%s\n", start.dump().c_str());
   return true;

@@ -21,8 +21,8 @@ struct SessionStart {
   uint64_t seed = 0;
   std::string content;  // ContentVersion() of the folder it played
   std::string lang, ads, scene;
-  double utc = 0;        // the wall clock at frame 0
-  int64_t zone = 0;      // the local time zone, seconds east of UTC
+  double utc = 0;    // the wall clock at frame 0
+  int64_t zone = 0;  // the local time zone, seconds east of UTC
   int hashEvery = 0;
   std::vector<eng::Prefs::Entry> store;
 };

@@ -47,7 +47,8 @@ TouchQueue& Touches() {
 // screen's size: {"width":W,"height":H,"events":[[kind,finger,x,y],...]}, kind 0 down, 1 move, 2 up.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* ff_bot_touches() {
   static std::string out;
-  out = "{\"width\":" + std::to_string(eng::Screen::width) + ",\"height\":" + std::to_string(eng::Screen::height) + ",\"events\":[";
+  out = "{\"width\":" + std::to_string(eng::Screen::width) + ",\"height\":" + std::to_string(eng::Screen::height) +
+        ",\"events\":[";
   bool first = true;
   for (const eng::InputEvent& e : Touches().events) {
     if (e.kind > eng::InputEvent::FingerUp) continue;  // the park's back key: not played on the page
@@ -67,7 +68,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE int ff_frames() { return eng::Time::frameCount; 
 
 // Characters of `utf8` that none of the loaded fonts has: the page's check that the fonts it
 // carries cover the game's text in every language.
-extern "C" EMSCRIPTEN_KEEPALIVE int ff_missing_glyphs(const char* utf8) { return eng::Draw2D::CountMissingGlyphs(utf8); }
+extern "C" EMSCRIPTEN_KEEPALIVE int ff_missing_glyphs(const char* utf8) {
+  return eng::Draw2D::CountMissingGlyphs(utf8);
+}
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* ff_state() {
   static std::string out;
@@ -84,13 +87,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* ff_state() {
   char head[384];
   std::snprintf(head, sizeof head,
                 "{\"frame\":%d,\"fps\":%.1f,\"level\":%d,\"started\":%s,\"paused\":%s,\"storedLevel\":%lld,"
-                "\"written\":%llu,\"acknowledged\":%llu,\"soundFrames\":%llu,\"soundAudible\":%llu,\"park\":%s,\"settle\":%s,\"bus\":",
+                "\"written\":%llu,\"acknowledged\":%llu,\"soundFrames\":%llu,\"soundAudible\":%llu,\"park\":%s,"
+                "\"settle\":%s,\"bus\":",
                 eng::Time::frameCount, static_cast<double>(eng::Time::smoothedFps), BusGameManager::gameLv,
                 BusGameManager::isStart ? "true" : "false", eng::Application::isPaused ? "true" : "false",
                 static_cast<long long>(eng::Prefs::GetInt(PrefsDef::CUR_LV, PrefsDef::CUR_LV_DEFAULT)),
                 static_cast<unsigned long long>(sync.written()), static_cast<unsigned long long>(sync.acknowledged()),
                 static_cast<unsigned long long>(sound.frames), static_cast<unsigned long long>(sound.audible),
-                GamingCenter::isIdleMode() ? "true" : "false", WindowManager::IsOpened(WindowId::SETTLE) ? "true" : "false");
+                GamingCenter::isIdleMode() ? "true" : "false",
+                WindowManager::IsOpened(WindowId::SETTLE) ? "true" : "false");
   out = head + bus + ",\"storeProblem\":\"";
   for (char c : eng::Prefs::Problem()) out += (c == '"' || c == '\\') ? ' ' : c;
   out += "\"}";

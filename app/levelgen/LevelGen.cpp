@@ -1,7 +1,7 @@
 #include "app/levelgen/LevelGen.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <random>
 #include <vector>
@@ -83,7 +83,10 @@ struct Builder {
   int crossings = 0, vehicles = 0, people = 0;
 
   Builder(int level, uint64_t seed_)
-      : lv(level), rng(seed_ * 1000003ULL + static_cast<uint64_t>(level)), rngPeople(seed_ * 7919ULL + static_cast<uint64_t>(level)), seed(seed_) {}
+      : lv(level),
+        rng(seed_ * 1000003ULL + static_cast<uint64_t>(level)),
+        rngPeople(seed_ * 7919ULL + static_cast<uint64_t>(level)),
+        seed(seed_) {}
 
   float Uniform(float a, float b) { return a + (b - a) * static_cast<float>(rng() % 100000) / 100000.f; }
   int Pick(int n) { return static_cast<int>(rng() % static_cast<uint64_t>(n)); }
@@ -142,14 +145,19 @@ struct Builder {
     const std::string name = "BusStation" + std::to_string(idx);
     Json area = Box("Area", {1, 0.02f, 0}, 0, {2.4f, 0.04f, 7}, "StationArea");
     area["components"].push_back(Json{{"type", "RectSlotArea"}});
-    Json s{{"name", name},
-           {"tag", "BusStation"},
-           {"position", V3(at + side * (ROAD_WIDTH * 0.5f + 1.5f))},
-           {"rotation", V3({0, Round3(yaw), 0})},
-           {"components", Json::array({Json{{"type", "BoxCollider"}, {"isTrigger", true}, {"center", V3({-3, 1, 0})}, {"size", V3({6, 2, 10})}},
-                                       Json{{"type", "BusStation"}, {"cntPassengers", StationPassengers()}, {"idxInLevel", idx},
-                                            {"_sitArea", "Stations/" + name + "/Area"}}})},
-           {"children", Json::array({ModelAt("Shelter", {2.6f, 0, 0}, 0, "Models/Places/Station"), area})}};
+    Json s{
+        {"name", name},
+        {"tag", "BusStation"},
+        {"position", V3(at + side * (ROAD_WIDTH * 0.5f + 1.5f))},
+        {"rotation", V3({0, Round3(yaw), 0})},
+        {"components",
+         Json::array(
+             {Json{{"type", "BoxCollider"}, {"isTrigger", true}, {"center", V3({-3, 1, 0})}, {"size", V3({6, 2, 10})}},
+              Json{{"type", "BusStation"},
+                   {"cntPassengers", StationPassengers()},
+                   {"idxInLevel", idx},
+                   {"_sitArea", "Stations/" + name + "/Area"}}})},
+        {"children", Json::array({ModelAt("Shelter", {2.6f, 0, 0}, 0, "Models/Places/Station"), area})}};
     stations.push_back(s);
     stationSpots.push_back(at + side * (ROAD_WIDTH * 0.5f + 5));
   }
@@ -159,25 +167,35 @@ struct Builder {
   Json Person(const std::string& group, bool puppet, const Vec3& from, const Vec3& to, float speed) {
     static const char* looks[] = {"Worker", "Granny", "Office", "Student", "Tourist"};
     const std::string name = (puppet ? "Puppet" : "Walker") + std::to_string(++people);
-    Json comps = Json::array({Json{{"type", "BoxCollider"}, {"isTrigger", true}, {"center", V3({0, 0.9f, 0})}, {"size", V3({0.8f, 1.8f, 0.8f})}},
+    Json comps = Json::array({Json{{"type", "BoxCollider"},
+                                   {"isTrigger", true},
+                                   {"center", V3({0, 0.9f, 0})},
+                                   {"size", V3({0.8f, 1.8f, 0.8f})}},
                               Json{{"type", "Rigidbody"}, {"isKinematic", true}, {"useGravity", false}, {"mass", 2}},
-                              Json{{"type", "OneWayVehicle"}, {"zellTag", "Enemy"}, {"desireVelocity", Round3(speed)},
-                                   {"tlBegin", V3(from)}, {"tlEnd", V3(to)}, {"_forceCrashed", 6}}});
+                              Json{{"type", "OneWayVehicle"},
+                                   {"zellTag", "Enemy"},
+                                   {"desireVelocity", Round3(speed)},
+                                   {"tlBegin", V3(from)},
+                                   {"tlEnd", V3(to)},
+                                   {"_forceCrashed", 6}}});
     Json p{{"name", name}, {"position", V3(from)}};
     if (puppet) {
       comps.push_back(Json{{"type", "PuppetInCrowd"}, {"_forceCrash", 10}});
     } else {
-      comps.push_back(Json{{"type", "NormalInCrowd"}, {"_stayWhileCrashed", PickP(2) == 0}, {"_objOutlook", "Crowds/" + group + "/" + name + "/Look"},
+      comps.push_back(Json{{"type", "NormalInCrowd"},
+                           {"_stayWhileCrashed", PickP(2) == 0},
+                           {"_objOutlook", "Crowds/" + group + "/" + name + "/Look"},
                            {"_sizeRange", Json::array({1.35f, 1.6f})}});
-      p["children"] = Json::array({Json{{"name", "Look"}, {"prefab", std::string("Prefabs/Passenger_") + looks[PickP(5)]}}});
+      p["children"] =
+          Json::array({Json{{"name", "Look"}, {"prefab", std::string("Prefabs/Passenger_") + looks[PickP(5)]}}});
     }
     p["components"] = comps;
     return p;
   }
 
   // People along a straight that starts at `start` and runs `len`: walkers on both pavements, and
-  // from level 3 now and then (never on the first straight) one who crosses the road ahead of the bus. The group starts moving
-  // when the bus is 45 units short of the straight's middle.
+  // from level 3 now and then (never on the first straight) one who crosses the road ahead of the bus. The group starts
+  // moving when the bus is 45 units short of the straight's middle.
   void Crowd(const Vec3& start, float startDist, float len, bool mayCross = true) {
     const std::string group = "Crowd" + std::to_string(crowds.size());
     const Vec3 fwd = Dir(yaw), side = Right(yaw);
@@ -186,18 +204,22 @@ struct Builder {
     for (int i = 0; i < walkers; ++i) {
       const float lateral = (PickP(2) ? 1.f : -1.f) * (ROAD_WIDTH * 0.5f + 2.2f + UniformP(0, 1.5f));
       const bool along = PickP(2) == 0;
-      const Vec3 a = start + fwd * UniformP(0, len * 0.3f) + side * lateral, b = start + fwd * (len * UniformP(0.7f, 1.f)) + side * lateral;
+      const Vec3 a = start + fwd * UniformP(0, len * 0.3f) + side * lateral,
+                 b = start + fwd * (len * UniformP(0.7f, 1.f)) + side * lateral;
       members.push_back(Person(group, PickP(2) == 0, along ? a : b, along ? b : a, UniformP(1.2f, 2.2f)));
     }
     if (mayCross && lv >= 3 && PickP(2) == 0) {
       const float s = PickP(2) ? 1.f : -1.f;
       const Vec3 mid = start + fwd * (len * 0.5f);
-      members.push_back(Person(group, true, mid - side * (s * (ROAD_WIDTH * 0.5f + 4)), mid + side * (s * (ROAD_WIDTH * 0.5f + 4)), 2.5f));
+      members.push_back(Person(group, true, mid - side * (s * (ROAD_WIDTH * 0.5f + 4)),
+                               mid + side * (s * (ROAD_WIDTH * 0.5f + 4)), 2.5f));
     }
-    crowds.push_back(Json{{"name", group},
-                          {"components", Json::array({Json{{"type", "DelayBommer"}, {"distance2Crash", Round3(std::max(0.f, startDist + len * 0.5f - 45))},
-                                                           {"delay2Crash", 0}}})},
-                          {"children", members}});
+    crowds.push_back(
+        Json{{"name", group},
+             {"components", Json::array({Json{{"type", "DelayBommer"},
+                                              {"distance2Crash", Round3(std::max(0.f, startDist + len * 0.5f - 45))},
+                                              {"delay2Crash", 0}}})},
+             {"children", members}});
   }
 
   // Roadside decorations, well clear of the road: a windmill turning, a skewer rolling.
@@ -208,15 +230,22 @@ struct Builder {
     const int n = static_cast<int>(decor.size());
     if (PickP(2) == 0) {
       Json blades = Box("Blades", {0, 4, -0.4f}, 0, {0.5f, 4, 0.12f}, "FinishArch");
-      blades["components"].push_back(Json{{"type", "AutoRotater"}, {"from", V3({0, 0, 0})}, {"to", V3({0, 0, 360})}, {"duration", Round3(UniformP(2, 4))}});
-      decor.push_back(Json{{"name", "Windmill" + std::to_string(n)}, {"position", V3(p)}, {"rotation", V3({0, Round3(yaw), 0})},
+      blades["components"].push_back(Json{{"type", "AutoRotater"},
+                                          {"from", V3({0, 0, 0})},
+                                          {"to", V3({0, 0, 360})},
+                                          {"duration", Round3(UniformP(2, 4))}});
+      decor.push_back(Json{{"name", "Windmill" + std::to_string(n)},
+                           {"position", V3(p)},
+                           {"rotation", V3({0, Round3(yaw), 0})},
                            {"children", Json::array({Box("Pole", {0, 2, 0}, 0, {0.3f, 4, 0.3f}, "Station"), blades})}});
     } else {
       Json spit = Box("Spit", {0, 1.2f, 0}, 0, {0.5f, 3, 0.5f}, "Barrel", "cylinder");
       spit["components"].push_back(Json{{"type", "SkewerAutoRoller"}});
-      decor.push_back(Json{{"name", "Skewer" + std::to_string(n)}, {"position", V3(p)},
-                           {"children", Json::array({Box("PostA", {-1.6f, 0.6f, 0}, 0, {0.2f, 1.2f, 0.2f}, "Station"),
-                                                     Box("PostB", {1.6f, 0.6f, 0}, 0, {0.2f, 1.2f, 0.2f}, "Station"), spit})}});
+      decor.push_back(
+          Json{{"name", "Skewer" + std::to_string(n)},
+               {"position", V3(p)},
+               {"children", Json::array({Box("PostA", {-1.6f, 0.6f, 0}, 0, {0.2f, 1.2f, 0.2f}, "Station"),
+                                         Box("PostB", {1.6f, 0.6f, 0}, 0, {0.2f, 1.2f, 0.2f}, "Station"), spit})}});
     }
   }
 
@@ -228,10 +257,15 @@ struct Builder {
               {"components", Json::array({Json{{"type", "Animator"}, {"controller", "Animators/Warning"}}})},
               {"children", Json::array({Box("Pole", {0, 1.5f, 0}, 0, {0.2f, 3, 0.2f}, "Station"),
                                         Box("Lamp", {0, 3.2f, 0}, 0, {0.7f, 0.35f, 0.35f}, "Cone")})}};
-    decor.push_back(Json{{"name", name}, {"position", V3(crash)},
-                         {"components", Json::array({Json{{"type", "BoxCollider"}, {"isTrigger", true}, {"center", V3({0, 1, 0})}, {"size", V3({ROAD_WIDTH, 2, ROAD_WIDTH})}},
-                                                     Json{{"type", "WarningSwitch"}, {"_anmWarning", "Decor/" + name + "/Post"}}})},
-                         {"children", Json::array({post})}});
+    decor.push_back(
+        Json{{"name", name},
+             {"position", V3(crash)},
+             {"components", Json::array({Json{{"type", "BoxCollider"},
+                                              {"isTrigger", true},
+                                              {"center", V3({0, 1, 0})},
+                                              {"size", V3({ROAD_WIDTH, 2, ROAD_WIDTH})}},
+                                         Json{{"type", "WarningSwitch"}, {"_anmWarning", "Decor/" + name + "/Post"}}})},
+             {"children", Json::array({post})}});
   }
 
   void Obstacle(const Vec3& at) {
@@ -255,7 +289,8 @@ struct Builder {
 
   Json Vehicle(const std::string& kind, const Vec3& at, float speed, float startAt, Json fields, bool truck) {
     waiting.push_back({traffic.size(), at, crashHere});
-    Json comp{{"type", kind}, {"zellTag", "EnemyCar"}, {"desireVelocity", Round3(speed)}, {"distance2Move", Round3(startAt)}};
+    Json comp{
+        {"type", kind}, {"zellTag", "EnemyCar"}, {"desireVelocity", Round3(speed)}, {"distance2Move", Round3(startAt)}};
     for (auto& [k, v] : fields.items()) comp[k] = v;
     ++vehicles;
     return Json{{"name", kind + std::to_string(vehicles)},
@@ -270,9 +305,9 @@ struct Builder {
     const Vec3 begin = pos() + Dir(yaw) * len + lane, end = pos() + lane;
     crashHere = begin;
     const float startAt = std::max(0.f, length - 40.f);
-    traffic.push_back(Vehicle("OneWayCar", begin, 8.f + 0.3f * static_cast<float>(lv), startAt,
-                              Json{{"tlBegin", V3(begin)}, {"tlEnd", V3(end)}, {"_destoryOnEnd", true}, {"_forceCrashed", 0}},
-                              false));
+    traffic.push_back(Vehicle(
+        "OneWayCar", begin, 8.f + 0.3f * static_cast<float>(lv), startAt,
+        Json{{"tlBegin", V3(begin)}, {"tlEnd", V3(end)}, {"_destoryOnEnd", true}, {"_forceCrashed", 0}}, false));
   }
 
   // A straight piece with a side road across its middle and traffic timed to the bus.
@@ -300,13 +335,16 @@ struct Builder {
     switch (kind) {
       case 0: {  // crossing car, lane authored in level space
         const Vec3 at = ProphecyMaster::CalPoint2Crash(arrive, begin, end, crash, speed);
-        traffic.push_back(Vehicle("CrossCar", at, speed, startAt, Json{{"tlBegin", V3(begin)}, {"tlEnd", V3(end)}}, truck));
+        traffic.push_back(
+            Vehicle("CrossCar", at, speed, startAt, Json{{"tlBegin", V3(begin)}, {"tlEnd", V3(end)}}, truck));
         break;
       }
       case 1: {  // one-way car that drives once across
         const Vec3 from = crash - across * (speed * arrive);
         traffic.push_back(Vehicle("OneWayCar", from, speed, startAt,
-                                  Json{{"tlBegin", V3(from)}, {"tlEnd", V3(crash + across * 30.f)}, {"_destoryOnEnd", true},
+                                  Json{{"tlBegin", V3(from)},
+                                       {"tlEnd", V3(crash + across * 30.f)},
+                                       {"_destoryOnEnd", true},
                                        {"deltaTime2Crash", Round3(arrive)}},
                                   truck));
         break;
@@ -315,7 +353,8 @@ struct Builder {
         const std::string pathName = "CarPath" + std::to_string(crossings);
         std::vector<Vec3> pts;
         const Vec3 from = crash - across * (speed * arrive);
-        for (int i = 0; i <= 8; ++i) pts.push_back(from + (crash + across * 8.f - from) * (static_cast<float>(i) / 8.f));
+        for (int i = 0; i <= 8; ++i)
+          pts.push_back(from + (crash + across * 8.f - from) * (static_cast<float>(i) / 8.f));
         const Vec3 c = crash + across * 8.f + Dir(yaw) * -10.f;
         for (int i = 1; i <= 6; ++i) {
           const float a = glm::radians(15.f * static_cast<float>(i));
@@ -323,18 +362,22 @@ struct Builder {
         }
         for (int i = 1; i <= 4; ++i) pts.push_back(pts.back() - Dir(yaw) * 8.f);
         traffic.push_back(Json{{"name", pathName}, {"components", Json::array({Bake(pts)})}});
-        traffic.push_back(Vehicle("BezierPathVehicle", from, speed, startAt, Json{{"path", "Traffic/" + pathName}, {"tlBegin", V3(from)}, {"tlEnd", V3(pts[1])}}, truck));
+        traffic.push_back(Vehicle("BezierPathVehicle", from, speed, startAt,
+                                  Json{{"path", "Traffic/" + pathName}, {"tlBegin", V3(from)}, {"tlEnd", V3(pts[1])}},
+                                  truck));
         break;
       }
       case 3: {  // shuttle on a lane in the crossing's own space
         const Vec3 at = ProphecyMaster::CalPoint2Crash(arrive, begin, end, crash, speed);
-        traffic.push_back(Vehicle("LoopVehicle", at, speed, startAt, Json{{"tlBegin", V3(begin)}, {"tlEnd", V3(end)}}, truck));
+        traffic.push_back(
+            Vehicle("LoopVehicle", at, speed, startAt, Json{{"tlBegin", V3(begin)}, {"tlEnd", V3(end)}}, truck));
         break;
       }
       default: {  // a local loop: a short lane that shuttles over the crossing
         const Vec3 b = crash - across * 25.f, e = crash + across * 25.f;
         const Vec3 at = ProphecyMaster::CalPoint2Crash(arrive, b, e, crash, speed);
-        traffic.push_back(Vehicle("LocalLoopVehicle", at, speed, startAt, Json{{"tlBegin", V3(b)}, {"tlEnd", V3(e)}}, truck));
+        traffic.push_back(
+            Vehicle("LocalLoopVehicle", at, speed, startAt, Json{{"tlBegin", V3(b)}, {"tlEnd", V3(e)}}, truck));
         break;
       }
     }
@@ -349,7 +392,10 @@ struct Builder {
     Json keys = Json::array(), dists = Json::array();
     for (const Vec3& p : route->_lstKeyPos) keys.push_back(V3(p));
     for (float d : route->_lstDistanceFromBegin) dists.push_back(Round3(d));
-    Json comp{{"type", "PathRoute"}, {"_lstKeyPos", keys}, {"_lstDistanceFromBegin", dists}, {"_totalLength", Round3(route->distance())}};
+    Json comp{{"type", "PathRoute"},
+              {"_lstKeyPos", keys},
+              {"_lstDistanceFromBegin", dists},
+              {"_totalLength", Round3(route->distance())}};
     eng::DestroyImmediate(g);
     if (own) eng::Engine::Shutdown();
     return comp;
@@ -366,14 +412,18 @@ struct Builder {
     int lastTurn = 0;  // keeps the road heading forward: never two turns the same way in a row
     for (int i = 0; i < pieces; ++i) {
       const float r = Uniform(0, 1);
-      if (intro && i == 2) Crossing(true);
-      else if (!intro && i == 1) Crossing(false);
-      else if (r < crossShare) Crossing(false);
+      if (intro && i == 2)
+        Crossing(true);
+      else if (!intro && i == 1)
+        Crossing(false);
+      else if (r < crossShare)
+        Crossing(false);
       else if (r < crossShare + 0.2f) {
         int side = lastTurn != 0 ? -lastTurn : (Pick(2) ? 1 : -1);
         Turn(side);
         lastTurn = lastTurn == 0 ? side : 0;
-      } else if (r < crossShare + 0.4f) SBend(36, Pick(2) ? 6.f : -6.f);
+      } else if (r < crossShare + 0.4f)
+        SBend(36, Pick(2) ? 6.f : -6.f);
       else {
         const float len = Uniform(30, 50 + 2.f * static_cast<float>(lv));
         const Vec3 from = pos();
@@ -384,7 +434,8 @@ struct Builder {
         if (PickP(2) == 0) Decoration(from + Dir(yaw) * (len * 0.5f));
         if (Pick(3) == 0) Station();
       }
-      if (Pick(2) == 0) Obstacle(pos() + Right(yaw) * (ROAD_WIDTH * 0.5f + 2.f + Uniform(0, 3)) * (Pick(2) ? 1.f : -1.f));
+      if (Pick(2) == 0)
+        Obstacle(pos() + Right(yaw) * (ROAD_WIDTH * 0.5f + 2.f + Uniform(0, 3)) * (Pick(2) ? 1.f : -1.f));
     }
     if (lastTurn != 0) Turn(-lastTurn);
     Straight(40);
@@ -394,17 +445,20 @@ struct Builder {
 
   Json Finish() const {
     const Vec3 end = pos();
-    return Json{{"name", "Finish"},
-                {"position", V3(end)},
-                {"rotation", V3({0, Round3(yaw), 0})},
-                {"children",
-                 Json::array({Json{{"name", "In"}},
-                              Json{{"name", "FinishTrigger"},
-                                   {"tag", "Finish"},
-                                   {"position", V3({0, 1, -6})},
-                                   {"components", Json::array({Json{{"type", "BoxCollider"}, {"isTrigger", true}, {"size", V3({12, 3, 2})}}})},
-                                   {"children", Json::array({Json{{"name", "Ending"}, {"position", V3({9, -1, 6})}}})}},
-                              ModelAt("Arch", Vec3(0), 0, "Models/Places/TollGate")})}};
+    return Json{
+        {"name", "Finish"},
+        {"position", V3(end)},
+        {"rotation", V3({0, Round3(yaw), 0})},
+        {"children",
+         Json::array(
+             {Json{{"name", "In"}},
+              Json{{"name", "FinishTrigger"},
+                   {"tag", "Finish"},
+                   {"position", V3({0, 1, -6})},
+                   {"components",
+                    Json::array({Json{{"type", "BoxCollider"}, {"isTrigger", true}, {"size", V3({12, 3, 2})}}})},
+                   {"children", Json::array({Json{{"name", "Ending"}, {"position", V3({9, -1, 6})}}})}},
+              ModelAt("Arch", Vec3(0), 0, "Models/Places/TollGate")})}};
   }
 
   // Distance from p to the road, leaving out the part within `skip` of `near`.
@@ -449,17 +503,21 @@ struct Builder {
     DropVehiclesWaitingOnTheRoad();
     Json types = Json::array();
     for (int t : pieceTypes) types.push_back(t);
-    Json lvl{{"name", "Level_" + std::string(lv < 10 ? "0" : "") + std::to_string(lv)},
-             {"components", Json::array({Json{{"type", "LevelInfo"}, {"theme", (lv - 1) % 5 + 1}},
-                                         Json{{"type", "RoadMakerDataEditorOnly"}, {"totalLength", Round3(length)}, {"lstRoadTypes", types}}})},
-             {"children", Json::array({Json{{"name", "Path"}, {"components", Json::array({Bake(points)})}},
-                                       Json{{"name", "Road"}, {"components", Json::array({Json{{"type", "Model"}, {"_path", RoadResource(lv)}}})}},
-                                       Json{{"name", "Stations"}, {"children", stations}},
-                                       Json{{"name", "Traffic"}, {"children", traffic}},
-                                       Json{{"name", "Obstacles"}, {"children", obstacles}},
-                                       Json{{"name", "Crowds"}, {"children", crowds}},
-                                       Json{{"name", "Decor"}, {"children", decor}}, Finish(),
-                                       ModelAt("Depot", {0, 0, -12}, 0, "Models/Places/Depot"), SceneryNode()})}};
+    Json lvl{
+        {"name", "Level_" + std::string(lv < 10 ? "0" : "") + std::to_string(lv)},
+        {"components",
+         Json::array(
+             {Json{{"type", "LevelInfo"}, {"theme", (lv - 1) % 5 + 1}},
+              Json{{"type", "RoadMakerDataEditorOnly"}, {"totalLength", Round3(length)}, {"lstRoadTypes", types}}})},
+        {"children",
+         Json::array({Json{{"name", "Path"}, {"components", Json::array({Bake(points)})}},
+                      Json{{"name", "Road"},
+                           {"components", Json::array({Json{{"type", "Model"}, {"_path", RoadResource(lv)}}})}},
+                      Json{{"name", "Stations"}, {"children", stations}},
+                      Json{{"name", "Traffic"}, {"children", traffic}},
+                      Json{{"name", "Obstacles"}, {"children", obstacles}},
+                      Json{{"name", "Crowds"}, {"children", crowds}}, Json{{"name", "Decor"}, {"children", decor}},
+                      Finish(), ModelAt("Depot", {0, 0, -12}, 0, "Models/Places/Depot"), SceneryNode()})}};
     return lvl;
   }
 };

@@ -34,7 +34,8 @@ void Quad(MeshData& m, Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 n, uint32_t color) {
 
 Vec3 CatmullRom(const Vec3& p0, const Vec3& p1, const Vec3& p2, const Vec3& p3, float t) {
   const float t2 = t * t, t3 = t2 * t;
-  return 0.5f * ((2.f * p1) + (-p0 + p2) * t + (2.f * p0 - 5.f * p1 + 4.f * p2 - p3) * t2 + (-p0 + 3.f * p1 - 3.f * p2 + p3) * t3);
+  return 0.5f * ((2.f * p1) + (-p0 + p2) * t + (2.f * p0 - 5.f * p1 + 4.f * p2 - p3) * t2 +
+                 (-p0 + 3.f * p1 - 3.f * p2 + p3) * t3);
 }
 
 // The centre line every metre, a little before the first point and past the last.
@@ -46,7 +47,8 @@ std::vector<Sample> CentreLine(const RoadPlan& plan) {
   pts.push_back(pts.back() + d1 * plan.endExtra);
   std::vector<Vec3> dense;
   for (size_t i = 0; i + 1 < pts.size(); ++i) {
-    const Vec3 p0 = i ? pts[i - 1] : 2.f * pts[0] - pts[1], p3 = i + 2 < pts.size() ? pts[i + 2] : 2.f * pts[i + 1] - pts[i];
+    const Vec3 p0 = i ? pts[i - 1] : 2.f * pts[0] - pts[1],
+               p3 = i + 2 < pts.size() ? pts[i + 2] : 2.f * pts[i + 1] - pts[i];
     // Straight stretches keep their key points; bends and crossings get a sample every metre.
     const Vec3 in = glm::normalize(pts[i + 1] - p0), out = glm::normalize(p3 - pts[i]);
     bool bends = glm::dot(in, out) < 0.9999f;
@@ -62,7 +64,8 @@ std::vector<Sample> CentreLine(const RoadPlan& plan) {
     if (i) s += glm::length(dense[i] - dense[i - 1]);
     out[i] = {Vec3(dense[i].x, 0, dense[i].z), Vec3(t.z, 0, -t.x), s, false};
     for (const RoadPlan::Crossing& c : plan.crossings)
-      if (glm::length(out[i].at - Vec3(c.centre.x, 0, c.centre.z)) < plan.width * 0.5f + RoadLayout::kKerb + RoadLayout::kPavement)
+      if (glm::length(out[i].at - Vec3(c.centre.x, 0, c.centre.z)) <
+          plan.width * 0.5f + RoadLayout::kKerb + RoadLayout::kPavement)
         out[i].junction = true;
   }
   return out;
@@ -81,13 +84,14 @@ void Strip(MeshData& m, const std::vector<Sample>& line, float a, float b, float
 
 // A vertical face at `x` metres right of the centre, from y0 to y1, facing `side` (+1 right).
 template <class Keep>
-void Wall(MeshData& m, const std::vector<Sample>& line, float x, float y0, float y1, float side, uint32_t color, Keep&& keep) {
+void Wall(MeshData& m, const std::vector<Sample>& line, float x, float y0, float y1, float side, uint32_t color,
+          Keep&& keep) {
   for (size_t i = 0; i + 1 < line.size(); ++i) {
     if (!keep(line[i], line[i + 1])) continue;
     const Sample &p = line[i], &q = line[i + 1];
     const Vec3 n = glm::normalize(p.right + q.right) * side;
-    Quad(m, p.at + p.right * x + Vec3(0, y0, 0), q.at + q.right * x + Vec3(0, y0, 0), q.at + q.right * x + Vec3(0, y1, 0),
-         p.at + p.right * x + Vec3(0, y1, 0), n, color);
+    Quad(m, p.at + p.right * x + Vec3(0, y0, 0), q.at + q.right * x + Vec3(0, y0, 0),
+         q.at + q.right * x + Vec3(0, y1, 0), p.at + p.right * x + Vec3(0, y1, 0), n, color);
   }
 }
 
@@ -113,7 +117,8 @@ void Dashes(MeshData& m, const std::vector<Sample>& line, float y) {
     std::vector<Sample> dash;
     for (int k = 0; k <= 3; ++k) dash.push_back(At(line, s + kDash * float(k) / 3.f));
     if (std::any_of(dash.begin(), dash.end(), [](const Sample& d) { return d.junction; })) continue;
-    Strip(m, dash, -kLineWidth * 0.5f, kLineWidth * 0.5f, y, Hex("#ffffff"), [](const Sample&, const Sample&) { return true; });
+    Strip(m, dash, -kLineWidth * 0.5f, kLineWidth * 0.5f, y, Hex("#ffffff"),
+          [](const Sample&, const Sample&) { return true; });
   }
 }
 
@@ -139,8 +144,8 @@ void Zebra(MeshData& m, Vec3 at, Vec3 along, float half, float y) {
   const Vec3 right(along.z, 0, -along.x);
   for (float x = -half + 0.7f; x < half - 0.4f; x += 1.1f)
     Quad(m, at + right * x - along * 1.5f + Vec3(0, y, 0), at + right * (x + 0.55f) - along * 1.5f + Vec3(0, y, 0),
-         at + right * (x + 0.55f) + along * 1.5f + Vec3(0, y, 0), at + right * x + along * 1.5f + Vec3(0, y, 0), Vec3(0, 1, 0),
-         Hex("#ffffff"));
+         at + right * (x + 0.55f) + along * 1.5f + Vec3(0, y, 0), at + right * x + along * 1.5f + Vec3(0, y, 0),
+         Vec3(0, 1, 0), Hex("#ffffff"));
 }
 
 // A side road across the main one: its own ribbon 45 m each way, its kerbs stopping at the main
@@ -150,7 +155,8 @@ void SideRoad(Parts& parts, const RoadPlan& plan, const RoadPlan::Crossing& c, c
   const Vec3 centre(c.centre.x, 0, c.centre.z), across = glm::normalize(Vec3(c.across.x, 0, c.across.z));
   std::vector<Sample> line;
   for (float u = -reach; u <= reach + 1e-3f; u += 2 * kDash / 3)
-    line.push_back({centre + across * u, Vec3(across.z, 0, -across.x), u, std::fabs(u) < half + RoadLayout::kKerb + RoadLayout::kPavement});
+    line.push_back({centre + across * u, Vec3(across.z, 0, -across.x), u,
+                    std::fabs(u) < half + RoadLayout::kKerb + RoadLayout::kPavement});
   Sides(parts, line, half, -0.004f);
   const float mouth = half + RoadLayout::kKerb + RoadLayout::kPavement + 1.5f;
   for (float sgn : {-1.f, 1.f}) Zebra(parts.marking, centre + across * (sgn * mouth), across, half, kPaint);
@@ -174,7 +180,8 @@ eng::ModelDraft MeshRoad(const RoadPlan& plan) {
   const std::vector<Sample> main = CentreLine(plan);
   std::vector<Parts> pieces;
   for (size_t first = 0; first + 1 < main.size(); first += kPiece) {
-    const std::vector<Sample> sub(main.begin() + long(first), main.begin() + long(std::min(first + kPiece + 1, main.size())));
+    const std::vector<Sample> sub(main.begin() + long(first),
+                                  main.begin() + long(std::min(first + kPiece + 1, main.size())));
     Sides(pieces.emplace_back(), sub, plan.width * 0.5f, 0);
   }
   for (const RoadPlan::Crossing& c : plan.crossings) SideRoad(pieces.emplace_back(), plan, c, main);

@@ -24,13 +24,33 @@ struct ThemeProps {
 
 const ThemeProps& PropsOf(int theme) {
   static const ThemeProps themes[] = {
-      {{{"Tree", 1.6f, false}, {"Tree", 1.6f, false}, {"Bush", 1.1f, false}, {"Lamp", 1.0f, true}, {"FenceWhite", 2.1f, true}},
-       {{"HouseA", 3.6f, true}, {"HouseB", 3.6f, true}, {"ShopA", 3.9f, true}, {"ShopB", 3.9f, true}, {"Tree", 1.6f, false}}},
-      {{{"Palm", 2.0f, false}, {"Palm", 2.0f, false}, {"UmbrellaRed", 1.8f, false}, {"UmbrellaYellow", 1.8f, false}, {"Rock", 1.1f, false}},
+      {{{"Tree", 1.6f, false},
+        {"Tree", 1.6f, false},
+        {"Bush", 1.1f, false},
+        {"Lamp", 1.0f, true},
+        {"FenceWhite", 2.1f, true}},
+       {{"HouseA", 3.6f, true},
+        {"HouseB", 3.6f, true},
+        {"ShopA", 3.9f, true},
+        {"ShopB", 3.9f, true},
+        {"Tree", 1.6f, false}}},
+      {{{"Palm", 2.0f, false},
+        {"Palm", 2.0f, false},
+        {"UmbrellaRed", 1.8f, false},
+        {"UmbrellaYellow", 1.8f, false},
+        {"Rock", 1.1f, false}},
        {{"Water", 5.5f, true}, {"Palm", 2.0f, false}, {"HouseB", 3.6f, true}, {"Rock", 1.1f, false}}},
-      {{{"Tree", 1.6f, false}, {"Hay", 1.8f, false}, {"FenceWood", 2.1f, true}, {"FenceWood", 2.1f, true}, {"Bush", 1.1f, false}},
+      {{{"Tree", 1.6f, false},
+        {"Hay", 1.8f, false},
+        {"FenceWood", 2.1f, true},
+        {"FenceWood", 2.1f, true},
+        {"Bush", 1.1f, false}},
        {{"Barn", 4.8f, true}, {"Pine", 1.4f, false}, {"Tree", 1.6f, false}, {"Hay", 1.8f, false}}},
-      {{{"Crates", 1.6f, false}, {"Cones", 1.6f, true}, {"Lamp", 1.0f, true}, {"Pine", 1.4f, false}, {"Bush", 1.1f, false}},
+      {{{"Crates", 1.6f, false},
+        {"Cones", 1.6f, true},
+        {"Lamp", 1.0f, true},
+        {"Pine", 1.4f, false},
+        {"Bush", 1.1f, false}},
        {{"Hall", 6.5f, true}, {"Hall", 6.5f, true}, {"Crates", 1.6f, false}}},
       {{{"Cones", 1.6f, true}, {"Lamp", 1.0f, true}, {"Bush", 1.1f, false}, {"Tree", 1.6f, false}},
        {{"Terminal", 8.5f, true}, {"Plane", 8.0f, false}, {"Tower", 2.0f, false}, {"Tree", 1.6f, false}}},
@@ -88,7 +108,8 @@ class Placer {
     for (const RoadPlan::Crossing& c : _plan.road.crossings)
       if (SegmentDistance(p, c.centre - c.across * 46.f, c.centre + c.across * 46.f) < kerb + radius) return false;
     auto near = [&](const std::vector<Vec3>& spots, float gap) {
-      return std::any_of(spots.begin(), spots.end(), [&](const Vec3& s) { return glm::length(Vec3(p.x - s.x, 0, p.z - s.z)) < gap + radius; });
+      return std::any_of(spots.begin(), spots.end(),
+                         [&](const Vec3& s) { return glm::length(Vec3(p.x - s.x, 0, p.z - s.z)) < gap + radius; });
     };
     if (near(_plan.stations, 6) || near(_plan.decorations, 4) || near(_plan.obstacles, 3)) return false;
     // The depot behind the start, and the park beyond the toll gate.

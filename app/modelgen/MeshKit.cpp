@@ -48,7 +48,8 @@ void MeshKit::Polygon(std::vector<Vec3> pts, Vec3 outward, uint32_t color) {
   for (const Vec3& p : pts) c += p;
   c /= float(pts.size());
   const Vec3 n = glm::normalize(outward);
-  const Vec3 u = glm::normalize(glm::length(pts[0] - c) > 1e-6f ? pts[0] - c : glm::cross(n, Vec3(0.31f, 0.52f, 0.79f)));
+  const Vec3 u =
+      glm::normalize(glm::length(pts[0] - c) > 1e-6f ? pts[0] - c : glm::cross(n, Vec3(0.31f, 0.52f, 0.79f)));
   const Vec3 v = glm::cross(n, u);
   std::sort(pts.begin(), pts.end(), [&](const Vec3& a, const Vec3& b) {
     return std::atan2(glm::dot(a - c, v), glm::dot(a - c, u)) < std::atan2(glm::dot(b - c, v), glm::dot(b - c, u));
@@ -56,12 +57,14 @@ void MeshKit::Polygon(std::vector<Vec3> pts, Vec3 outward, uint32_t color) {
   std::vector<Vec3> world(pts.size());
   for (size_t i = 0; i < pts.size(); ++i) world[i] = Place(pts[i]);
   Vec3 fn = glm::cross(world[1] - world[0], world[2] - world[0]);
-  for (size_t i = 3; glm::length(fn) < 1e-9f && i < world.size(); ++i) fn = glm::cross(world[1] - world[0], world[i] - world[0]);
+  for (size_t i = 3; glm::length(fn) < 1e-9f && i < world.size(); ++i)
+    fn = glm::cross(world[1] - world[0], world[i] - world[0]);
   const Vec3 wn = Turn(n);
   if (glm::dot(fn, wn) < 0) std::reverse(world.begin(), world.end());
   const uint32_t base = static_cast<uint32_t>(mesh.vertices.size());
   for (const Vec3& p : world) mesh.vertices.push_back({p, wn, Vec2(0), color});
-  for (uint32_t i = 1; i + 1 < world.size(); ++i) mesh.indices.insert(mesh.indices.end(), {base, base + i, base + i + 1});
+  for (uint32_t i = 1; i + 1 < world.size(); ++i)
+    mesh.indices.insert(mesh.indices.end(), {base, base + i, base + i + 1});
 }
 
 void MeshKit::Box(Vec3 centre, Vec3 size, uint32_t color, float bevel) {
@@ -112,7 +115,8 @@ void MeshKit::Box(Vec3 centre, Vec3 size, uint32_t color, float bevel) {
   for (int sx : s)
     for (int sy : s)
       for (int sz : s)  // the eight corner triangles
-        Polygon({point(sx, sy, sz, 0), point(sx, sy, sz, 1), point(sx, sy, sz, 2)}, Vec3(float(sx), float(sy), float(sz)), color);
+        Polygon({point(sx, sy, sz, 0), point(sx, sy, sz, 1), point(sx, sy, sz, 2)},
+                Vec3(float(sx), float(sy), float(sz)), color);
 }
 
 void MeshKit::Lathe(Vec3 centre, int axis, const std::vector<Vec2>& profile, int sides, uint32_t color, float turn) {
@@ -130,8 +134,10 @@ void MeshKit::Lathe(Vec3 centre, int axis, const std::vector<Vec2>& profile, int
   for (size_t i = 0; i + 1 < profile.size(); ++i)
     for (int k = 0; k < sides; ++k) {
       std::vector<Vec3> pts{at(profile[i], k), at(profile[i], k + 1), at(profile[i + 1], k + 1), at(profile[i + 1], k)};
-      if (profile[i].y < 1e-5f) pts.erase(pts.begin());  // a tip: a triangle
-      else if (profile[i + 1].y < 1e-5f) pts.pop_back();
+      if (profile[i].y < 1e-5f)
+        pts.erase(pts.begin());  // a tip: a triangle
+      else if (profile[i + 1].y < 1e-5f)
+        pts.pop_back();
       Vec3 c(0);
       for (const Vec3& p : pts) c += p;
       c /= float(pts.size());
@@ -146,14 +152,17 @@ void MeshKit::Lathe(Vec3 centre, int axis, const std::vector<Vec2>& profile, int
     if (end->y < 1e-5f) continue;
     std::vector<Vec3> cap;
     for (int k = 0; k < sides; ++k) cap.push_back(at(*end, k));
-    Polygon(cap, w * (end == &profile.front() ? -1.0f : 1.0f) * (profile.back().x >= profile.front().x ? 1.0f : -1.0f), color);
+    Polygon(cap, w * (end == &profile.front() ? -1.0f : 1.0f) * (profile.back().x >= profile.front().x ? 1.0f : -1.0f),
+            color);
   }
 }
 
 void MeshKit::Cylinder(Vec3 centre, int axis, float radius, float length, int sides, uint32_t color, float bevel) {
   const float h = length * 0.5f, b = std::min(bevel, std::min(h, radius) * 0.9f);
-  if (b <= 0) Lathe(centre, axis, {{-h, radius}, {h, radius}}, sides, color);
-  else Lathe(centre, axis, {{-h, radius - b}, {-h + b, radius}, {h - b, radius}, {h, radius - b}}, sides, color);
+  if (b <= 0)
+    Lathe(centre, axis, {{-h, radius}, {h, radius}}, sides, color);
+  else
+    Lathe(centre, axis, {{-h, radius - b}, {-h + b, radius}, {h - b, radius}, {h, radius - b}}, sides, color);
 }
 
 void MeshKit::Cone(Vec3 base, float radius, float height, int sides, uint32_t color) {

@@ -61,7 +61,8 @@ eng::MeshData Gate(uint32_t colour) {
   for (float sx : {-x, x}) k.Box({sx, 1.3f, 0}, {0.3f, 2.6f, 0.3f}, colour, 0.15f);
   k.Box({0, 2.75f, 0}, {width + 0.9f, 0.45f, 0.4f}, colour, 0.15f);
   k.Box({0, 2.75f, -0.21f}, {width + 0.3f, 0.3f, 0.04f}, kPanel, 0);
-  for (int i = 0; i < 5; ++i) k.Ball({-width / 2 - 0.2f + (width + 0.4f) * float(i) / 4, 3.04f, 0}, Vec3(0.1f), 4, 2, kBulb);
+  for (int i = 0; i < 5; ++i)
+    k.Ball({-width / 2 - 0.2f + (width + 0.4f) * float(i) / 4, 3.04f, 0}, Vec3(0.1f), 4, 2, kBulb);
   return k.mesh;
 }
 
@@ -97,7 +98,8 @@ eng::MeshData Spot(uint32_t fill) {
   for (int i = 0; i < 4; ++i) {
     const bool alongX = i < 2;
     const float off = i % 2 ? e : -e;
-    k.Box(alongX ? Vec3{0, 0.045f, off} : Vec3{off, 0.045f, 0}, alongX ? Vec3{s, 0.04f, 0.2f} : Vec3{0.2f, 0.04f, s}, Hex("#ffffff"), 0.2f);
+    k.Box(alongX ? Vec3{0, 0.045f, off} : Vec3{off, 0.045f, 0}, alongX ? Vec3{s, 0.04f, 0.2f} : Vec3{0.2f, 0.04f, s},
+          Hex("#ffffff"), 0.2f);
   }
   return k.mesh;
 }
@@ -116,7 +118,8 @@ eng::MeshData BusStop() {
 // The toll booth beside the road's end: a canopy on four posts, a striped booth and the barrier.
 eng::MeshData TollBooth() {
   MeshKit k;
-  for (int i = 0; i < 4; ++i) k.Box({i % 2 ? 2.7f : -2.7f, 1.8f, i < 2 ? 1.7f : -1.7f}, {0.2f, 3.6f, 0.2f}, kWhite, 0.15f);
+  for (int i = 0; i < 4; ++i)
+    k.Box({i % 2 ? 2.7f : -2.7f, 1.8f, i < 2 ? 1.7f : -1.7f}, {0.2f, 3.6f, 0.2f}, kWhite, 0.15f);
   k.Box({0, 3.75f, 0}, {6.2f, 0.35f, 4.2f}, kRed, 0.15f);
   k.Box({0, 3.75f, 0}, {6.3f, 0.12f, 4.3f}, kWhite, 0);
   k.Push({3.9f, 0, 0.2f});
@@ -126,7 +129,8 @@ eng::MeshData TollBooth() {
   k.Box({0, 2.35f, 0}, {1.9f, 0.2f, 2.3f}, kRed, 0.2f);
   k.Pop();
   k.Box({3.0f, 0.55f, -1.9f}, {0.35f, 1.1f, 0.35f}, kDark, 0.15f);
-  for (int i = 0; i < 5; ++i) k.Box({2.5f - 1.0f * float(i), 1.05f, -1.9f}, {1.0f, 0.16f, 0.16f}, i % 2 ? kWhite : kRed, 0);
+  for (int i = 0; i < 5; ++i)
+    k.Box({2.5f - 1.0f * float(i), 1.05f, -1.9f}, {1.0f, 0.16f, 0.16f}, i % 2 ? kWhite : kRed, 0);
   return k.mesh;
 }
 
@@ -140,9 +144,9 @@ void AddPark(Catalogue& c) {
   c.push_back({"Models/Park/Bench", Single(Bench())});
   c.push_back({"Models/Park/Lamp", Single(Lamp())});
   c.push_back({"Models/Park/FencePanel", Single(FencePanel())});
-  const std::pair<const char*, const char*> colours[] = {{"Red", "#ff6b6b"},    {"Yellow", "#ffd23f"}, {"Blue", "#4fc3f7"},
-                                                         {"Purple", "#7e57c2"}, {"Green", "#66bb6a"},  {"Orange", "#ff9f43"},
-                                                         {"Pink", "#ff8fb1"}};
+  const std::pair<const char*, const char*> colours[] = {
+      {"Red", "#ff6b6b"},   {"Yellow", "#ffd23f"}, {"Blue", "#4fc3f7"}, {"Purple", "#7e57c2"},
+      {"Green", "#66bb6a"}, {"Orange", "#ff9f43"}, {"Pink", "#ff8fb1"}};
   for (const auto& [name, hex] : colours) {
     c.push_back({std::string("Models/Park/Gate") + name, Single(Gate(Hex(hex)))});
     c.push_back({std::string("Models/Park/Booth") + name, Single(Booth(Hex(hex)))});

@@ -47,7 +47,10 @@ eng::MeshData Head(const PersonSpec& s) {
   k.Ball(c, r, 8, 5, Hex(s.skin));
   const float face = c.z + r.z * 0.885f + 0.004f;  // just in front of the ball's front facet
   for (float x : {-0.06f, 0.06f})
-    k.Polygon({{x - 0.022f, c.y + 0.0f, face}, {x + 0.022f, c.y + 0.0f, face}, {x + 0.022f, c.y + 0.05f, face}, {x - 0.022f, c.y + 0.05f, face}},
+    k.Polygon({{x - 0.022f, c.y + 0.0f, face},
+               {x + 0.022f, c.y + 0.0f, face},
+               {x + 0.022f, c.y + 0.05f, face},
+               {x - 0.022f, c.y + 0.05f, face}},
               {0, 0, 1}, kEye);
   const uint32_t extra = Hex(s.extra);
   switch (s.prop) {
@@ -56,7 +59,7 @@ eng::MeshData Head(const PersonSpec& s) {
       Disc(k, {0, c.y + 0.07f, 0.02f}, 0.23f, 8, extra);
       break;
     case Prop::Cane:  // white hair
-    case Prop::Tie:  // short dark hair
+    case Prop::Tie:   // short dark hair
       Dome(k, {0, c.y + 0.06f, -0.015f}, {0.182f, 0.15f, 0.18f}, extra);
       break;
     case Prop::Backpack:  // a cap with its peak forward
@@ -79,7 +82,8 @@ eng::MeshData Torso(const PersonSpec& s) {
   switch (s.prop) {
     case Prop::Tie:  // a white collar and a red tie on the jacket's front
       k.Polygon({{-0.05f, 0.31f, 0.097f}, {0.05f, 0.31f, 0.097f}, {0, 0.22f, 0.097f}}, {0, 0, 1}, kWhite);
-      k.Polygon({{-0.022f, 0.25f, 0.098f}, {0.022f, 0.25f, 0.098f}, {0.022f, 0.1f, 0.098f}, {-0.022f, 0.1f, 0.098f}}, {0, 0, 1}, Hex("#c0262d"));
+      k.Polygon({{-0.022f, 0.25f, 0.098f}, {0.022f, 0.25f, 0.098f}, {0.022f, 0.1f, 0.098f}, {-0.022f, 0.1f, 0.098f}},
+                {0, 0, 1}, Hex("#c0262d"));
       break;
     case Prop::Backpack: k.Box({0, 0.15f, -0.14f}, {0.22f, 0.24f, 0.1f}, Hex(s.extra), 0); break;
     case Prop::SunHat: k.Box({0, 0.2f, 0.11f}, {0.1f, 0.07f, 0.04f}, kEye, 0); break;  // the camera
@@ -98,7 +102,8 @@ eng::MeshData Limb(float length, float width, uint32_t color) {
 
 eng::MeshData Shin(const PersonSpec& s) {
   MeshKit k;
-  k.Box({0, -0.13f, 0}, {0.09f, 0.26f, 0.1f}, Hex(s.prop == Prop::SunHat ? s.skin : s.legs), 0);  // the tourist wears shorts
+  k.Box({0, -0.13f, 0}, {0.09f, 0.26f, 0.1f}, Hex(s.prop == Prop::SunHat ? s.skin : s.legs),
+        0);  // the tourist wears shorts
   k.Box({0, -0.275f, 0.035f}, {0.1f, 0.06f, 0.18f}, Hex(s.shoes), 0);
   return k.mesh;
 }
@@ -117,8 +122,10 @@ ModelDraft Person(const PersonSpec& s) {
   const char* mat = "Person";
   const int body = d.Node("Body", -1, Vec3(0), {}, "");
   MeshKit hips;
-  if (s.prop == Prop::Cane) hips.Lathe({0, 0.1f, 0}, 1, {{-0.42f, 0.2f}, {0, 0.15f}, {0.02f, 0}}, 6, Hex(s.legs), 0.5f);  // a skirt
-  else hips.Box({0, 0.05f, 0}, {s.chest - 0.04f, 0.13f, 0.17f}, Hex(s.legs), 0);
+  if (s.prop == Prop::Cane)
+    hips.Lathe({0, 0.1f, 0}, 1, {{-0.42f, 0.2f}, {0, 0.15f}, {0.02f, 0}}, 6, Hex(s.legs), 0.5f);  // a skirt
+  else
+    hips.Box({0, 0.05f, 0}, {s.chest - 0.04f, 0.13f, 0.17f}, Hex(s.legs), 0);
   const int pelvis = d.Node("Pelvis", body, {0, 0.6f, 0}, hips.mesh, mat);
   for (int side : {-1, 1}) {
     const bool right = side > 0;

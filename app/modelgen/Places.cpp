@@ -39,7 +39,8 @@ eng::MeshData Station() {
 eng::MeshData TollGate() {
   MeshKit k;
   for (int side : {-1, 1}) {
-    for (int i = 0; i < 6; ++i) k.Box({float(side) * 6.8f, 0.45f + 0.9f * float(i), 0}, {1.1f, 0.9f, 1.1f}, i % 2 ? kWhite : kRed, 0.08f);
+    for (int i = 0; i < 6; ++i)
+      k.Box({float(side) * 6.8f, 0.45f + 0.9f * float(i), 0}, {1.1f, 0.9f, 1.1f}, i % 2 ? kWhite : kRed, 0.08f);
     k.Ball({float(side) * 6.8f, 5.9f, 0}, Vec3(0.75f), 10, 6, kYellow);
   }
   k.Box({0, 5.2f, 0}, {14.4f, 0.9f, 0.9f}, Hex("#ff9f43"), 0.15f);

@@ -63,7 +63,8 @@ eng::MeshData House(const char* wallColor, const char* roofColor, bool shop) {
   k.Box({0, h * 0.5f, 0}, {d, h, w}, wall, 0.04f);
   if (shop) {
     k.Box({-d * 0.5f - 0.05f, 1.3f, 0}, {0.08f, 1.8f, w - 1.4f}, kGlass, 0.1f);
-    for (int i = 0; i < 6; ++i) k.Box({-d * 0.5f - 0.6f, 2.75f, -w * 0.5f + 0.5f + float(i)}, {1.2f, 0.12f, 1.0f}, i % 2 ? kWhite : roof, 0);
+    for (int i = 0; i < 6; ++i)
+      k.Box({-d * 0.5f - 0.6f, 2.75f, -w * 0.5f + 0.5f + float(i)}, {1.2f, 0.12f, 1.0f}, i % 2 ? kWhite : roof, 0);
     k.Box({0, h + 0.15f, 0}, {d + 0.2f, 0.3f, w + 0.2f}, Shade(wall, 0.85f), 0.2f);
   } else {
     k.Push({0, h, 0});
@@ -77,7 +78,8 @@ eng::MeshData House(const char* wallColor, const char* roofColor, bool shop) {
 
 eng::MeshData Palm() {
   MeshKit k;
-  for (int i = 0; i < 5; ++i) k.Cylinder({0.08f * float(i), 0.5f + 0.9f * float(i), 0}, 1, 0.2f - 0.02f * float(i), 0.95f, 6, Hex("#b08a5a"));
+  for (int i = 0; i < 5; ++i)
+    k.Cylinder({0.08f * float(i), 0.5f + 0.9f * float(i), 0}, 1, 0.2f - 0.02f * float(i), 0.95f, 6, Hex("#b08a5a"));
   for (int i = 0; i < 6; ++i) {
     k.Push({0.35f, 4.6f, 0}, {-35, 60.0f * float(i), 0});
     k.Box({0, 0, 1.2f}, {0.7f, 0.08f, 2.4f}, Hex("#3f9b57"), 0.2f);

@@ -49,7 +49,8 @@ void Lights(MeshKit& k, const BusSpec& s, float y, float front, float back) {
 eng::MeshData BusBody(const BusSpec& s) {
   MeshKit k;
   const uint32_t paint = Hex(s.color);
-  const float w = s.width, h = s.height, l = s.length, bottom = -h * 0.5f, top = h * 0.5f, front = l * 0.5f, back = -l * 0.5f;
+  const float w = s.width, h = s.height, l = s.length, bottom = -h * 0.5f, top = h * 0.5f, front = l * 0.5f,
+              back = -l * 0.5f;
   const bool school = s.kind == BusKind::School;
   const float cabinFront = school ? front - 1.5f : front;
   // Body, a darker skirt and a light stripe under the windows.
@@ -58,7 +59,8 @@ eng::MeshData BusBody(const BusSpec& s) {
   if (school) {  // the rounded bonnet in front of the cabin
     k.Box({0, bottom + 0.75f, front - 0.75f}, {w - 0.3f, 1.5f, 1.6f}, paint, 0.25f);
     k.Box({0, bottom + 1.5f, front - 0.3f}, {w - 0.9f, 0.08f, 0.5f}, kDark, 0);
-    for (float y : {bottom + 0.9f, bottom + 1.55f}) k.Box({0, y, (cabinFront + back) * 0.5f}, {w + 0.04f, 0.1f, cabinFront - back - 0.3f}, kDark, 0);
+    for (float y : {bottom + 0.9f, bottom + 1.55f})
+      k.Box({0, y, (cabinFront + back) * 0.5f}, {w + 0.04f, 0.1f, cabinFront - back - 0.3f}, kDark, 0);
   }
   const float glassFrom = s.kind == BusKind::DoubleDecker ? bottom + 1.05f : bottom + h * 0.42f;
   const float glassTo = s.kind == BusKind::DoubleDecker ? bottom + h * 0.47f : top - 0.3f;
@@ -69,14 +71,16 @@ eng::MeshData BusBody(const BusSpec& s) {
   if (s.kind != BusKind::School) k.Box({0, glassFrom - 0.2f, 0}, {w + 0.03f, 0.14f, l - 1.0f}, kTrim, 0);
   // Windscreen, rear window and the destination sign.
   const float wsTop = s.kind == BusKind::DoubleDecker ? glassTo : top - 0.35f;
-  k.Box({0, (glassFrom - 0.25f + wsTop) * 0.5f, cabinFront + 0.02f}, {w - 0.45f, wsTop - glassFrom + 0.25f, 0.06f}, glass, 0.1f);
+  k.Box({0, (glassFrom - 0.25f + wsTop) * 0.5f, cabinFront + 0.02f}, {w - 0.45f, wsTop - glassFrom + 0.25f, 0.06f},
+        glass, 0.1f);
   if (s.kind == BusKind::DoubleDecker) k.Box({0, top - 0.75f, front + 0.02f}, {w - 0.45f, 0.8f, 0.06f}, kGlass, 0.1f);
   k.Box({0, top - 0.8f, back - 0.02f}, {w - 0.8f, 0.7f, 0.06f}, glass, 0.1f);
   if (s.kind == BusKind::City || s.kind == BusKind::Mini)
     k.Box({0, top - 0.18f, front + 0.03f}, {w - 0.7f, 0.22f, 0.06f}, Hex("#ffb000"), 0.1f);
   Lights(k, s, bottom + (school ? 0.55f : 0.7f), front + 0.03f, back - 0.03f);
   // Roof: an air unit on the city bus and the minibus, a sleek cap on the coach.
-  if (s.kind == BusKind::City || s.kind == BusKind::Mini) k.Box({0, top + 0.14f, -l * 0.15f}, {w * 0.55f, 0.28f, l * 0.3f}, Hex("#d8dde6"), 0.2f);
+  if (s.kind == BusKind::City || s.kind == BusKind::Mini)
+    k.Box({0, top + 0.14f, -l * 0.15f}, {w * 0.55f, 0.28f, l * 0.3f}, Hex("#d8dde6"), 0.2f);
   if (s.kind == BusKind::Coach) {
     k.Box({0, top + 0.05f, 0}, {w - 0.5f, 0.1f, l - 1.4f}, Shade(paint, 1.25f), 0.3f);
     k.Box({0, bottom + 0.75f, 0}, {w + 0.04f, 0.12f, l - 0.8f}, Hex("#c9d1db"), 0);
@@ -99,7 +103,8 @@ ModelDraft Bus(const BusSpec& s) {
   d.Node("Body", -1, {0, cy, 0}, BusBody(s), "BusPaint");
   const char* wheels[] = {"WheelFL", "WheelFR", "WheelRL", "WheelRR"};
   for (int i = 0; i < 4; ++i)
-    d.Node(wheels[i], -1, {(i % 2 ? 1 : -1) * s.width * 0.5f, 0.45f, (i < 2 ? 1 : -1) * s.wheelZ}, Wheel(0.52f, 0.4f), "BusWheel");
+    d.Node(wheels[i], -1, {(i % 2 ? 1 : -1) * s.width * 0.5f, 0.45f, (i < 2 ? 1 : -1) * s.wheelZ}, Wheel(0.52f, 0.4f),
+           "BusWheel");
   const int hinge = d.Node("DoorHinge", -1, {s.width * 0.5f + 0.03f, 0.5f, s.doorZ}, {}, "");
   d.Node("Door", hinge, {0, 1.0f, -0.55f}, BusDoor(), "BusPaint");
   return d.draft;
@@ -125,7 +130,8 @@ eng::MeshData Car(const char* color, int kind) {
   }
   if (kind == 1) {
     for (int i = 0; i < 8; ++i)
-      for (int side : {-1, 1}) k.Box({float(side) * 0.96f, 0.85f, -1.75f + 0.5f * float(i)}, {0.04f, 0.16f, 0.25f}, i % 2 ? kDark : kTrim, 0);
+      for (int side : {-1, 1})
+        k.Box({float(side) * 0.96f, 0.85f, -1.75f + 0.5f * float(i)}, {0.04f, 0.16f, 0.25f}, i % 2 ? kDark : kTrim, 0);
     k.Box({0, 1.72f, -0.25f}, {0.8f, 0.24f, 0.4f}, Hex("#fff3b0"), 0.2f);
   }
   if (kind == 2) {

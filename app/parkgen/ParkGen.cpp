@@ -11,8 +11,8 @@ namespace {
 
 // Components the generator writes; anything else on an object was added by hand.
 bool Generated(const Json& component) {
-  static const std::set<std::string> kTypes = {"MeshFilter", "MeshRenderer", "BoxCollider", "NavSurface",
-                                               "NavObstacle", "Animator", "MaterialLibrary", "Model"};
+  static const std::set<std::string> kTypes = {"MeshFilter",  "MeshRenderer", "BoxCollider",     "NavSurface",
+                                               "NavObstacle", "Animator",     "MaterialLibrary", "Model"};
   return kTypes.count(component.value("type", "")) > 0;
 }
 

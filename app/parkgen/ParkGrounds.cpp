@@ -54,7 +54,9 @@ ParkNode Fence() {
   exit.At({(kExitX0 + kExitX1) / 2, 0, kFrontZ});
   for (int side = 0; side < 2; ++side) {
     const double x = side ? 1.7 : -1.7;
-    exit.Add(Piece(side ? "PostR" : "PostL", "box", "RideGreen", {x, 1.4, 0}, {0.3, 2.8, 0.3})).Obstacle().Solid({1, 1, 1});
+    exit.Add(Piece(side ? "PostR" : "PostL", "box", "RideGreen", {x, 1.4, 0}, {0.3, 2.8, 0.3}))
+        .Obstacle()
+        .Solid({1, 1, 1});
   }
   exit.Add(Piece("Header", "box", "RideGreen", {0, 2.9, 0}, {3.8, 0.45, 0.35}));
   return f;
@@ -68,7 +70,8 @@ ParkNode EntranceArch() {
     ParkNode& pillar = a.Add(side ? "PillarR" : "PillarL");
     pillar.At({x, 0, 0}).Solid({0.9, 6.4, 0.9}, {0, 3.2, 0}).Obstacle();
     pillar.Add(Piece("Column", "box", "RideRed", {0, 3.1, 0}, {0.9, 6.2, 0.9}));
-    for (int b = 0; b < 3; ++b) pillar.Add(Piece(N("Band", b), "box", "RideWhite", {0, 1.2 + 1.8 * b, 0}, {0.95, 0.3, 0.95}));
+    for (int b = 0; b < 3; ++b)
+      pillar.Add(Piece(N("Band", b), "box", "RideWhite", {0, 1.2 + 1.8 * b, 0}, {0.95, 0.3, 0.95}));
     pillar.Add(Piece("Cap", "cone", "RideYellow", {0, 6.7, 0}, {1.2, 1.0, 1.2}));
     pillar.Add(Piece("Flag", "box", "RideBlue", {0.35, 7.5, 0}, {0.7, 0.45, 0.05}));
     pillar.Add(Piece("Mast", "cylinder", "LampPole", {0, 7.4, 0}, {0.08, 1.2, 0.08}));
@@ -80,7 +83,8 @@ ParkNode EntranceArch() {
   panel.Add(Piece("Trim", "box", "RideRed", {0, 0, 0.05}, {10.6, 2.2, 0.25}));
   panel.Add(Letters("FARE & FAIR", 0.21, "RideRed")).At({0, 0, -0.2});
   for (int i = 0; i < 11; ++i)
-    a.Add(Piece(N("Bulb", i), "sphere", "Bulb", {-kArchHalf - 0.4 + (2 * kArchHalf + 0.8) * i / 10, 5.9, -0.45}, {0.22, 0.22, 0.22}));
+    a.Add(Piece(N("Bulb", i), "sphere", "Bulb", {-kArchHalf - 0.4 + (2 * kArchHalf + 0.8) * i / 10, 5.9, -0.45},
+                {0.22, 0.22, 0.22}));
   return a;
 }
 
@@ -150,7 +154,8 @@ ParkNode Scenery() {
   }
   tree({24, 0, 6}, 3.6);
   static const char* kCars[] = {"CarParked1", "RideRed", "CarParked2", "RideWhite"};
-  for (int i = 0; i < 4; ++i) s.Add(ParkedCar(N("Car", i), {-25.3 + 3.4 * (i + (i > 1 ? 2 : 0)), 0, 11.6}, 0, kCars[i]));
+  for (int i = 0; i < 4; ++i)
+    s.Add(ParkedCar(N("Car", i), {-25.3 + 3.4 * (i + (i > 1 ? 2 : 0)), 0, 11.6}, 0, kCars[i]));
   return s;
 }
 

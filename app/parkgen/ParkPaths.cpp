@@ -10,8 +10,8 @@ namespace {
 Json GatePaths(const std::string& gate) {
   Json places = Json::array();
   for (int i = 0; i < geo::kQueuePlaces; ++i) places.push_back(gate + "/Queue/Place" + std::to_string(i));
-  return {{"gate", gate},           {"checker", gate + "/Checker"},        {"queue", gate + "/Queue"},
-          {"places", places},       {"sit", gate + "/Booth/Sit"},          {"sitUI", gate + "/Booth/Sit/UIAnchor"},
+  return {{"gate", gate},        {"checker", gate + "/Checker"}, {"queue", gate + "/Queue"},
+          {"places", places},    {"sit", gate + "/Booth/Sit"},   {"sitUI", gate + "/Booth/Sit/UIAnchor"},
           {"hub", gate + "/Hub"}};
 }
 
@@ -41,9 +41,15 @@ Json RidePaths(const RideSpec& r) {
 
 Json StaffPaths(int num, int forSlot, const std::string& sit) {
   const std::string slot = "ParkWild/Staff/Slot" + std::to_string(num);
-  Json j = {{"slot", num}, {"preSlot", forSlot}, {"slotObject", slot}, {"content", slot + "/Content"},
-            {"conductor", slot + "/Content/Conductor"}, {"sit", sit}, {"unlocker", slot + "/Unlocker"},
-            {"unlockerUI", slot + "/Unlocker/UIAnchor"}, {"effect", slot + "/EffectPos"}};
+  Json j = {{"slot", num},
+            {"preSlot", forSlot},
+            {"slotObject", slot},
+            {"content", slot + "/Content"},
+            {"conductor", slot + "/Content/Conductor"},
+            {"sit", sit},
+            {"unlocker", slot + "/Unlocker"},
+            {"unlockerUI", slot + "/Unlocker/UIAnchor"},
+            {"effect", slot + "/EffectPos"}};
   return j;
 }
 
@@ -78,9 +84,13 @@ Json LayoutPaths() {
   }
   j["rides"] = rides;
   j["staff"] = staff;
-  j["robot"] = {{"slot", 901}, {"slotObject", "ParkWild/Staff/Slot901"}, {"content", "ParkWild/Staff/Slot901/Content"},
-                {"robot", "ParkWild/Staff/Slot901/Content/Robot"}, {"unlocker", "ParkWild/Staff/Slot901/Unlocker"},
-                {"unlockerUI", "ParkWild/Staff/Slot901/Unlocker/UIAnchor"}, {"effect", "ParkWild/Staff/Slot901/EffectPos"}};
+  j["robot"] = {{"slot", 901},
+                {"slotObject", "ParkWild/Staff/Slot901"},
+                {"content", "ParkWild/Staff/Slot901/Content"},
+                {"robot", "ParkWild/Staff/Slot901/Content/Robot"},
+                {"unlocker", "ParkWild/Staff/Slot901/Unlocker"},
+                {"unlockerUI", "ParkWild/Staff/Slot901/Unlocker/UIAnchor"},
+                {"effect", "ParkWild/Staff/Slot901/EffectPos"}};
   return j;
 }
 

@@ -79,7 +79,8 @@ ParkNode Patch(std::string name, const char* material, double x0, double z0, dou
 
 ParkNode Spot(std::string name, double s, const char* fill) {
   ParkNode n(std::move(name));
-  n.Scale({s / 2.6, 1, s / 2.6}).Model(std::strcmp(fill, "StaffFill") == 0 ? "Models/Park/SpotStaff" : "Models/Park/SpotRide");
+  n.Scale({s / 2.6, 1, s / 2.6})
+      .Model(std::strcmp(fill, "StaffFill") == 0 ? "Models/Park/SpotStaff" : "Models/Park/SpotRide");
   return n;
 }
 
@@ -126,9 +127,11 @@ ParkNode QueueRopes(double length) {
     const double z = side ? 0.6 : -0.6;
     for (int i = 0; i < posts; ++i) {
       const double x = 0.6 + 1.2 * i;
-      q.Add(Piece("Post" + std::to_string(side) + std::to_string(i), "cylinder", "RideMetal", {x, 0.45, z}, {0.1, 0.9, 0.1}));
+      q.Add(Piece("Post" + std::to_string(side) + std::to_string(i), "cylinder", "RideMetal", {x, 0.45, z},
+                  {0.1, 0.9, 0.1}));
     }
-    q.Add(Piece("Rope" + std::to_string(side), "box", "RideRed", {0.6 + 0.6 * (posts - 1), 0.8, z}, {1.2 * (posts - 1), 0.06, 0.06}));
+    q.Add(Piece("Rope" + std::to_string(side), "box", "RideRed", {0.6 + 0.6 * (posts - 1), 0.8, z},
+                {1.2 * (posts - 1), 0.06, 0.06}));
   }
   return q;
 }
@@ -166,8 +169,7 @@ ParkNode Letters(const std::string& text, double px, const char* material) {
         const double cx = x0 + px * (c + end) / 2.0, cy = px * (4 - r) + px / 2 - 2.5 * px;
         std::string name = "L";
         name.append(std::to_string(i)).append("_").append(std::to_string(r * 3 + c));
-        row.Add(Piece(std::move(name), "box", material, {cx, cy, 0},
-                      {px * (end - c), px, px * 0.5}));
+        row.Add(Piece(std::move(name), "box", material, {cx, cy, 0}, {px * (end - c), px, px * 0.5}));
         c = end;
       }
     }

@@ -27,7 +27,8 @@ Sound OneMinPassed() {
 Sound Vip() {
   Sound s(0.4f);
   const float notes[] = {523.25f, 659.25f, 783.99f, 1046.5f};
-  for (int i = 0; i < 4; ++i) s.Add({Wave::Triangle, 0.07f * static_cast<float>(i), 0.16f, notes[i], notes[i], 0.6f, 0.004f, 12});
+  for (int i = 0; i < 4; ++i)
+    s.Add({Wave::Triangle, 0.07f * static_cast<float>(i), 0.16f, notes[i], notes[i], 0.6f, 0.004f, 12});
   return s;
 }
 
@@ -113,8 +114,7 @@ Sound Crash() {
   s.Add({Wave::Noise, 0, 0.6f, 1, 1, 0.9f, 0.002f, 9, 0, 0.1f, Filter::LowPass, 6000, 900});
   s.Add({Wave::Sine, 0, 0.5f, 62, 34, 1.0f, 0.003f, 6});
   s.Add({Wave::Sine, 0, 0.4f, 130, 60, 0.4f, 0.002f, 10});
-  for (float f : {1312.0f, 1877.0f, 2731.0f})
-    s.Add({Wave::Sine, 0.01f, 0.8f, f, f * 0.98f, 0.08f, 0.002f, 5});
+  for (float f : {1312.0f, 1877.0f, 2731.0f}) s.Add({Wave::Sine, 0.01f, 0.8f, f, f * 0.98f, 0.08f, 0.002f, 5});
   s.Add({Wave::Noise, 0.12f, 0.3f, 1, 1, 0.3f, 0.002f, 14, 0, 0.1f, Filter::BandPass, 3000, 2000, 2});
   return s;
 }

@@ -128,7 +128,8 @@ void Sound::Normalize(float peak) {
 
 std::vector<int16_t> Sound::Pcm() const {
   std::vector<int16_t> pcm(_samples.size());
-  for (size_t i = 0; i < pcm.size(); ++i) pcm[i] = static_cast<int16_t>(std::lround(std::clamp(_samples[i], -1.0f, 1.0f) * 32767));
+  for (size_t i = 0; i < pcm.size(); ++i)
+    pcm[i] = static_cast<int16_t>(std::lround(std::clamp(_samples[i], -1.0f, 1.0f) * 32767));
   return pcm;
 }
 
@@ -145,7 +146,8 @@ std::vector<uint8_t> Sound::Wav() const {
 std::vector<uint8_t> Sound::AdpcmWav() const {
   constexpr int kBlock = 512;
   const std::vector<uint8_t> data = eng::ImaAdpcm::Encode(Pcm(), 1, kBlock);
-  std::vector<uint8_t> out = Header(0x11, static_cast<uint32_t>(data.size()), static_cast<uint32_t>(_samples.size()), kBlock);
+  std::vector<uint8_t> out =
+      Header(0x11, static_cast<uint32_t>(data.size()), static_cast<uint32_t>(_samples.size()), kBlock);
   out.insert(out.end(), data.begin(), data.end());
   return out;
 }

@@ -21,10 +21,10 @@ struct Voice {
   float freqFrom = 440;  // Hz at the start, swept exponentially to freqTo
   float freqTo = 440;
   float gain = 0.5f;
-  float attack = 0.005f;  // seconds to full gain
-  float decay = 8;        // exponential fall-off per second after the attack, towards `sustain`
-  float sustain = 0;      // the level the decay settles at (0: a plucked note)
-  float release = 0.005f; // seconds of fade at the end
+  float attack = 0.005f;   // seconds to full gain
+  float decay = 8;         // exponential fall-off per second after the attack, towards `sustain`
+  float sustain = 0;       // the level the decay settles at (0: a plucked note)
+  float release = 0.005f;  // seconds of fade at the end
   Filter filter = Filter::None;
   float cutFrom = 1000, cutTo = 1000;  // Hz, swept exponentially over the voice
   float q = 0.7f;

@@ -6,7 +6,7 @@ namespace synth::tunes {
 namespace {
 
 constexpr int kBars = 16;
-constexpr int H = -1;  // holds the note before for another eighth
+constexpr int H = -1;      // holds the note before for another eighth
 using Phrase = int[8][8];  // eight bars of eighth notes: a MIDI note, 0 for a rest, or H
 
 struct Beat {
@@ -41,10 +41,9 @@ Sound Bus() {
   const Beat b{60.0f / 110.0f};
   Sound s(b.At(kBars, 0), true);
   const int chords[4][3] = {{60, 64, 67}, {55, 59, 62}, {57, 60, 64}, {53, 57, 60}};  // C G Am F
-  const Phrase melody = {
-      {76, H, 79, H, 84, H, 79, 76}, {74, H, 79, H, 83, H, 79, H}, {72, H, 76, H, 81, H, 79, 76},
-      {77, H, 81, H, 79, H, H, 0},   {79, 76, 79, 81, 79, H, 76, H}, {74, H, 71, H, 74, 79, H, H},
-      {76, H, 72, H, 76, 81, 79, H}, {77, 76, 74, H, 72, H, H, 0}};
+  const Phrase melody = {{76, H, 79, H, 84, H, 79, 76}, {74, H, 79, H, 83, H, 79, H},   {72, H, 76, H, 81, H, 79, 76},
+                         {77, H, 81, H, 79, H, H, 0},   {79, 76, 79, 81, 79, H, 76, H}, {74, H, 71, H, 74, 79, H, H},
+                         {76, H, 72, H, 76, 81, 79, H}, {77, 76, 74, H, 72, H, H, 0}};
   for (int bar = 0; bar < kBars; ++bar) {
     const int* c = chords[bar % 4];
     const bool second = bar >= 8;
@@ -54,8 +53,8 @@ Sound Bus() {
     }
     for (int up = 0; up < 4; ++up)  // chord stabs on the off-beats
       for (int n : {c[0], c[1], c[2]})
-        s.Add({Wave::Square, b.At(bar, static_cast<float>(up) + 0.5f), 0.14f, Note(n), Note(n), 0.07f, 0.003f, 14, 0, 0.03f,
-               Filter::LowPass, 2400, 1200});
+        s.Add({Wave::Square, b.At(bar, static_cast<float>(up) + 0.5f), 0.14f, Note(n), Note(n), 0.07f, 0.003f, 14, 0,
+               0.03f, Filter::LowPass, 2400, 1200});
     if (second)  // a soft pad under the repeat
       for (int n : {c[0], c[1], c[2]})
         s.Add({Wave::Triangle, b.At(bar, 0), 4 * b.spb, Note(n + 12), Note(n + 12), 0.035f, 0.3f, 1, 0.7f, 0.3f});
@@ -80,10 +79,9 @@ Sound Park() {
   const Beat b{60.0f / 90.0f};
   Sound s(b.At(kBars, 0), true);
   const int chords[4][3] = {{53, 57, 60}, {50, 53, 57}, {55, 58, 62}, {48, 52, 55}};  // F Dm Gm C
-  const Phrase melody = {
-      {81, H, 84, H, 77, H, 81, H}, {77, H, 81, H, 86, H, H, H}, {82, H, 81, H, 79, H, 74, H},
-      {76, H, 79, H, 84, H, H, 0},  {84, 81, 77, 81, 84, H, 89, H}, {86, H, 81, H, 77, H, 74, H},
-      {79, 81, 82, H, 86, H, 82, H}, {84, H, 82, H, 79, H, 76, H}};
+  const Phrase melody = {{81, H, 84, H, 77, H, 81, H},  {77, H, 81, H, 86, H, H, H},    {82, H, 81, H, 79, H, 74, H},
+                         {76, H, 79, H, 84, H, H, 0},   {84, 81, 77, 81, 84, H, 89, H}, {86, H, 81, H, 77, H, 74, H},
+                         {79, 81, 82, H, 86, H, 82, H}, {84, H, 82, H, 79, H, 76, H}};
   for (int bar = 0; bar < kBars; ++bar) {
     const int* c = chords[bar % 4];
     const bool second = bar >= 8;

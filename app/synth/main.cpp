@@ -24,16 +24,26 @@ struct Item {
 
 std::vector<Item> Catalogue() {
   return {
-      {"button_click", fx::ButtonClick, 0.7f},     {"one_min_passed", fx::OneMinPassed, 0.8f},
-      {"vip", fx::Vip, 0.8f},                      {"fly0", [] { return fx::Fly(0); }, 0.6f},
-      {"fly1", [] { return fx::Fly(1); }, 0.6f},   {"fly2", [] { return fx::Fly(2); }, 0.6f},
-      {"fly3", [] { return fx::Fly(3); }, 0.6f},   {"window_open", [] { return fx::Sweep(420, 840); }, 0.6f},
-      {"window_close", [] { return fx::Sweep(840, 420); }, 0.6f}, {"coin", fx::Coin, 0.4f},
-      {"engine", fx::Engine, 0.6f},                {"horn", fx::Horn, 0.75f},
-      {"brake", fx::Brake, 0.55f},                 {"door", fx::Door, 0.6f},
-      {"board", fx::Board, 0.6f},                  {"crash", fx::Crash, 0.75f},
-      {"coins", fx::Coins, 0.6f},                  {"cash_register", fx::CashRegister, 0.75f},
-      {"tune_bus", synth::tunes::Bus, 0.85f, true}, {"tune_park", synth::tunes::Park, 0.85f, true},
+      {"button_click", fx::ButtonClick, 0.7f},
+      {"one_min_passed", fx::OneMinPassed, 0.8f},
+      {"vip", fx::Vip, 0.8f},
+      {"fly0", [] { return fx::Fly(0); }, 0.6f},
+      {"fly1", [] { return fx::Fly(1); }, 0.6f},
+      {"fly2", [] { return fx::Fly(2); }, 0.6f},
+      {"fly3", [] { return fx::Fly(3); }, 0.6f},
+      {"window_open", [] { return fx::Sweep(420, 840); }, 0.6f},
+      {"window_close", [] { return fx::Sweep(840, 420); }, 0.6f},
+      {"coin", fx::Coin, 0.4f},
+      {"engine", fx::Engine, 0.6f},
+      {"horn", fx::Horn, 0.75f},
+      {"brake", fx::Brake, 0.55f},
+      {"door", fx::Door, 0.6f},
+      {"board", fx::Board, 0.6f},
+      {"crash", fx::Crash, 0.75f},
+      {"coins", fx::Coins, 0.6f},
+      {"cash_register", fx::CashRegister, 0.75f},
+      {"tune_bus", synth::tunes::Bus, 0.85f, true},
+      {"tune_park", synth::tunes::Park, 0.85f, true},
   };
 }
 

@@ -20,8 +20,8 @@ void BM_TweenFrame(benchmark::State& state) {
   }
   eng::Engine::TickFrames(3);
   for (auto _ : state) eng::Engine::Tick();
-  state.counters["per_tween"] = benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate |
-                                                                               benchmark::Counter::kInvert);
+  state.counters["per_tween"] = benchmark::Counter(
+      static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   eng::Engine::Shutdown();
 }
 BENCHMARK(BM_TweenFrame)->Arg(1000)->Unit(benchmark::kMicrosecond);
@@ -47,15 +47,16 @@ void BM_AnimatorFrame(benchmark::State& state) {
   for (int i = 0; i < n; ++i) {
     eng::GameObject* g = eng::GameObject::Create("Tourist");
     eng::GameObject* body = eng::GameObject::Create("Body", g->transform());
-    for (const char* part : {"Head", "LeftArm", "RightArm", "LeftLeg", "RightLeg"}) eng::GameObject::Create(part, body->transform());
+    for (const char* part : {"Head", "LeftArm", "RightArm", "LeftLeg", "RightLeg"})
+      eng::GameObject::Create(part, body->transform());
     auto* anm = g->AddComponent<eng::Animator>();
     anm->SetController(ctrl);
     anm->SetFloat("speed", 1);
   }
   eng::Engine::TickFrames(3);
   for (auto _ : state) eng::Engine::Tick();
-  state.counters["per_animator"] = benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate |
-                                                                                  benchmark::Counter::kInvert);
+  state.counters["per_animator"] = benchmark::Counter(
+      static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   eng::Engine::Shutdown();
 }
 BENCHMARK(BM_AnimatorFrame)->Arg(200)->Unit(benchmark::kMicrosecond);

@@ -49,8 +49,8 @@ void BM_TreeTick(benchmark::State& state) {
   eng::Engine::TickFrames(3);
   for (auto _ : state)
     for (eng::BehaviorTree* bt : trees) bt->Tick();
-  state.counters["per_tree"] = benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate |
-                                                                               benchmark::Counter::kInvert);
+  state.counters["per_tree"] = benchmark::Counter(
+      static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   state.counters["nodes"] = static_cast<double>(trees[0]->taskCount());
 }
 BENCHMARK(BM_TreeTick)->Arg(1)->Arg(100)->Unit(benchmark::kMicrosecond);
@@ -62,8 +62,8 @@ void BM_FrameOfTrees(benchmark::State& state) {
   for (int i = 0; i < n; ++i) Content::Tree();
   eng::Engine::TickFrames(3);
   for (auto _ : state) eng::Engine::Tick();
-  state.counters["per_tree"] = benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate |
-                                                                               benchmark::Counter::kInvert);
+  state.counters["per_tree"] = benchmark::Counter(
+      static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FrameOfTrees)->Arg(100)->Unit(benchmark::kMicrosecond);
 

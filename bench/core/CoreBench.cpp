@@ -1,12 +1,12 @@
 // Costs of the engine frame and the core services. Figures only; nothing is asserted.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <vector>
 #include <string>
-#include <unistd.h>
+#include <vector>
 
 #include "core/DelegateDef.h"
 #include "core/TimeManager.h"
@@ -39,8 +39,8 @@ void BM_Frame(benchmark::State& state) {
   for (int i = 0; i < n; ++i) eng::GameObject::Create("o")->AddComponent<C>();
   eng::Engine::TickFrames(3);
   for (auto _ : state) eng::Engine::Tick();
-  state.counters["per_component"] =
-      benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["per_component"] = benchmark::Counter(
+      static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   eng::Engine::Shutdown();
 }
 BENCHMARK(BM_Frame<Idle>)->Name("Frame/idle_components")->Arg(10000);

@@ -12,7 +12,8 @@
 namespace {
 
 ObjectPooler* MakePooler(int size) {
-  eng::GameObject* note = eng::Templates::Parse(R"({"name": "MoneyItem", "children": [{"name": "Mesh"}]})", "MoneyItem.json");
+  eng::GameObject* note =
+      eng::Templates::Parse(R"({"name": "MoneyItem", "children": [{"name": "Mesh"}]})", "MoneyItem.json");
   eng::GameObject* host = eng::GameObject::Create("Pooler");
   host->SetActive(false);
   auto* pooler = host->AddComponent<ObjectPooler>();

@@ -18,7 +18,9 @@ class Distribution {
   void Report(benchmark::State& state, const std::string& name, double unit) {
     if (_samples.empty()) return;
     std::sort(_samples.begin(), _samples.end());
-    const auto at = [&](double p) { return _samples[std::min(_samples.size() - 1, size_t(double(_samples.size()) * p))]; };
+    const auto at = [&](double p) {
+      return _samples[std::min(_samples.size() - 1, size_t(double(_samples.size()) * p))];
+    };
     state.counters[name + "_p50"] = at(0.5) / unit;
     state.counters[name + "_p99"] = at(0.99) / unit;
     state.counters[name + "_max"] = _samples.back() / unit;

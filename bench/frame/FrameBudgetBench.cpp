@@ -3,9 +3,9 @@
 // running benchmarks is usually shared.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "bench/frame/Distribution.h"
 #include "bus/BusGameManager.h"
@@ -14,12 +14,12 @@
 #include "bus/PuppetPassenger.h"
 #include "bus/VehicleBase.h"
 #include "platform/core/Engine.h"
-#include "platform/physics/Ragdoll.h"
 #include "platform/core/Input.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/Random.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
+#include "platform/physics/Ragdoll.h"
 
 namespace {
 
@@ -96,8 +96,10 @@ void BM_CrashOfAFullBus(benchmark::State& state) {
     double crashFrame = -1;
     for (int i = 0; i < 60 * 60 && crashFrame < 0; ++i) {
       const double t = Game::TimedTick();
-      if (ExpressCar::inst && ExpressCar::inst->isCrashed()) crashFrame = t;
-      else if (i >= 60) before.Add(t);
+      if (ExpressCar::inst && ExpressCar::inst->isCrashed())
+        crashFrame = t;
+      else if (i >= 60)
+        before.Add(t);
     }
     eng::Input::FingerUp(0, {270, 480});
     if (crashFrame < 0) {

@@ -1,8 +1,8 @@
 // Cost of the park model's money changes and of its saves on the real settings store.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <unistd.h>
+#include <filesystem>
 
 #include "core/MsgType.h"
 #include "park/BusParkModel.h"

@@ -3,9 +3,9 @@
 // (with a full hub lying about) once the pool is warm.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <cmath>
 #include <filesystem>
-#include <unistd.h>
 #include <vector>
 
 #include "core/ObjectPooler.h"
@@ -15,12 +15,12 @@
 #include "park/MoneyMatrix.h"
 #include "park/PlayerMoneyStacker.h"
 #include "park/RobotMoneyStacker.h"
+#include "platform/core/CountingNew.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/Random.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
-#include "platform/core/CountingNew.h"
 
 namespace {
 

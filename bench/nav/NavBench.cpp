@@ -2,9 +2,9 @@
 // allocations of a crowd update in steady walking.
 #include <benchmark/benchmark.h>
 
+#include "platform/core/CountingNew.h"
 #include "platform/nav/NavWorld.h"
 #include "tests/nav/NavPark.h"
-#include "platform/core/CountingNew.h"
 
 using namespace eng;
 

@@ -18,6 +18,7 @@
 #include "park/Tourist.h"
 #include "park/TouristActor.h"
 #include "platform/bt/BehaviorTree.h"
+#include "platform/core/CountingNew.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/Random.h"
@@ -25,7 +26,6 @@
 #include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/UIRoot.h"
-#include "platform/core/CountingNew.h"
 
 namespace {
 
@@ -38,9 +38,14 @@ std::string FixtureText() {
   text << in.rdbuf();
   eng::Json park = eng::Json::parse(text.str());
   // A ride unlocked in the records but inside a hidden slot: never choosable, never done.
-  park["children"].push_back({{"name", "LockedSlot"}, {"active", false},
-      {"children", eng::Json::array({{{"name", "Ride3"}, {"components", eng::Json::array({
-          {{"type", "Rides"}, {"idx", 3}, {"dur4Enjoy", 5}, {"_ticketPrice", 5}}})}}})}});
+  park["children"].push_back(
+      {{"name", "LockedSlot"},
+       {"active", false},
+       {"children",
+        eng::Json::array(
+            {{{"name", "Ride3"},
+              {"components",
+               eng::Json::array({{{"type", "Rides"}, {"idx", 3}, {"dur4Enjoy", 5}, {"_ticketPrice", 5}}})}}})}});
   for (auto& child : park["children"]) {
     if (child["name"] == "RidesManager") child["components"][0]["_arrAllRides"].push_back("LockedSlot/Ride3");
     // The shipped rides all seat their riders; the tests' stall without seats reports every ride.
@@ -51,7 +56,8 @@ std::string FixtureText() {
         seats.push_back({{"name", "Sit" + std::to_string(i)}, {"position", {-12 - i, 0.5, 16}}});
         sits.push_back("Stall/Seats/Sit" + std::to_string(i));
       }
-      child["children"].push_back({{"name", "Seats"}, {"children", seats},
+      child["children"].push_back({{"name", "Seats"},
+                                   {"children", seats},
                                    {"components", eng::Json::array({{{"type", "RidesSeator"}, {"_arrSits", sits}}})}});
     }
   }
@@ -75,8 +81,11 @@ struct ParkWorld {
     RidesManager::inst->SetEndlessMode(true);
     for (const char* r : {"Entrance", "Carousel", "Stall"}) {
       const std::string g = std::string(r) + "/" + r + "Gate";
-      park->transform()->Find(g + "/Seat")->gameObject()->GetComponent<ConductorSit>()->OnDuty(
-          park->transform()->Find(g + "/Staff/Conductor")->gameObject()->GetComponent<Conductor>());
+      park->transform()
+          ->Find(g + "/Seat")
+          ->gameObject()
+          ->GetComponent<ConductorSit>()
+          ->OnDuty(park->transform()->Find(g + "/Staff/Conductor")->gameObject()->GetComponent<Conductor>());
     }
     const eng::GameObject* tpl = eng::Templates::Load("Prefabs/Tourist");
     const eng::Vec3 spawn = park->transform()->Find("Centres/Spawn")->position();

@@ -9,11 +9,13 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "core/PrefsDef.h"
 #include "park/BusParkModel.h"
 #include "park/MoneyMatrix.h"
 #include "park/ParkPlayer.h"
 #include "park/Tourist.h"
 #include "park/TouristData.h"
+#include "platform/core/CountingNew.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Prefs.h"
@@ -22,9 +24,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
-#include "core/PrefsDef.h"
 #include "shell/GameType.h"
-#include "platform/core/CountingNew.h"
 
 namespace {
 
@@ -66,7 +66,8 @@ struct ShippedPark {
   // Every two seconds the avatar stands on the fullest hub, which sends its notes flying.
   void Frame() {
     if (++frame % 120 == 0 && ParkPlayer::inst && !hubs.empty()) {
-      MoneyMatrix* fullest = *std::max_element(hubs.begin(), hubs.end(), [](MoneyMatrix* a, MoneyMatrix* b) { return a->cntShown() < b->cntShown(); });
+      MoneyMatrix* fullest = *std::max_element(
+          hubs.begin(), hubs.end(), [](MoneyMatrix* a, MoneyMatrix* b) { return a->cntShown() < b->cntShown(); });
       ParkPlayer::inst->transform()->SetPosition(fullest->transform()->position());
     }
     eng::Engine::Tick();

@@ -24,7 +24,8 @@ void Scene() {
   eng::Random::Seed(3);
   auto* global = eng::GameObject::Create("ExpressGlobal")->AddComponent<ExpressGlobal>();
   global->prefabsPassenger = {"Prefabs/Passenger"};
-  for (const char* c : {"Passenger_Worker", "Passenger_Granny", "Passenger_Office", "Passenger_Student", "Passenger_Tourist"})
+  for (const char* c :
+       {"Passenger_Worker", "Passenger_Granny", "Passenger_Office", "Passenger_Student", "Passenger_Tourist"})
     global->_arrChars.push_back({std::string("Prefabs/") + c});
   global->anmCtrlPassenger = "Animators/Passenger";
   eng::GameObject::Create("PassengerCfg")->AddComponent<PassengerCfg>();
@@ -119,4 +120,3 @@ void BM_CrashFrame(benchmark::State& state) {
 BENCHMARK(BM_CrashFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
-

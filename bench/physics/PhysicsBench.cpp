@@ -32,7 +32,8 @@ class Counter : public Component {
 void BM_PhysicsStep200Bodies50Triggers(benchmark::State& state) {
   Engine::Init(std::make_unique<VirtualClock>(0.02));
   Box({0, -0.5f, 0}, {200, 1, 200}, false);
-  for (int i = 0; i < 50; ++i) Box({float(i % 10) * 4 - 18, 1, float(i / 10) * 4 - 8}, {3, 2, 3}, true)->AddComponent<Counter>();
+  for (int i = 0; i < 50; ++i)
+    Box({float(i % 10) * 4 - 18, 1, float(i / 10) * 4 - 8}, {3, 2, 3}, true)->AddComponent<Counter>();
   std::vector<Rigidbody*> bodies;
   for (int i = 0; i < 200; ++i) {
     GameObject* g = GameObject::Create("Ball");

@@ -39,7 +39,8 @@ void BuildScene(int primitives, int quads, int glyphs, std::vector<Image>& image
   RenderSettings::fog = true;
   RenderSettings::fogStartDistance = 40;
   RenderSettings::fogEndDistance = 150;
-  for (int m = 0; m < 8; ++m) Material::Get("Bench" + std::to_string(m))->color = {0.2f + 0.1f * m, 0.8f - 0.08f * m, 0.5f, 1};
+  for (int m = 0; m < 8; ++m)
+    Material::Get("Bench" + std::to_string(m))->color = {0.2f + 0.1f * m, 0.8f - 0.08f * m, 0.5f, 1};
   for (int i = 0; i < primitives; ++i) {
     GameObject* g = GameObject::Create("p");
     g->transform()->SetPosition({float(i % 50) - 25, 0.5f, float(i / 50) * 1.5f - 10});
@@ -54,8 +55,11 @@ void BuildScene(int primitives, int quads, int glyphs, std::vector<Image>& image
   painter->paint = [quads, glyphs, images, label] {
     for (int i = 0; i < quads; ++i) {
       const Rect r{float(i % 20) * 27, 40 + float(i / 20) * 30, 24, 24};
-      if (i % 4 == 3) Draw2D::DrawRect(r, {0, 0, 0, 0.5f}, 6);
-      else Draw2D::DrawImage(images[size_t(i / 100) % images.size()], r, {.fill = FillMethod::Radial360, .fillAmount = 0.7f});
+      if (i % 4 == 3)
+        Draw2D::DrawRect(r, {0, 0, 0, 0.5f}, 6);
+      else
+        Draw2D::DrawImage(images[size_t(i / 100) % images.size()], r,
+                          {.fill = FillMethod::Radial360, .fillAmount = 0.7f});
     }
     const int labels = (glyphs + 33) / 34;
     for (int i = 0; i < labels; ++i) Draw2D::DrawText(label, {10, 40 + float(i % 60) * 15}, 14, {1, 1, 1, 1});
@@ -87,7 +91,14 @@ void BM_Frame(benchmark::State& state) {
   Engine::Shutdown();
 }
 // The target load, and a typical park scene.
-BENCHMARK(BM_Frame)->Args({2000, 500, 2000})->Args({600, 150, 500})->Args({2000, 0, 0})->Args({0, 500, 2000})->Args({0, 0, 0})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Frame)
+    ->Args({2000, 500, 2000})
+    ->Args({600, 150, 500})
+    ->Args({2000, 0, 0})
+    ->Args({0, 500, 2000})
+    ->Args({0, 0, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // CPU only: the 3D lists (sorting, grouping, matrices) and the 2D list (quads, shaped text from the
 // cache) of one frame, without drawing.

@@ -2,8 +2,8 @@
 // engine tick with the bursts' coins, UI timers and tweens, and the draw list.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <unistd.h>
+#include <filesystem>
 
 #include "bus/BusGameManager.h"
 #include "bus/BusModel.h"

@@ -25,16 +25,19 @@ std::string PanelJson() {
     const std::string n = "coin" + std::to_string(i);
     coins += (i ? "," : "") + std::string(R"({"name": ")") + n +
              R"(", "type": "shape", "shape": "ellipse", "size": [40, 40], "fill": "#ffcc33"})";
-    tracks += (i ? "," : "") + std::string(R"({"target": ")") + n + R"(", "prop": "xy", "keys": [{"t": 0, "v": [0, 0]}, {"t": 3, "v": [)" +
-              std::to_string(i * 30 - 180) + R"(, -300], "ease": "outQuad"}]})";
+    tracks += (i ? "," : "") + std::string(R"({"target": ")") + n +
+              R"(", "prop": "xy", "keys": [{"t": 0, "v": [0, 0]}, {"t": 3, "v": [)" + std::to_string(i * 30 - 180) +
+              R"(, -300], "ease": "outQuad"}]})";
   }
   std::string rows;
   for (int i = 0; i < 30; ++i)
-    rows += R"(, {"type": "shape", "shape": "rect", "radius": 16, "xy": [40, )" + std::to_string(40 * i) +
-            R"(], "size": [640, 36], "fill": "#ffffffcc"}, {"type": "text", "text": "Level 5 passed", "bold": true, "xy": [60, )" +
-            std::to_string(40 * i) + R"(], "size": [600, 36]})";
+    rows +=
+        R"(, {"type": "shape", "shape": "rect", "radius": 16, "xy": [40, )" + std::to_string(40 * i) +
+        R"(], "size": [640, 36], "fill": "#ffffffcc"}, {"type": "text", "text": "Level 5 passed", "bold": true, "xy": [60, )" +
+        std::to_string(40 * i) + R"(], "size": [600, 36]})";
   return R"({"name": "BenchKit", "items": {
-    "Burst": {"size": [1, 1], "children": [)" + coins + R"(], "transitions": [{"name": "t0", "tracks": [)" + tracks + R"(]}]},
+    "Burst": {"size": [1, 1], "children": [)" +
+         coins + R"(], "transitions": [{"name": "t0", "tracks": [)" + tracks + R"(]}]},
     "Settle": {"size": [720, 1280], "opaque": true, "children": [
       {"name": "bg", "type": "shape", "shape": "rect", "size": [720, 1280], "fill": "#223344"},
       {"name": "bar", "type": "image", "size": [400, 40], "xy": [160, 600], "fillMethod": "horizontal", "fillAmount": 0.75})" +
@@ -72,7 +75,9 @@ void BM_SettleFrameWithTwoBursts(benchmark::State& state) {
 BENCHMARK(BM_SettleFrameWithTwoBursts);
 
 struct BenchSkin : UIComponent {
-  static UIComponent* CreateInstance() { return dynamic_cast<UIComponent*>(UIPackage::CreateObject("BenchKit", "Settle")); }
+  static UIComponent* CreateInstance() {
+    return dynamic_cast<UIComponent*>(UIPackage::CreateObject("BenchKit", "Settle"));
+  }
 };
 struct BenchBinder {
   static void BindAll() {}

@@ -15,7 +15,8 @@ float Or(float v, float fallback) { return v != 0 ? v : fallback; }
 // Where a path clip has its prop at phase t, relative to the rest position.
 Vec3 PathAt(ClipKind clip, const ClipShape& s, float t) {
   const float a = t * kTau;
-  if (clip == ClipKind::Orbit) return {s.size.x * std::sin(a), s.amplitude * 0.5f * (1 - std::cos(a)), s.size.y * std::cos(a)};
+  if (clip == ClipKind::Orbit)
+    return {s.size.x * std::sin(a), s.amplitude * 0.5f * (1 - std::cos(a)), s.size.y * std::cos(a)};
   return {s.size.x * std::sin(a), 0, s.size.y * std::sin(2 * a)};
 }
 
@@ -51,11 +52,21 @@ const char* BoneName(Bone bone) {
 
 bool ClipFromName(const std::string& name, ClipKind& out) {
   static const std::pair<const char*, ClipKind> table[] = {
-      {"still", ClipKind::Still},       {"idle", ClipKind::Idle},           {"walk", ClipKind::WalkBob},
-      {"run", ClipKind::Run},           {"sit", ClipKind::Sit},             {"sad", ClipKind::Sad},
-      {"peep", ClipKind::Peep},         {"emote", ClipKind::Emote},         {"door_open", ClipKind::DoorOpen},
-      {"door_close", ClipKind::DoorClose}, {"cut_ticket", ClipKind::CutTicket}, {"spin", ClipKind::Spin},
-      {"swing", ClipKind::Swing},       {"orbit", ClipKind::Orbit},         {"figure8", ClipKind::Figure8},
+      {"still", ClipKind::Still},
+      {"idle", ClipKind::Idle},
+      {"walk", ClipKind::WalkBob},
+      {"run", ClipKind::Run},
+      {"sit", ClipKind::Sit},
+      {"sad", ClipKind::Sad},
+      {"peep", ClipKind::Peep},
+      {"emote", ClipKind::Emote},
+      {"door_open", ClipKind::DoorOpen},
+      {"door_close", ClipKind::DoorClose},
+      {"cut_ticket", ClipKind::CutTicket},
+      {"spin", ClipKind::Spin},
+      {"swing", ClipKind::Swing},
+      {"orbit", ClipKind::Orbit},
+      {"figure8", ClipKind::Figure8},
       {"bob", ClipKind::Bob},
   };
   for (auto& [n, k] : table)

@@ -21,7 +21,17 @@ struct BoneOffset {
 using Pose = std::array<BoneOffset, kBoneCount>;
 
 enum class ClipKind {
-  Still, Idle, WalkBob, Run, Sit, Sad, Peep, Emote, DoorOpen, DoorClose, CutTicket,
+  Still,
+  Idle,
+  WalkBob,
+  Run,
+  Sit,
+  Sad,
+  Peep,
+  Emote,
+  DoorOpen,
+  DoorClose,
+  CutTicket,
   Spin,     // a turn of `amplitude` degrees (default 360) about `axis` per cycle; negative turns back
   Swing,    // a pendulum of ±`amplitude` degrees (default 30) about `axis`
   Bob,      // up and down (along `axis`) by ±`amplitude` units (default 0.2)
@@ -31,10 +41,10 @@ enum class ClipKind {
 
 // How a prop clip is shaped; characters' clips ignore it.
 struct ClipShape {
-  int axis = 1;               // 0 x, 1 y, 2 z
-  float amplitude = 0;        // degrees for turns and swings, units of rise for paths; 0: the clip's own
-  Vec2 size{0};               // half-axes of a path in the prop's parent plane (x, z)
-  float phase = 0;            // added to the cycle, so props on one path keep apart
+  int axis = 1;         // 0 x, 1 y, 2 z
+  float amplitude = 0;  // degrees for turns and swings, units of rise for paths; 0: the clip's own
+  Vec2 size{0};         // half-axes of a path in the prop's parent plane (x, z)
+  float phase = 0;      // added to the cycle, so props on one path keep apart
 };
 
 // "walk", "run", "door_open", ...; false for an unknown name.

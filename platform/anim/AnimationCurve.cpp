@@ -67,8 +67,10 @@ void FieldTraits<AnimationCurve>::Load(AnimationCurve& v, const Json& j, LoadCon
     c.Push("." + it.key());
     if (it.key() == "mode") {
       const std::string name = it.value().is_string() ? it.value().get<std::string>() : "";
-      if (name == "linear") mode = AnimationCurve::Mode::Linear;
-      else if (name != "smooth") c.Fail("expected \"smooth\" or \"linear\"");
+      if (name == "linear")
+        mode = AnimationCurve::Mode::Linear;
+      else if (name != "smooth")
+        c.Fail("expected \"smooth\" or \"linear\"");
     } else if (it.key() == "keys") {
       FieldTraits<std::vector<Keyframe>>::Load(keys, it.value(), c);
     } else {

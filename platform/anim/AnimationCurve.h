@@ -17,12 +17,14 @@ namespace eng {
 struct Keyframe {
   float time = 0;
   float value = 0;
-  float inTangent = NAN;   // NAN: from the curve's mode
+  float inTangent = NAN;  // NAN: from the curve's mode
   float outTangent = NAN;
 
   template <class F>
   static void Reflect(F& f) {
-    f.Add("time", &Keyframe::time).Add("value", &Keyframe::value).Add("inTangent", &Keyframe::inTangent)
+    f.Add("time", &Keyframe::time)
+        .Add("value", &Keyframe::value)
+        .Add("inTangent", &Keyframe::inTangent)
         .Add("outTangent", &Keyframe::outTangent);
   }
 };

@@ -59,9 +59,18 @@ void Animator::SetInteger(const std::string& n, int v) { Value(n, ParamType::Int
 void Animator::SetBool(const std::string& n, bool v) { Value(n, ParamType::Bool) = v ? 1.0f : 0.0f; }
 void Animator::SetTrigger(const std::string& n) { Value(n, ParamType::Trigger) = 1; }
 void Animator::ResetTrigger(const std::string& n) { Value(n, ParamType::Trigger) = 0; }
-float Animator::GetFloat(const std::string& n) const { const float* v = Find(n); return v ? *v : 0; }
-int Animator::GetInteger(const std::string& n) const { const float* v = Find(n); return v ? static_cast<int>(std::lround(*v)) : 0; }
-bool Animator::GetBool(const std::string& n) const { const float* v = Find(n); return v && *v != 0; }
+float Animator::GetFloat(const std::string& n) const {
+  const float* v = Find(n);
+  return v ? *v : 0;
+}
+int Animator::GetInteger(const std::string& n) const {
+  const float* v = Find(n);
+  return v ? static_cast<int>(std::lround(*v)) : 0;
+}
+bool Animator::GetBool(const std::string& n) const {
+  const float* v = Find(n);
+  return v && *v != 0;
+}
 bool Animator::HasParameter(const std::string& n) const { return Find(n) != nullptr; }
 
 // --- state machine ------------------------------------------------------------------------------
@@ -113,7 +122,8 @@ bool Animator::ConditionsHold(const AnimatorController::Transition& t, const Lay
 
 void Animator::ConsumeTriggers(const AnimatorController::Transition& t) {
   for (auto& c : t.conditions)
-    if (_ctrl->parameters[static_cast<size_t>(c.parameter)].type == ParamType::Trigger) _values[static_cast<size_t>(c.parameter)] = 0;
+    if (_ctrl->parameters[static_cast<size_t>(c.parameter)].type == ParamType::Trigger)
+      _values[static_cast<size_t>(c.parameter)] = 0;
 }
 
 void Animator::Evaluate(const AnimatorController::Layer& layer, LayerState& ls) {
@@ -223,7 +233,8 @@ void Animator::Pose() {
     const auto& st = layer.states[static_cast<size_t>(ls.state)];
     eng::Pose now, before;
     SampleClip(st.clip, Phase(ls.time, st.loop), now, st.shape);
-    const AnimatorController::State* prev = ls.previous >= 0 ? &layer.states[static_cast<size_t>(ls.previous)] : nullptr;
+    const AnimatorController::State* prev =
+        ls.previous >= 0 ? &layer.states[static_cast<size_t>(ls.previous)] : nullptr;
     if (prev) SampleClip(prev->clip, Phase(ls.previousTime, prev->loop), before, prev->shape);
     for (int b = 0; b < kBoneCount; ++b) {
       const Bone bone = static_cast<Bone>(b);

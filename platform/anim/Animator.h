@@ -25,7 +25,9 @@ class Animator : public Component {
  public:
   template <class F>
   static void Reflect(F& f) {
-    f.Add("controller", &Animator::controller).Add("speed", &Animator::speed).Add("applyRootMotion", &Animator::applyRootMotion);
+    f.Add("controller", &Animator::controller)
+        .Add("speed", &Animator::speed)
+        .Add("applyRootMotion", &Animator::applyRootMotion);
   }
 
   std::string controller;  // resource path of the controller file

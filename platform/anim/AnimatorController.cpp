@@ -24,8 +24,8 @@ ParamType ParamTypeOf(const std::string& s) {
 
 ConditionMode ModeOf(const std::string& s) {
   static const std::map<std::string, ConditionMode> modes = {
-      {"if", ConditionMode::If},       {"ifnot", ConditionMode::IfNot},   {"greater", ConditionMode::Greater},
-      {"less", ConditionMode::Less},   {"equals", ConditionMode::Equals}, {"notequal", ConditionMode::NotEqual}};
+      {"if", ConditionMode::If},     {"ifnot", ConditionMode::IfNot},   {"greater", ConditionMode::Greater},
+      {"less", ConditionMode::Less}, {"equals", ConditionMode::Equals}, {"notequal", ConditionMode::NotEqual}};
   auto it = modes.find(s);
   if (it == modes.end()) Fail("unknown condition mode '" + s + "'");
   return it->second;

@@ -36,7 +36,7 @@ struct AnimatorController {
     float length = 1;  // seconds per cycle at speed 1
     bool loop = true;
     float speed = 1;
-    int speedParameter = -1;  // index of a float parameter that multiplies the speed
+    int speedParameter = -1;         // index of a float parameter that multiplies the speed
     std::vector<std::string> props;  // the children a prop clip moves (door, spinner, cabins)
     ClipShape shape;
   };

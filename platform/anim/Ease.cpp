@@ -33,7 +33,10 @@ float Evaluate(Ease ease, float t) {
     case Ease::OutQuad: return t * (2 - t);
     case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
     case Ease::InQuart: return t * t * t * t;
-    case Ease::OutQuart: { const float u = 1 - t; return 1 - u * u * u * u; }
+    case Ease::OutQuart: {
+      const float u = 1 - t;
+      return 1 - u * u * u * u;
+    }
     case Ease::InOutQuart: {
       if (t < 0.5f) return 8 * t * t * t * t;
       const float u = 1 - t;

@@ -14,7 +14,10 @@ class SequenceCore final : public TweenCore {
   void Append(std::shared_ptr<TweenCore> child);
   void Join(std::shared_ptr<TweenCore> child);
   void Insert(float at, std::shared_ptr<TweenCore> child);
-  void AppendInterval(float seconds) { _end += seconds; duration = std::max(duration, _end); }
+  void AppendInterval(float seconds) {
+    _end += seconds;
+    duration = std::max(duration, _end);
+  }
   void AppendCallback(std::function<void()> fn) { InsertCallback(_end, std::move(fn)); }
   void InsertCallback(float at, std::function<void()> fn);
   void Rewind() override;

@@ -93,7 +93,9 @@ Tween JumpTo(Transform* t, const Vec3& to, float power, int numJumps, float dura
 }  // namespace
 
 Tween Tween::Move(Transform* t, const Vec3& to, float d) { return TransformTo(t, TransformValue::Position, to, d); }
-Tween Tween::LocalMove(Transform* t, const Vec3& to, float d) { return TransformTo(t, TransformValue::LocalPosition, to, d); }
+Tween Tween::LocalMove(Transform* t, const Vec3& to, float d) {
+  return TransformTo(t, TransformValue::LocalPosition, to, d);
+}
 Tween Tween::Rotate(Transform* t, const Vec3& e, float d, RotateMode m) { return Rotation(t, e, d, m, false); }
 Tween Tween::LocalRotate(Transform* t, const Vec3& e, float d, RotateMode m) { return Rotation(t, e, d, m, true); }
 Tween Tween::Scale(Transform* t, const Vec3& to, float d) { return TransformTo(t, TransformValue::LocalScale, to, d); }
@@ -151,8 +153,10 @@ std::shared_ptr<TweenCore> Tween::Live() const {
   return core && !core->ended() ? core : nullptr;
 }
 
-#define TWEEN_SET(body)            \
-  if (auto c = Live()) { body; } \
+#define TWEEN_SET(body)  \
+  if (auto c = Live()) { \
+    body;                \
+  }                      \
   return *this
 
 Tween Tween::SetEase(Ease e) { TWEEN_SET(c->ease = e); }
@@ -171,18 +175,28 @@ static SequenceCore* AsSequence(const std::shared_ptr<TweenCore>& c) { return dy
 
 Tween Tween::Append(const Tween& child) { TWEEN_SET(if (auto* s = AsSequence(c)) s->Append(child.Live())); }
 Tween Tween::Join(const Tween& child) { TWEEN_SET(if (auto* s = AsSequence(c)) s->Join(child.Live())); }
-Tween Tween::Insert(float at, const Tween& child) { TWEEN_SET(if (auto* s = AsSequence(c)) s->Insert(at, child.Live())); }
+Tween Tween::Insert(float at, const Tween& child) {
+  TWEEN_SET(if (auto* s = AsSequence(c)) s->Insert(at, child.Live()));
+}
 Tween Tween::AppendInterval(float seconds) { TWEEN_SET(if (auto* s = AsSequence(c)) s->AppendInterval(seconds)); }
-Tween Tween::AppendCallback(std::function<void()> fn) { TWEEN_SET(if (auto* s = AsSequence(c)) s->AppendCallback(std::move(fn))); }
+Tween Tween::AppendCallback(std::function<void()> fn) {
+  TWEEN_SET(if (auto* s = AsSequence(c)) s->AppendCallback(std::move(fn)));
+}
 Tween Tween::InsertCallback(float at, std::function<void()> fn) {
   TWEEN_SET(if (auto* s = AsSequence(c)) s->InsertCallback(at, std::move(fn)));
 }
 
 #undef TWEEN_SET
 
-void Tween::Pause() { if (auto c = Live()) c->paused = true; }
-void Tween::Play() { if (auto c = Live()) c->paused = false; }
-void Tween::Kill(bool complete) { if (auto c = Live()) c->Kill(complete); }
+void Tween::Pause() {
+  if (auto c = Live()) c->paused = true;
+}
+void Tween::Play() {
+  if (auto c = Live()) c->paused = false;
+}
+void Tween::Kill(bool complete) {
+  if (auto c = Live()) c->Kill(complete);
+}
 bool Tween::IsActive() const { return Live() != nullptr; }
 bool Tween::IsPlaying() const {
   auto c = Live();

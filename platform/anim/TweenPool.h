@@ -27,7 +27,9 @@ class TweenPool {
     Blocks::Give(p);
   }
   template <class U>
-  bool operator==(const TweenPool<U>&) const { return true; }
+  bool operator==(const TweenPool<U>&) const {
+    return true;
+  }
 
  private:
   static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__, "an over-aligned tween core");
@@ -35,14 +37,16 @@ class TweenPool {
   // One free list per block size, shared by every type of that size.
   template <std::size_t Size>
   struct FreeList {
-    struct Node { Node* next; };
+    struct Node {
+      Node* next;
+    };
     static constexpr int kGrowBy = 16;
-    static constexpr std::size_t kStride = (Size + __STDCPP_DEFAULT_NEW_ALIGNMENT__ - 1) / __STDCPP_DEFAULT_NEW_ALIGNMENT__ *
-                                           __STDCPP_DEFAULT_NEW_ALIGNMENT__;
+    static constexpr std::size_t kStride = (Size + __STDCPP_DEFAULT_NEW_ALIGNMENT__ - 1) /
+                                           __STDCPP_DEFAULT_NEW_ALIGNMENT__ * __STDCPP_DEFAULT_NEW_ALIGNMENT__;
     static inline Node* head = nullptr;
     static void* Take() {
       if (!head) {
-        auto* chunk = static_cast<unsigned char*>(::operator new(kStride * kGrowBy));
+        auto* chunk = static_cast<unsigned char*>(::operator new(kStride* kGrowBy));
         for (int i = 0; i < kGrowBy; ++i) Give(chunk + kStride * static_cast<std::size_t>(i));
       }
       Node* n = head;

@@ -11,7 +11,9 @@
 namespace eng {
 
 template <class T>
-inline T TweenLerp(const T& a, const T& b, float t) { return a + (b - a) * t; }
+inline T TweenLerp(const T& a, const T& b, float t) {
+  return a + (b - a) * t;
+}
 template <>
 inline int TweenLerp<int>(const int& a, const int& b, float t) {
   return static_cast<int>(std::lround(static_cast<double>(a) + static_cast<double>(b - a) * t));
@@ -21,15 +23,25 @@ inline Color TweenLerp<Color>(const Color& a, const Color& b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 template <class T>
-inline T TweenAdd(const T& a, const T& b) { return a + b; }
+inline T TweenAdd(const T& a, const T& b) {
+  return a + b;
+}
 template <>
-inline Color TweenAdd<Color>(const Color& a, const Color& b) { return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a}; }
+inline Color TweenAdd<Color>(const Color& a, const Color& b) {
+  return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a};
+}
 template <class T>
-inline T TweenSub(const T& a, const T& b) { return a - b; }
+inline T TweenSub(const T& a, const T& b) {
+  return a - b;
+}
 template <>
-inline Color TweenSub<Color>(const Color& a, const Color& b) { return {a.r - b.r, a.g - b.g, a.b - b.b, a.a - b.a}; }
+inline Color TweenSub<Color>(const Color& a, const Color& b) {
+  return {a.r - b.r, a.g - b.g, a.b - b.b, a.a - b.a};
+}
 template <class T>
-inline T TweenScale(const T& a, int k) { return a * static_cast<std::conditional_t<std::is_same_v<T, int>, int, float>>(k); }
+inline T TweenScale(const T& a, int k) {
+  return a * static_cast<std::conditional_t<std::is_same_v<T, int>, int, float>>(k);
+}
 template <>
 inline Color TweenScale<Color>(const Color& a, int k) {
   const float f = static_cast<float>(k);

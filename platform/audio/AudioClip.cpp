@@ -76,8 +76,10 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(const std::vector<uint8_t>& bytes,
     return nullptr;
   }
   auto clip = std::shared_ptr<AudioClip>(new AudioClip());
-  if (pcm) DecodePcm(f, clip->_samples);
-  else ImaAdpcm::Decode(f.data, f.dataSize, f.channels, f.blockAlign, clip->_samples);
+  if (pcm)
+    DecodePcm(f, clip->_samples);
+  else
+    ImaAdpcm::Decode(f.data, f.dataSize, f.channels, f.blockAlign, clip->_samples);
   const size_t channels = static_cast<size_t>(f.channels);
   if (adpcm && f.factFrames > 0 && f.factFrames * channels < clip->_samples.size())
     clip->_samples.resize(f.factFrames * channels);

@@ -90,7 +90,9 @@ class SdlAudioDevice final : public AudioDevice {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
   bool isNull() const override { return false; }
-  Output output() const override { return {_frames.load(std::memory_order_relaxed), _audible.load(std::memory_order_relaxed)}; }
+  Output output() const override {
+    return {_frames.load(std::memory_order_relaxed), _audible.load(std::memory_order_relaxed)};
+  }
 
  private:
   static constexpr int kChunk = 1024;
@@ -103,7 +105,8 @@ class SdlAudioDevice final : public AudioDevice {
     for (int frames = bytes / 4; frames > 0;) {
       const int n = std::min(frames, kChunk);
       d->_mixer.Mix(d->_chunk, n);
-      for (int i = 0; i < 2 * n; ++i) out[i] = static_cast<int16_t>(std::lround(std::clamp(d->_chunk[i], -1.0f, 1.0f) * 32767));
+      for (int i = 0; i < 2 * n; ++i)
+        out[i] = static_cast<int16_t>(std::lround(std::clamp(d->_chunk[i], -1.0f, 1.0f) * 32767));
       for (int i = 0; i < 2 * n; i += 2) audible += std::max(std::abs(out[i]), std::abs(out[i + 1])) >= kAudible;
       out += 2 * n;
       frames -= n;
@@ -210,7 +213,8 @@ bool WriteWav(const std::string& path, const std::vector<float>& stereo) {
   put(16, 2);
   file.write("data", 4);
   put(data, 4);
-  for (float s : stereo) put(static_cast<uint16_t>(static_cast<int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767))), 2);
+  for (float s : stereo)
+    put(static_cast<uint16_t>(static_cast<int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767))), 2);
   return static_cast<bool>(file);
 }
 

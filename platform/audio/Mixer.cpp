@@ -92,8 +92,10 @@ void Mixer::MixVoice(Voice& v, float* out, int frames) {
     if (v.gain != v.target) Glide(v, 1);
     v.pos += step;
     if (v.pos >= static_cast<double>(n)) {
-      if (v.loop) v.pos -= static_cast<double>(n) * std::floor(v.pos / static_cast<double>(n));
-      else v.playing = false;
+      if (v.loop)
+        v.pos -= static_cast<double>(n) * std::floor(v.pos / static_cast<double>(n));
+      else
+        v.playing = false;
     }
   }
 }
@@ -117,8 +119,10 @@ void Mixer::Skip(long frames) {
     const double n = static_cast<double>(v.clip->frames());
     v.pos += static_cast<double>(v.pitch) * v.clip->sampleRate() / kRate * static_cast<double>(frames);
     if (v.pos >= n) {
-      if (v.loop) v.pos -= n * std::floor(v.pos / n);
-      else v.playing = false;
+      if (v.loop)
+        v.pos -= n * std::floor(v.pos / n);
+      else
+        v.playing = false;
     }
     Glide(v, frames);
   }

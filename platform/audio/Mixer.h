@@ -14,7 +14,7 @@ namespace eng {
 class Mixer {
  public:
   static constexpr int kVoices = 24;
-  static constexpr int kRate = 22050;  // the clips' own rate: no resampling unless pitched
+  static constexpr int kRate = 22050;     // the clips' own rate: no resampling unless pitched
   static constexpr float kGlide = 0.03f;  // seconds of a plain volume change
   static constexpr float kKnee = 0.8f;    // output above this is bent softly below 1
 

@@ -36,7 +36,8 @@ void BehaviorTree::EnsureMade() {
   for (const ObjectVariable& ov : objectVariables) {
     const int i = FindVariable(ov.name);
     if (i < 0 || _variables[static_cast<size_t>(i)].kind != bt::VarKind::Object) {
-      Log::Error("{}: objectVariables names '{}', which the tree does not declare as an object", _asset->file(), ov.name);
+      Log::Error("{}: objectVariables names '{}', which the tree does not declare as an object", _asset->file(),
+                 ov.name);
       continue;
     }
     _variables[static_cast<size_t>(i)].value.o = ov.object;
@@ -143,15 +144,21 @@ const bt::Variable* BehaviorTree::At(int index) const {
 void BehaviorTree::RefuseWrite(int index, std::string_view name, const char* kind) {
   const bt::Variable* var = At(index);
   std::string key;
-  if (var) key = var->name;
-  else if (!name.empty()) key = name;
-  else key = '#', key += std::to_string(index);
+  if (var)
+    key = var->name;
+  else if (!name.empty())
+    key = name;
+  else
+    key = '#', key += std::to_string(index);
   if (std::find(_refused.begin(), _refused.end(), key) != _refused.end()) return;
   _refused.push_back(key);
   const std::string who = gameObject() ? gameObject()->name : "?";
-  if (!_root) Log::Warning("BehaviorTree on '{}' has no tree: variable '{}' not set", who, key);
-  else if (!var) Log::Warning("{} on '{}': variable '{}' is not declared", _asset->file(), who, key);
-  else Log::Warning("{} on '{}': variable '{}' is {}, not {}", _asset->file(), who, key, var->kindName(), kind);
+  if (!_root)
+    Log::Warning("BehaviorTree on '{}' has no tree: variable '{}' not set", who, key);
+  else if (!var)
+    Log::Warning("{} on '{}': variable '{}' is not declared", _asset->file(), who, key);
+  else
+    Log::Warning("{} on '{}': variable '{}' is {}, not {}", _asset->file(), who, key, var->kindName(), kind);
 }
 
 bt::Task* BehaviorTree::FindTask(std::string_view name) const {

@@ -80,9 +80,13 @@ class BehaviorTree : public Component {
   bool SetVariable(std::string_view name, const Vec3& v) { return Write(name, v); }
   bool SetVariable(std::string_view name, GameObject* v) { return Write(name, v); }
   template <class E, class = std::enable_if_t<std::is_enum_v<E>>>
-  bool SetVariable(std::string_view name, E v) { return Write(name, v); }
+  bool SetVariable(std::string_view name, E v) {
+    return Write(name, v);
+  }
   template <class T>
-  bool SetVariable(int index, const T& v) { return WriteAt(index, v, {}); }
+  bool SetVariable(int index, const T& v) {
+    return WriteAt(index, v, {});
+  }
   // The variable's value, or T's default when it is not declared or of another kind.
   template <class T>
   T GetVariable(std::string_view name) const {
@@ -140,10 +144,10 @@ class BehaviorTree : public Component {
   bt::Task* _root = nullptr;
   bt::Status _status = bt::Status::Running;
   bool _made = false;
-  bool _wanted = false;        // the behaviour should run while the component is on
-  bool _running = false;       // a run is under way
-  bool _restartNext = false;   // the root finished; start again at the next tick
-  bool _awakeDue = false;      // the last run completed: wake the tasks before the next
+  bool _wanted = false;       // the behaviour should run while the component is on
+  bool _running = false;      // a run is under way
+  bool _restartNext = false;  // the root finished; start again at the next tick
+  bool _awakeDue = false;     // the last run completed: wake the tasks before the next
   bool _ticking = false;
   bool _disableAfterTick = false;
 };

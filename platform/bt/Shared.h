@@ -29,7 +29,8 @@ class Shared {
   // Used by the loader and when a tree is made.
   void BindTo(int index) { _index = index; }
   void Attach(std::vector<Variable>& variables) {
-    _slot = _index >= 0 && _index < static_cast<int>(variables.size()) ? &variables[static_cast<size_t>(_index)].value : nullptr;
+    _slot = _index >= 0 && _index < static_cast<int>(variables.size()) ? &variables[static_cast<size_t>(_index)].value
+                                                                       : nullptr;
   }
 
  private:
@@ -41,7 +42,7 @@ class Shared {
 using SharedFloat = Shared<float>;
 using SharedInt = Shared<int>;
 using SharedBool = Shared<bool>;
-using SharedVec3 = Shared<Vec3>;         // positions and directions
+using SharedVec3 = Shared<Vec3>;           // positions and directions
 using SharedObject = Shared<GameObject*>;  // held weakly: reads null once the object is gone
 
 template <class T>

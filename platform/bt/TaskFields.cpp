@@ -9,7 +9,8 @@ void LoadEnumConstant(int& value, const EnumType* type, const Json& j, LoadConte
     value = v;
     return;
   }
-  if (!j.is_number_integer()) c.Fail(type ? "expected a " + type->name + " name" : std::string("expected a whole number"));
+  if (!j.is_number_integer())
+    c.Fail(type ? "expected a " + type->name + " name" : std::string("expected a whole number"));
   value = j.get<int>();
   if (type && !type->Has(value)) c.Fail(std::to_string(value) + " is not a " + type->name);
 }

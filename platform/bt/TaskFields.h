@@ -13,8 +13,10 @@ namespace eng::bt {
 // The kind a field of type T takes, for messages ("position", "GUIDE_ID").
 template <class T>
 std::string KindNameOf() {
-  if constexpr (std::is_enum_v<T>) return EnumTypeOf<T>() ? EnumTypeOf<T>()->name : "unregistered enum";
-  else return KindName(VarTraits<T>::kind);
+  if constexpr (std::is_enum_v<T>)
+    return EnumTypeOf<T>() ? EnumTypeOf<T>()->name : "unregistered enum";
+  else
+    return KindName(VarTraits<T>::kind);
 }
 
 void LoadEnumConstant(int& value, const EnumType* type, const Json& j, LoadContext& c);
@@ -61,9 +63,13 @@ template <class Owner>
 class TaskFields {
  public:
   template <class C, class M>
-  TaskFields& Add(const char* name, M C::*member) { return AddField(name, member, false); }
+  TaskFields& Add(const char* name, M C::*member) {
+    return AddField(name, member, false);
+  }
   template <class C, class T>
-  TaskFields& AddVar(const char* name, Shared<T> C::*member) { return AddField(name, member, true); }
+  TaskFields& AddVar(const char* name, Shared<T> C::*member) {
+    return AddField(name, member, true);
+  }
   std::vector<TaskField> _list;
 
  private:
@@ -72,14 +78,20 @@ class TaskFields {
     static_assert(!IsRefField<M>::value, "tasks reach objects through a SharedObject bound to a variable");
     TaskField f;
     f.name = name;
-    f.copy = [member](const Task& s, Task& d) { static_cast<Owner&>(d).*member = static_cast<const Owner&>(s).*member; };
+    f.copy = [member](const Task& s, Task& d) {
+      static_cast<Owner&>(d).*member = static_cast<const Owner&>(s).*member;
+    };
     if constexpr (IsShared<M>::value) {
-      f.load = [member, mustBind](Task& t, const Json& j, TreeLoadContext& c) { LoadShared(static_cast<Owner&>(t).*member, j, c, mustBind); };
+      f.load = [member, mustBind](Task& t, const Json& j, TreeLoadContext& c) {
+        LoadShared(static_cast<Owner&>(t).*member, j, c, mustBind);
+      };
       f.attach = [member](Task& t, std::vector<Variable>& vars) { (static_cast<Owner&>(t).*member).Attach(vars); };
     } else {
       f.load = [member](Task& t, const Json& j, TreeLoadContext& c) {
-        if constexpr (std::is_enum_v<M>) LoadConstant(static_cast<Owner&>(t).*member, j, c);
-        else FieldTraits<M>::Load(static_cast<Owner&>(t).*member, j, c);
+        if constexpr (std::is_enum_v<M>)
+          LoadConstant(static_cast<Owner&>(t).*member, j, c);
+        else
+          FieldTraits<M>::Load(static_cast<Owner&>(t).*member, j, c);
       };
     }
     _list.push_back(std::move(f));

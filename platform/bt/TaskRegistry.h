@@ -26,7 +26,9 @@
 namespace eng::bt {
 
 template <class T>
-concept ReflectableTask = requires(TaskFields<T>& f) { T::Reflect(f); };
+concept ReflectableTask = requires(TaskFields<T>& f) {
+  T::Reflect(f);
+};
 
 namespace tasks {
 void Register(TaskType& type);
@@ -40,8 +42,10 @@ bool RegisterTask(const char* name) {
   static TaskType type;
   type.name = name;
   type.make = [] { return std::unique_ptr<Task>(new T()); };
-  if constexpr (std::is_base_of_v<Composite, T>) type.shape = TaskShape::Composite;
-  else if constexpr (std::is_base_of_v<Decorator, T>) type.shape = TaskShape::Decorator;
+  if constexpr (std::is_base_of_v<Composite, T>)
+    type.shape = TaskShape::Composite;
+  else if constexpr (std::is_base_of_v<Decorator, T>)
+    type.shape = TaskShape::Decorator;
   if constexpr (requires { T::kChildOptional; }) type.childOptional = T::kChildOptional;
   if constexpr (requires(const T& t, LoadContext& c) { t.Check(c); })
     type.check = [](const Task& t, LoadContext& c) { static_cast<const T&>(t).Check(c); };

@@ -33,7 +33,7 @@ class TreeAsset {
   struct Node {
     std::unique_ptr<Task> prototype;  // the authored field values
     std::string name;
-    std::vector<int> children;        // indices into nodes()
+    std::vector<int> children;  // indices into nodes()
   };
 
   // The tree at a resource path ("AI/Tourist"), loaded once and kept; null (and an error in the
@@ -51,7 +51,8 @@ class TreeAsset {
 
   // Makes one tree's tasks (root first) bound to `variables`, which must hold a copy of
   // variables() and keep its size for the tasks' lifetime. Returns the root.
-  Task* Instantiate(BehaviorTree* owner, std::vector<std::unique_ptr<Task>>& tasks, std::vector<Variable>& variables) const;
+  Task* Instantiate(BehaviorTree* owner, std::vector<std::unique_ptr<Task>>& tasks,
+                    std::vector<Variable>& variables) const;
 
  private:
   friend class TreeParser;

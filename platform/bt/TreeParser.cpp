@@ -39,8 +39,10 @@ Variable TreeParser::ReadVariable(const std::string& name, const Json& j, LoadCo
   Variable v;
   v.name = name;
   const std::string type = j["type"].get<std::string>();
-  static const std::pair<const char*, VarKind> kKinds[] = {{"float", VarKind::Float}, {"int", VarKind::Int},
-                                                           {"bool", VarKind::Bool}, {"position", VarKind::Position},
+  static const std::pair<const char*, VarKind> kKinds[] = {{"float", VarKind::Float},
+                                                           {"int", VarKind::Int},
+                                                           {"bool", VarKind::Bool},
+                                                           {"position", VarKind::Position},
                                                            {"object", VarKind::Object}};
   auto kind = std::find_if(std::begin(kKinds), std::end(kKinds), [&](auto& k) { return type == k.first; });
   if (kind != std::end(kKinds)) {
@@ -97,8 +99,10 @@ int TreeParser::ReadNode(const Json& j, std::vector<TreeAsset::Node>& nodes, Tre
     } else if (key == "child" && type->shape == TaskShape::Decorator) {
       kid = &*it;
     } else if (key == "children" || key == "child") {
-      c.Fail(typeName + (type->shape == TaskShape::Leaf ? " takes no children" : " takes \"" +
-                         std::string(type->shape == TaskShape::Composite ? "children" : "child") + "\""));
+      c.Fail(typeName +
+             (type->shape == TaskShape::Leaf
+                  ? " takes no children"
+                  : " takes \"" + std::string(type->shape == TaskShape::Composite ? "children" : "child") + "\""));
     } else {
       const TaskField* field = type->FindField(key);
       if (!field) c.Fail("unknown field '" + key + "'");
@@ -121,7 +125,7 @@ void TreeParser::CheckShape(const TaskType& type, const Json* kids, const Json* 
 }
 
 void TreeParser::ReadChildren(int parent, const Json* kids, const Json* kid, std::vector<TreeAsset::Node>& nodes,
-                         TreeLoadContext& c) {
+                              TreeLoadContext& c) {
   if (kid) {
     c.Push(".child");
     const int child = ReadNode(*kid, nodes, c);

@@ -81,7 +81,9 @@ struct Variable {
   const EnumType* enumType = nullptr;  // Enum kind only
   Value value;
   // "float", ..., or the enum's type name.
-  std::string_view kindName() const { return kind == VarKind::Enum && enumType ? std::string_view(enumType->name) : KindName(kind); }
+  std::string_view kindName() const {
+    return kind == VarKind::Enum && enumType ? std::string_view(enumType->name) : KindName(kind);
+  }
 };
 
 }  // namespace eng::bt

@@ -132,8 +132,10 @@ void Destroy(Object* target, float delay) { World::Get().QueueDestroy(target, de
 
 void DestroyImmediate(Object* target) {
   World& w = World::Get();
-  if (auto* g = dynamic_cast<GameObject*>(target)) w.DestroyObjectNow(g);
-  else if (auto* c = dynamic_cast<Component*>(target)) w.DestroyComponentNow(c);
+  if (auto* g = dynamic_cast<GameObject*>(target))
+    w.DestroyObjectNow(g);
+  else if (auto* c = dynamic_cast<Component*>(target))
+    w.DestroyComponentNow(c);
 }
 
 void DontDestroyOnLoad(GameObject* object) {

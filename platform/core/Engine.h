@@ -14,9 +14,9 @@ namespace eng {
 class System {
  public:
   virtual ~System() = default;
-  virtual void BeginFrame() {}          // input
-  virtual void FixedStep(float dt) {}   // after every FixedUpdate pass
-  virtual void AfterLateUpdate() {}     // tweens, UI timers
+  virtual void BeginFrame() {}         // input
+  virtual void FixedStep(float dt) {}  // after every FixedUpdate pass
+  virtual void AfterLateUpdate() {}    // tweens, UI timers
   virtual void Render() {}
   virtual void OnShutdown() {}
 };
@@ -30,7 +30,9 @@ class Engine {
   static void Shutdown();
   static bool running();
   static void Tick();
-  static void TickFrames(int frames) { for (int i = 0; i < frames; ++i) Tick(); }
+  static void TickFrames(int frames) {
+    for (int i = 0; i < frames; ++i) Tick();
+  }
 
   // Lower order runs first within a phase.
   static void AddSystem(System* system, int order = 0);

@@ -7,8 +7,10 @@ namespace eng {
 GameObject* GameObject::Create(std::string name, Transform* parent) {
   GameObject* g = CreateSuspended(std::move(name));
   g->_suspended = false;
-  if (parent) g->_transform->SetParent(parent, false);
-  else g->RefreshActive();
+  if (parent)
+    g->_transform->SetParent(parent, false);
+  else
+    g->RefreshActive();
   return g;
 }
 
@@ -35,7 +37,8 @@ void GameObject::SetActive(bool on) {
 
 void GameObject::RefreshActive() {
   const Transform* p = _transform->parent();
-  const bool now = _activeSelf && !_isTemplate && !_suspended && !_destroying && (!p || p->gameObject()->_activeInHierarchy);
+  const bool now =
+      _activeSelf && !_isTemplate && !_suspended && !_destroying && (!p || p->gameObject()->_activeInHierarchy);
   if (now == _activeInHierarchy) return;
   _activeInHierarchy = now;
   World& w = World::Get();
@@ -88,8 +91,10 @@ void Component::SetEnabled(bool on) {
   _enabled = on;
   if (!_gameObject->activeInHierarchy() || _destroying) return;
   World& w = World::Get();
-  if (on) w.Activate(this);
-  else if (_enabledCalled) w.Disable(this);
+  if (on)
+    w.Activate(this);
+  else if (_enabledCalled)
+    w.Disable(this);
 }
 
 }  // namespace eng

@@ -58,8 +58,7 @@ class GameObject : public Object {
   void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
     if (!includeInactive && !_activeInHierarchy && !_isTemplate) return;
     GetComponents(out);
-    for (Transform* child : _transform->children())
-      child->gameObject()->GetComponentsInChildren(out, includeInactive);
+    for (Transform* child : _transform->children()) child->gameObject()->GetComponentsInChildren(out, includeInactive);
   }
   template <class T>
   T* GetComponentInParent() const {

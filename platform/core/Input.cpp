@@ -34,7 +34,8 @@ void Input::Apply(const InputEvent& e) {
     case InputEvent::FingerUp: FingerUp(e.id, e.position); break;
     case InputEvent::KeyDown:
     case InputEvent::KeyUp:
-      if (e.id >= 0 && e.id < static_cast<int>(Key::Count)) KeyEvent(static_cast<Key>(e.id), e.kind == InputEvent::KeyDown);
+      if (e.id >= 0 && e.id < static_cast<int>(Key::Count))
+        KeyEvent(static_cast<Key>(e.id), e.kind == InputEvent::KeyDown);
       break;
     case InputEvent::Focus: Engine::SendApplicationFocus(e.id != 0); break;
     case InputEvent::Pause: Engine::SendApplicationPause(e.id != 0); break;
@@ -99,12 +100,17 @@ void Input::BeginFrame() {
     t.fingerId = id;
     t.deltaPosition = r.pos - r.last;
     t.position = r.pos;
-    if (r.pressed) t.phase = TouchPhase::Began;
-    else if (r.released) t.phase = TouchPhase::Ended;
-    else t.phase = r.moved ? TouchPhase::Moved : TouchPhase::Stationary;
+    if (r.pressed)
+      t.phase = TouchPhase::Began;
+    else if (r.released)
+      t.phase = TouchPhase::Ended;
+    else
+      t.phase = r.moved ? TouchPhase::Moved : TouchPhase::Stationary;
     // A tap that went down and up within one frame shows Began now and Ended next frame.
-    if (r.pressed && r.released) r.down = false;
-    else if (r.released) r.released = false;
+    if (r.pressed && r.released)
+      r.down = false;
+    else if (r.released)
+      r.released = false;
     r.pressed = false;
     r.moved = false;
     r.last = r.pos;

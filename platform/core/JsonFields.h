@@ -67,7 +67,10 @@ class LoadContext {
   bool _record = false;
   std::vector<GameObject*> _roots;  // scenes have several
   std::vector<std::string> _path;
-  struct Fixup { std::function<void()> run; std::string where; };
+  struct Fixup {
+    std::function<void()> run;
+    std::string where;
+  };
   std::vector<Fixup> _fixups;
   mutable std::string _fixupWhere;
 };
@@ -102,16 +105,18 @@ class Fields {
  public:
   template <class C, class M>
   Fields& Add(const char* name, M C::*member) {
-    _list.push_back({name,
-                     [member](Owner& o, const Json& j, LoadContext& c) { FieldTraits<M>::Load(o.*member, j, c); },
-                     [member](const Owner& s, Owner& d, CopyContext& c) { FieldTraits<M>::Copy(s.*member, d.*member, c); }});
+    _list.push_back(
+        {name, [member](Owner& o, const Json& j, LoadContext& c) { FieldTraits<M>::Load(o.*member, j, c); },
+         [member](const Owner& s, Owner& d, CopyContext& c) { FieldTraits<M>::Copy(s.*member, d.*member, c); }});
     return *this;
   }
   std::vector<MemberField<Owner>> _list;
 };
 
 template <class S>
-concept Reflectable = requires(Fields<S>& f) { S::Reflect(f); };
+concept Reflectable = requires(Fields<S>& f) {
+  S::Reflect(f);
+};
 
 // Writes a reflected value's fields in the order they are declared.
 template <class Owner>
@@ -152,9 +157,12 @@ void LoadInteger(I& v, const Json& j, LoadContext& c) {
 template <>
 struct FieldTraits<bool> : PlainCopy<bool> {
   static void Load(bool& v, const Json& j, LoadContext& c) {
-    if (j.is_boolean()) v = j.get<bool>();
-    else if (j.is_number_integer() && !c.record()) v = j.get<int>() != 0;
-    else c.Fail("expected true or false");
+    if (j.is_boolean())
+      v = j.get<bool>();
+    else if (j.is_number_integer() && !c.record())
+      v = j.get<int>() != 0;
+    else
+      c.Fail("expected true or false");
   }
   static Json Write(bool v) { return v; }
 };
@@ -314,8 +322,10 @@ struct NullableTraits : PlainCopy<P> {
     }
     T value{};
     FieldTraits<T>::Load(value, j, c);
-    if constexpr (std::is_same_v<P, std::shared_ptr<T>>) v = std::make_shared<T>(std::move(value));
-    else v = std::move(value);
+    if constexpr (std::is_same_v<P, std::shared_ptr<T>>)
+      v = std::make_shared<T>(std::move(value));
+    else
+      v = std::move(value);
   }
   static Json Write(const P& v) { return v ? FieldTraits<T>::Write(*v) : Json(nullptr); }
 };

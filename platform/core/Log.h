@@ -22,11 +22,17 @@ void Format(LogLevel level, fmt::format_string<A...> f, A&&... a) {
   Write(level, std::string_view(line.data(), line.size()));
 }
 template <class... A>
-void Info(fmt::format_string<A...> f, A&&... a) { Format(LogLevel::Info, f, std::forward<A>(a)...); }
+void Info(fmt::format_string<A...> f, A&&... a) {
+  Format(LogLevel::Info, f, std::forward<A>(a)...);
+}
 template <class... A>
-void Warning(fmt::format_string<A...> f, A&&... a) { Format(LogLevel::Warning, f, std::forward<A>(a)...); }
+void Warning(fmt::format_string<A...> f, A&&... a) {
+  Format(LogLevel::Warning, f, std::forward<A>(a)...);
+}
 template <class... A>
-void Error(fmt::format_string<A...> f, A&&... a) { Format(LogLevel::Error, f, std::forward<A>(a)...); }
+void Error(fmt::format_string<A...> f, A&&... a) {
+  Format(LogLevel::Error, f, std::forward<A>(a)...);
+}
 
 using Listener = std::function<void(LogLevel, const std::string&)>;
 int AddListener(Listener listener);

@@ -32,7 +32,7 @@ struct Store {
   bool batchOpen = false;  // the outermost batch began a transaction
   std::string problem;     // why the file cannot be kept; empty when it is
   std::function<void()> kept;
-  bool keptPending = false;  // writes made in the open batch
+  bool keptPending = false;                       // writes made in the open batch
   std::unique_ptr<WalCheckpointer> checkpointer;  // none on a memory copy
 };
 
@@ -71,7 +71,8 @@ constexpr bool kLogToCopy = true;
 constexpr int kKeptDamaged = 50;  // the newest damaged values kept aside
 const char* const kSchema =
     "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value);"
-    "CREATE TABLE IF NOT EXISTS damaged (key TEXT NOT NULL, kind INTEGER, value, reason TEXT NOT NULL, time INTEGER NOT NULL);";
+    "CREATE TABLE IF NOT EXISTS damaged (key TEXT NOT NULL, kind INTEGER, value, reason TEXT NOT NULL, time INTEGER "
+    "NOT NULL);";
 
 // Runs `sql`; the error text, or empty on success.
 std::string Try(sqlite3* db, const char* sql) {
@@ -101,8 +102,10 @@ void Notify(const std::string& key) {
   g_writes.fetch_add(1, std::memory_order_relaxed);
   Store& s = S();
   if (s.kept) {
-    if (s.batchDepth == 0) s.kept();
-    else s.keptPending = true;
+    if (s.batchDepth == 0)
+      s.kept();
+    else
+      s.keptPending = true;
   }
   if (s.observers.empty()) return;
   auto copy = s.observers;
@@ -117,7 +120,8 @@ void Put(const std::string& key, Kind kind, Bind bind) {
   sqlite3_bind_text(s.put, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
   sqlite3_bind_int(s.put, 2, kind);
   bind(s.put, 3);
-  if (sqlite3_step(s.put) != SQLITE_DONE) Log::Error("settings store: could not write '{}': {}", key, sqlite3_errmsg(s.db));
+  if (sqlite3_step(s.put) != SQLITE_DONE)
+    Log::Error("settings store: could not write '{}': {}", key, sqlite3_errmsg(s.db));
   sqlite3_reset(s.put);
   Notify(key);
 }
@@ -135,20 +139,22 @@ const char* TypeName(int type) {
 // What is wrong with the stored value in column `i` of a row of kind `want`; empty when sound.
 std::string Damage(const std::string& key, Kind want, sqlite3_stmt* st, int i) {
   const int type = sqlite3_column_type(st, i);
-  const bool typeFits = want == kInt ? type == SQLITE_INTEGER
+  const bool typeFits = want == kInt     ? type == SQLITE_INTEGER
                         : want == kFloat ? (type == SQLITE_FLOAT || type == SQLITE_INTEGER)
                                          : type == SQLITE_TEXT;
   static const char* const kinds[] = {"?", "integer", "float", "text"};
   if (!typeFits) return std::string("holds ") + TypeName(type) + " under the kind " + kinds[want];
   if (want == kText) {
     const size_t bytes = static_cast<size_t>(sqlite3_column_bytes(st, i));
-    if (bytes > kMaxTextBytes) return "holds a text of " + std::to_string(bytes) + " bytes, over the cap of " + std::to_string(kMaxTextBytes);
+    if (bytes > kMaxTextBytes)
+      return "holds a text of " + std::to_string(bytes) + " bytes, over the cap of " + std::to_string(kMaxTextBytes);
   }
   if (want == kInt) {
     auto r = Ranges().find(key);
     const int64_t v = sqlite3_column_int64(st, i);
     if (r != Ranges().end() && (v < r->second.first || v > r->second.second))
-      return "holds " + std::to_string(v) + ", outside " + std::to_string(r->second.first) + " to " + std::to_string(r->second.second);
+      return "holds " + std::to_string(v) + ", outside " + std::to_string(r->second.first) + " to " +
+             std::to_string(r->second.second);
   }
   return {};
 }
@@ -170,8 +176,8 @@ bool Get(const std::string& key, Kind want, Read read) {
       found = damage.empty();
     } else {
       static const char* const names[] = {"?", "an integer", "a float", "a text"};
-      Log::Warning("settings store: '{}' holds {}, not {}; read as absent", key, names[kind >= 1 && kind <= 3 ? kind : 0],
-                   names[want]);
+      Log::Warning("settings store: '{}' holds {}, not {}; read as absent", key,
+                   names[kind >= 1 && kind <= 3 ? kind : 0], names[want]);
     }
   }
   sqlite3_reset(s.get);
@@ -199,7 +205,8 @@ std::string CheckSound(sqlite3* db) {
 
 // A table "prefs" made by something else is not ours to write into.
 std::string CheckSchema(sqlite3* db) {
-  for (const char* sql : {"SELECT key, kind, value FROM prefs LIMIT 0", "SELECT key, kind, value, reason, time FROM damaged LIMIT 0"}) {
+  for (const char* sql :
+       {"SELECT key, kind, value FROM prefs LIMIT 0", "SELECT key, kind, value, reason, time FROM damaged LIMIT 0"}) {
     sqlite3_stmt* st = nullptr;
     const bool ok = sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK;
     sqlite3_finalize(st);
@@ -220,7 +227,8 @@ sqlite3* OpenMemoryCopy(const std::filesystem::path& file, bool& copied) {
   const fs::path tmp = fs::temp_directory_path(ec) / ("ff_prefs_read_" + std::to_string(::getpid()));
   if (fs::exists(file, ec) && fs::create_directories(tmp, ec)) {
     for (const char* ext : {"", "-wal"})
-      if (fs::exists(file.string() + ext, ec)) fs::copy_file(file.string() + ext, tmp / ("prefs.db" + std::string(ext)), ec);
+      if (fs::exists(file.string() + ext, ec))
+        fs::copy_file(file.string() + ext, tmp / ("prefs.db" + std::string(ext)), ec);
     sqlite3* src = nullptr;
     if (sqlite3_open_v2((tmp / "prefs.db").c_str(), &src, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
         CheckSound(src).empty() && CheckSchema(src).empty()) {
@@ -266,7 +274,13 @@ sqlite3* OpenForKeeping(const std::filesystem::path& file, std::string& why) {
   }
   if (why.empty()) {
 #ifdef __EMSCRIPTEN__
-    sqlite3_commit_hook(db, [](void*) { WebStore::Committed(); return 0; }, nullptr);
+    sqlite3_commit_hook(
+        db,
+        [](void*) {
+          WebStore::Committed();
+          return 0;
+        },
+        nullptr);
 #endif
     return db;
   }
@@ -294,9 +308,12 @@ bool Open(const std::filesystem::path& file) {
   }
   if (s.problem.empty() && kLogToCopy)
     s.checkpointer = std::make_unique<WalCheckpointer>(
-        s.db, file, kCheckpointPages, g_idleCheckpoints ? WalCheckpointer::Mode::kIdle : WalCheckpointer::Mode::kThread);
-  sqlite3_prepare_v2(s.db, "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
-                           "ON CONFLICT(key) DO UPDATE SET kind = ?2, value = ?3", -1, &s.put, nullptr);
+        s.db, file, kCheckpointPages,
+        g_idleCheckpoints ? WalCheckpointer::Mode::kIdle : WalCheckpointer::Mode::kThread);
+  sqlite3_prepare_v2(s.db,
+                     "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
+                     "ON CONFLICT(key) DO UPDATE SET kind = ?2, value = ?3",
+                     -1, &s.put, nullptr);
   sqlite3_prepare_v2(s.db, "SELECT kind, value FROM prefs WHERE key = ?1", -1, &s.get, nullptr);
   sqlite3_prepare_v2(s.db, "DELETE FROM prefs WHERE key = ?1", -1, &s.del, nullptr);
   return s.problem.empty();
@@ -321,8 +338,10 @@ const std::filesystem::path& File() { return Ready().file; }
 void Idle(bool paused) {
   WalCheckpointer* c = S().checkpointer.get();
   if (!c || c->mode() != WalCheckpointer::Mode::kIdle) return;
-  if (paused) c->Now();
-  else c->Idle();
+  if (paused)
+    c->Now();
+  else
+    c->Idle();
 }
 
 void Checkpoint() {
@@ -340,8 +359,9 @@ void SetAside(const std::string& key, const std::string& reason) {
   if (!s.db) return;
   sqlite3_stmt* copy = nullptr;
   Exec(s.db, "SAVEPOINT aside");
-  sqlite3_prepare_v2(s.db, "INSERT INTO damaged(key, kind, value, reason, time) "
-                           "SELECT key, kind, value, ?2, CAST(strftime('%s', 'now') AS INTEGER) FROM prefs WHERE key = ?1",
+  sqlite3_prepare_v2(s.db,
+                     "INSERT INTO damaged(key, kind, value, reason, time) "
+                     "SELECT key, kind, value, ?2, CAST(strftime('%s', 'now') AS INTEGER) FROM prefs WHERE key = ?1",
                      -1, &copy, nullptr);
   sqlite3_bind_text(copy, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
   sqlite3_bind_text(copy, 2, reason.c_str(), static_cast<int>(reason.size()), SQLITE_TRANSIENT);
@@ -352,7 +372,8 @@ void SetAside(const std::string& key, const std::string& reason) {
     sqlite3_bind_text(s.del, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     sqlite3_step(s.del);
     sqlite3_reset(s.del);
-    const std::string trim = "DELETE FROM damaged WHERE rowid <= (SELECT max(rowid) FROM damaged) - " + std::to_string(kKeptDamaged);
+    const std::string trim =
+        "DELETE FROM damaged WHERE rowid <= (SELECT max(rowid) FROM damaged) - " + std::to_string(kKeptDamaged);
     Exec(s.db, trim.c_str());
   } else {
     Log::Error("settings store: could not keep the damaged '{}' aside: {}", key, sqlite3_errmsg(s.db));
@@ -434,14 +455,18 @@ std::vector<Entry> Entries() {
   std::vector<Entry> out;
   Store& s = Ready();
   sqlite3_stmt* st = nullptr;
-  if (!s.db || sqlite3_prepare_v2(s.db, "SELECT key, kind, value FROM prefs ORDER BY key", -1, &st, nullptr) != SQLITE_OK) return out;
+  if (!s.db ||
+      sqlite3_prepare_v2(s.db, "SELECT key, kind, value FROM prefs ORDER BY key", -1, &st, nullptr) != SQLITE_OK)
+    return out;
   while (sqlite3_step(st) == SQLITE_ROW) {
     Entry e;
     const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
     e.key = key ? key : "";
     e.kind = static_cast<Entry::Kind>(sqlite3_column_int(st, 1));
-    if (e.kind == Entry::Int) e.i = sqlite3_column_int64(st, 2);
-    else if (e.kind == Entry::Float) e.f = sqlite3_column_double(st, 2);
+    if (e.kind == Entry::Int)
+      e.i = sqlite3_column_int64(st, 2);
+    else if (e.kind == Entry::Float)
+      e.f = sqlite3_column_double(st, 2);
     else if (e.kind == Entry::Text) {
       const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, 2));
       e.text.assign(t ? t : "", static_cast<size_t>(sqlite3_column_bytes(st, 2)));
@@ -458,9 +483,12 @@ void Replace(const std::vector<Entry>& entries) {
   Batch all;
   DeleteAll();
   for (const Entry& e : entries) {
-    if (e.kind == Entry::Int) SetInt(e.key, e.i);
-    else if (e.kind == Entry::Float) SetFloat(e.key, e.f);
-    else SetString(e.key, e.text);
+    if (e.kind == Entry::Int)
+      SetInt(e.key, e.i);
+    else if (e.kind == Entry::Float)
+      SetFloat(e.key, e.f);
+    else
+      SetString(e.key, e.text);
   }
 }
 

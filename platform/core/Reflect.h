@@ -26,11 +26,11 @@ bool RegisterComponent(const char* name) {
     Fields<T> f;
     T::Reflect(f);
     for (auto& m : f._list) {
-      info.fields.push_back({m.name,
-                             [load = m.load](Component& o, const Json& j, LoadContext& c) { load(static_cast<T&>(o), j, c); },
-                             [copy = m.copy](const Component& s, Component& d, CopyContext& c) {
-                               copy(static_cast<const T&>(s), static_cast<T&>(d), c);
-                             }});
+      info.fields.push_back(
+          {m.name, [load = m.load](Component& o, const Json& j, LoadContext& c) { load(static_cast<T&>(o), j, c); },
+           [copy = m.copy](const Component& s, Component& d, CopyContext& c) {
+             copy(static_cast<const T&>(s), static_cast<T&>(d), c);
+           }});
     }
   }
   registry::Register(info, name);

@@ -57,9 +57,12 @@ void SetPersistentDir(const fs::path& dir) { Persistent() = dir; }
 const fs::path& PersistentDir() {
   fs::path& dir = Persistent();
   if (dir.empty()) {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) dir = fs::path(xdg) / "farefair";
-    else if (const char* home = std::getenv("HOME"); home && *home) dir = fs::path(home) / ".local/share/farefair";
-    else dir = fs::temp_directory_path() / "farefair";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+      dir = fs::path(xdg) / "farefair";
+    else if (const char* home = std::getenv("HOME"); home && *home)
+      dir = fs::path(home) / ".local/share/farefair";
+    else
+      dir = fs::temp_directory_path() / "farefair";
   }
   std::error_code ec;
   fs::create_directories(dir, ec);

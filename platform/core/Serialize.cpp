@@ -144,10 +144,11 @@ class Loader {
   static GameObject* Build(const Json& j, Transform* parent, LoadContext& c) {
     if (!j.is_object()) c.Fail("expected an object");
     if (c.depth() >= kMaxTreeDepth) c.Fail("objects nested deeper than " + std::to_string(kMaxTreeDepth) + " levels");
-    static const char* const kKeys[] = {"name", "tag", "layer", "active", "position", "rotation", "scale",
-                                        "components", "children", "prefab"};
+    static const char* const kKeys[] = {"name",     "tag",   "layer",      "active",   "position",
+                                        "rotation", "scale", "components", "children", "prefab"};
     for (auto it = j.begin(); it != j.end(); ++it)
-      if (std::find_if(std::begin(kKeys), std::end(kKeys), [&](const char* k) { return it.key() == k; }) == std::end(kKeys))
+      if (std::find_if(std::begin(kKeys), std::end(kKeys), [&](const char* k) { return it.key() == k; }) ==
+          std::end(kKeys))
         c.Fail("unknown key '" + it.key() + "'");
 
     GameObject* g = nullptr;
@@ -443,9 +444,12 @@ class SceneLoadSystem : public System {
 
   void AfterLateUpdate() override {
     try {
-      if (_stage == Stage::Read) Read();
-      else if (_stage == Stage::Build) BuildNext();
-      else if (_stage == Stage::Activate) Activate();
+      if (_stage == Stage::Read)
+        Read();
+      else if (_stage == Stage::Build)
+        BuildNext();
+      else if (_stage == Stage::Activate)
+        Activate();
     } catch (const ContentError& e) {
       Log::Error("{}", e.what());
       Finish(false);

@@ -30,16 +30,17 @@ SystemLanguage SystemLocale::LanguageOf(const std::string& locale) {
   const auto [lang, country] = Split(locale);
   if (lang == "zh") {
     if (country == "CN" || country == "SG" || country == "HANS") return SystemLanguage::ChineseSimplified;
-    if (country == "TW" || country == "HK" || country == "MO" || country == "HANT") return SystemLanguage::ChineseTraditional;
+    if (country == "TW" || country == "HK" || country == "MO" || country == "HANT")
+      return SystemLanguage::ChineseTraditional;
     return SystemLanguage::Chinese;
   }
   static const std::pair<const char*, SystemLanguage> table[] = {
-      {"ar", SystemLanguage::Arabic},     {"nl", SystemLanguage::Dutch},      {"en", SystemLanguage::English},
-      {"fr", SystemLanguage::French},     {"de", SystemLanguage::German},     {"id", SystemLanguage::Indonesian},
-      {"it", SystemLanguage::Italian},    {"ja", SystemLanguage::Japanese},   {"ko", SystemLanguage::Korean},
-      {"ms", SystemLanguage::Malay},      {"pl", SystemLanguage::Polish},     {"pt", SystemLanguage::Portuguese},
-      {"ru", SystemLanguage::Russian},    {"es", SystemLanguage::Spanish},    {"th", SystemLanguage::Thai},
-      {"tr", SystemLanguage::Turkish},    {"uk", SystemLanguage::Ukrainian},  {"vi", SystemLanguage::Vietnamese}};
+      {"ar", SystemLanguage::Arabic},  {"nl", SystemLanguage::Dutch},     {"en", SystemLanguage::English},
+      {"fr", SystemLanguage::French},  {"de", SystemLanguage::German},    {"id", SystemLanguage::Indonesian},
+      {"it", SystemLanguage::Italian}, {"ja", SystemLanguage::Japanese},  {"ko", SystemLanguage::Korean},
+      {"ms", SystemLanguage::Malay},   {"pl", SystemLanguage::Polish},    {"pt", SystemLanguage::Portuguese},
+      {"ru", SystemLanguage::Russian}, {"es", SystemLanguage::Spanish},   {"th", SystemLanguage::Thai},
+      {"tr", SystemLanguage::Turkish}, {"uk", SystemLanguage::Ukrainian}, {"vi", SystemLanguage::Vietnamese}};
   for (auto& [code, language] : table)
     if (lang == code) return language;
   return SystemLanguage::Unknown;

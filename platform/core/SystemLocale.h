@@ -8,9 +8,28 @@
 namespace eng {
 
 enum class SystemLanguage {
-  Unknown, Arabic, Chinese, ChineseSimplified, ChineseTraditional, Dutch, English, French, German,
-  Indonesian, Italian, Japanese, Korean, Malay, Polish, Portuguese, Russian, Spanish, Thai, Turkish,
-  Ukrainian, Vietnamese,
+  Unknown,
+  Arabic,
+  Chinese,
+  ChineseSimplified,
+  ChineseTraditional,
+  Dutch,
+  English,
+  French,
+  German,
+  Indonesian,
+  Italian,
+  Japanese,
+  Korean,
+  Malay,
+  Polish,
+  Portuguese,
+  Russian,
+  Spanish,
+  Thai,
+  Turkish,
+  Ukrainian,
+  Vietnamese,
 };
 
 struct SystemLocale {

@@ -44,16 +44,16 @@ class VirtualClock final : public Clock {
 
 // Frame timing, read by everyone; written by the engine at the start of each frame.
 struct Time {
-  static inline float deltaTime = 0;          // scaled
+  static inline float deltaTime = 0;  // scaled
   static inline float unscaledDeltaTime = 0;
   static inline float timeScale = 1;
-  static inline float time = 0;               // scaled time since start-up
+  static inline float time = 0;  // scaled time since start-up
   static inline float unscaledTime = 0;
   static inline double realtimeSinceStartup = 0;
   static inline float fixedDeltaTime = 0.02f;
   static inline float maximumDeltaTime = 1.0f / 3.0f;
   static inline int frameCount = 0;
-  static inline float smoothedFps = 60;       // measured frame rate, for the governor (FrameRate)
+  static inline float smoothedFps = 60;  // measured frame rate, for the governor (FrameRate)
   static inline bool inFixedStep = false;
   // The real time, read now (not at the frame start).
   static double RealtimeNow();

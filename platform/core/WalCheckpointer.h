@@ -49,7 +49,7 @@ class WalCheckpointer {
   bool _due = false, _stop = false;
   int _asked = 0, _served = 0;  // the last copy asked for by Now(), and the last one made
   int _copied = 0;
-  int _quiet = 0;               // Idle() calls since the last write
+  int _quiet = 0;  // Idle() calls since the last write
   std::thread _thread;
 };
 

@@ -59,9 +59,7 @@ int64_t WallClock::FromUtcDate(const DateTime& d) {
   return DaysFromCivil(d.year, d.month, d.day) * kDay + d.hour * 3600 + d.minute * 60 + d.second;
 }
 
-DateTime WallClock::ToLocalDate(int64_t utcSeconds) {
-  return CivilFromSeconds(utcSeconds + LocalOffset(utcSeconds));
-}
+DateTime WallClock::ToLocalDate(int64_t utcSeconds) { return CivilFromSeconds(utcSeconds + LocalOffset(utcSeconds)); }
 
 int64_t WallClock::FromLocalDate(const DateTime& d) {
   const int64_t asUtc = FromUtcDate(d);
@@ -71,9 +69,7 @@ int64_t WallClock::FromLocalDate(const DateTime& d) {
   return utc;
 }
 
-int64_t WallClock::LocalDay(int64_t utcSeconds) {
-  return FloorDiv(utcSeconds + LocalOffset(utcSeconds), kDay);
-}
+int64_t WallClock::LocalDay(int64_t utcSeconds) { return FloorDiv(utcSeconds + LocalOffset(utcSeconds), kDay); }
 
 void WallClock::SetUtcNow(double utcSeconds) {
   _utcPinned = true;

@@ -177,8 +177,10 @@ void World::FlushDestroyed() {
     _pendingBatch.swap(_pending);
     for (ObjectHandle h : _pendingBatch) {
       Object* o = Object::Resolve(h);
-      if (auto* g = dynamic_cast<GameObject*>(o)) DestroyObjectNow(g);
-      else if (auto* c = dynamic_cast<Component*>(o)) DestroyComponentNow(c);
+      if (auto* g = dynamic_cast<GameObject*>(o))
+        DestroyObjectNow(g);
+      else if (auto* c = dynamic_cast<Component*>(o))
+        DestroyComponentNow(c);
     }
     _pendingBatch.clear();
   }

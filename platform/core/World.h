@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/core/FrameRate.h"
 #include "platform/core/Engine.h"
+#include "platform/core/FrameRate.h"
 
 namespace eng {
 
@@ -36,7 +36,10 @@ class World {
   void CompactLists();
 
   std::vector<GameObject*> objects;  // every object, templates included
-  struct Sys { System* system; int order; };
+  struct Sys {
+    System* system;
+    int order;
+  };
   std::vector<Sys> systems;
   std::unique_ptr<Clock> clock;
   bool running = false;
@@ -51,7 +54,10 @@ class World {
   std::vector<Component*> _lists[3];
   bool _listsDirty = false;
   std::vector<Ref<Component>> _startQueue, _startBatch;
-  struct Delayed { float when; ObjectHandle target; };
+  struct Delayed {
+    float when;
+    ObjectHandle target;
+  };
   std::vector<Delayed> _delayed;
   std::vector<ObjectHandle> _pending, _pendingBatch;
 };

@@ -23,8 +23,10 @@ static XmlElement Convert(const pugi::xml_node& n) {
   e.name = n.name();
   for (auto a : n.attributes()) e.attributes.emplace_back(a.name(), a.value());
   for (auto c : n.children()) {
-    if (c.type() == pugi::node_element) e.children.push_back(Convert(c));
-    else if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata) e.text += c.value();
+    if (c.type() == pugi::node_element)
+      e.children.push_back(Convert(c));
+    else if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata)
+      e.text += c.value();
   }
   return e;
 }

@@ -64,8 +64,10 @@ void NavAgent::SetAreaMask(int mask) {
 }
 
 void NavAgent::Warp(const Vec3& position) {
-  if (_id) NavWorld::Get().Warp(_id, position);
-  else transform()->SetPosition(position);
+  if (_id)
+    NavWorld::Get().Warp(_id, position);
+  else
+    transform()->SetPosition(position);
 }
 
 bool NavAgent::isOnNavMesh() const { return _id && NavWorld::Get().OnMesh(_id); }

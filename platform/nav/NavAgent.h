@@ -73,9 +73,9 @@ class NavAgent : public Component {
 
  private:
   friend class NavWorld;
-  float _speed = 3.5f;          // units per second
-  float _acceleration = 8;      // units per second²
-  float _angularSpeed = 540;    // degrees per second of turning towards the velocity
+  float _speed = 3.5f;        // units per second
+  float _acceleration = 8;    // units per second²
+  float _angularSpeed = 540;  // degrees per second of turning towards the velocity
   float _radius = 0.35f;
   float _height = 1.8f;
   float _stoppingDistance = 0.2f;

@@ -12,10 +12,10 @@ namespace {
 
 // Tuning for a small park where 50–100 people walk and queue close together.
 constexpr float kMaxAgentRadius = 1.0f;
-constexpr float kQueryRangePerRadius = 6;    // neighbours and walls within 6 radii are steered around
+constexpr float kQueryRangePerRadius = 6;  // neighbours and walls within 6 radii are steered around
 constexpr float kOptimiseRangePerRadius = 30;
-constexpr float kSeparationWeight = 1.0f;     // gentle: a strong push keeps people out of their queue place
-constexpr float kAloneRange = 0;              // a query range that finds nobody (but a twin on the very spot)
+constexpr float kSeparationWeight = 1.0f;  // gentle: a strong push keeps people out of their queue place
+constexpr float kAloneRange = 0;           // a query range that finds nobody (but a twin on the very spot)
 
 dtObstacleAvoidanceParams AvoidanceParams() {
   dtObstacleAvoidanceParams p;

@@ -70,7 +70,7 @@ class NavCrowd {
   int _capacity = 0;
   std::vector<Shadow> _shadow;
   std::vector<float> _pinned;  // where each standing agent stood before the update
-  int _masks[16];  // area mask of each of the crowd's query filters
+  int _masks[16];              // area mask of each of the crowd's query filters
   int _maskCount = 0;
 };
 

@@ -48,7 +48,9 @@ Vec3 Corner(const Vec3& lo, const Vec3& hi, int bits) {
   return {bits & 1 ? hi.x : lo.x, bits & 2 ? hi.y : lo.y, bits & 4 ? hi.z : lo.z};
 }
 
-float Cross(const Vec2& o, const Vec2& a, const Vec2& b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+float Cross(const Vec2& o, const Vec2& a, const Vec2& b) {
+  return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
 
 // Convex hull of up to eight points (monotone chain); returns the number of hull points.
 int ConvexHull(Vec2* pts, int n, Vec2* hull) {
@@ -87,7 +89,8 @@ void NavInput::AddBox(const Mat4& toWorld, const Vec3& lo, const Vec3& hi, uint8
   // mirrored scales still give an upward top face. Faces looking down are left out: they are
   // never ground, the sides already make the box solid, and under a wide floor they would double
   // the heightfield.
-  static constexpr int kFaces[6][4] = {{2, 3, 7, 6}, {0, 4, 5, 1}, {0, 2, 6, 4}, {1, 5, 7, 3}, {0, 1, 3, 2}, {4, 6, 7, 5}};
+  static constexpr int kFaces[6][4] = {{2, 3, 7, 6}, {0, 4, 5, 1}, {0, 2, 6, 4},
+                                       {1, 5, 7, 3}, {0, 1, 3, 2}, {4, 6, 7, 5}};
   Vec3 w[8];
   for (int i = 0; i < 8; ++i) w[i] = Vec3(toWorld * Vec4(Corner(lo, hi, i), 1));
   const Vec3 centre = Vec3(toWorld * Vec4((lo + hi) * 0.5f, 1));
@@ -144,8 +147,9 @@ void NavInput::AddSurface(const NavSurface& surface) {
   const uint8_t area = static_cast<uint8_t>(std::clamp(surface.area(), 0, 15));
   std::vector<Collider*> colliders;
   SolidColliders(*surface.gameObject(), colliders);
-  if (colliders.empty()) AddBox(toWorld, surface.center() - glm::abs(surface.size()) * 0.5f,
-                                surface.center() + glm::abs(surface.size()) * 0.5f, area);
+  if (colliders.empty())
+    AddBox(toWorld, surface.center() - glm::abs(surface.size()) * 0.5f,
+           surface.center() + glm::abs(surface.size()) * 0.5f, area);
   for (Collider* c : colliders) {
     const ColliderShape s = c->shape();
     if (s.kind == ColliderShape::kMesh && s.vertices && s.indices) {
@@ -163,8 +167,9 @@ void NavInput::AddObstacle(const NavObstacle& obstacle) {
   const int area = obstacle.carve() ? -1 : std::clamp(obstacle.area(), 0, 15);
   std::vector<Collider*> colliders;
   SolidColliders(*obstacle.gameObject(), colliders);
-  if (colliders.empty()) AddFootprint(toWorld, obstacle.center() - glm::abs(obstacle.size()) * 0.5f,
-                                      obstacle.center() + glm::abs(obstacle.size()) * 0.5f, area);
+  if (colliders.empty())
+    AddFootprint(toWorld, obstacle.center() - glm::abs(obstacle.size()) * 0.5f,
+                 obstacle.center() + glm::abs(obstacle.size()) * 0.5f, area);
   for (Collider* c : colliders) {
     Vec3 lo, hi;
     LocalBox(c->shape(), lo, hi);

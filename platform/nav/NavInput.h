@@ -21,9 +21,9 @@ struct NavFootprint {
 };
 
 struct NavInput {
-  std::vector<float> verts;     // x, y, z per vertex
-  std::vector<int> tris;        // three vertex indices per triangle
-  std::vector<uint8_t> areas;   // per triangle: the area it is when walkable
+  std::vector<float> verts;    // x, y, z per vertex
+  std::vector<int> tris;       // three vertex indices per triangle
+  std::vector<uint8_t> areas;  // per triangle: the area it is when walkable
   std::vector<NavFootprint> footprints;
 
   void Clear();

@@ -8,8 +8,8 @@ namespace eng {
 static_assert(sizeof(dtPolyRef) == sizeof(uint32_t), "polygon references travel as 32-bit values");
 
 namespace {
-constexpr int kMaxPath = 1024;        // polygons of one path
-constexpr int kMaxStraight = 256;     // corners of one straight path
+constexpr int kMaxPath = 1024;     // polygons of one path
+constexpr int kMaxStraight = 256;  // corners of one straight path
 constexpr int kQueryNodes = 4096;
 }  // namespace
 
@@ -79,7 +79,7 @@ bool NavMesh::FindPath(const Vec3& from, const Vec3& to, int areaMask, std::vect
   if (dtStatusFailed(st) || count == 0 || _path[count - 1] != rb) return false;
   int n = 0;
   if (dtStatusFailed(_query->findStraightPath(&a.x, &b.x, _path.data(), count, _straight.data(), nullptr, nullptr, &n,
-                                               kMaxStraight)))
+                                              kMaxStraight)))
     return false;
   corners.clear();
   for (int i = 0; i < n; ++i) corners.emplace_back(_straight[i * 3], _straight[i * 3 + 1], _straight[i * 3 + 2]);
@@ -91,7 +91,8 @@ float NavMesh::CorridorLength(const Vec3& start, const Vec3& end, const uint32_t
   if (count <= 0) return glm::distance(start, end);
   int corners = 0;
   if (dtStatusFailed(_query->findStraightPath(&start.x, &end.x, path, count, _straight.data(), nullptr, nullptr,
-                                               &corners, kMaxStraight)) || corners == 0)
+                                              &corners, kMaxStraight)) ||
+      corners == 0)
     return glm::distance(start, end);
   float length = 0;
   Vec3 prev = start;

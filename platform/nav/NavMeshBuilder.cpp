@@ -105,8 +105,8 @@ void MarkFootprints(Context& ctx, const NavInput& in, bool carved, rcCompactHeig
 bool Rasterise(Context& ctx, const NavInput& in, const rcConfig& c, Scratch& s) {
   if (!rcCreateHeightfield(&ctx, *s.solid, c.width, c.height, c.bmin, c.bmax, c.cs, c.ch)) return false;
   const std::vector<uint8_t> areas = TriangleAreas(in, c.walkableSlopeAngle);
-  if (!rcRasterizeTriangles(&ctx, in.verts.data(), static_cast<int>(in.verts.size() / 3), in.tris.data(),
-                            areas.data(), in.triangleCount(), *s.solid, c.walkableClimb))
+  if (!rcRasterizeTriangles(&ctx, in.verts.data(), static_cast<int>(in.verts.size() / 3), in.tris.data(), areas.data(),
+                            in.triangleCount(), *s.solid, c.walkableClimb))
     return false;
   rcFilterLowHangingWalkableObstacles(&ctx, c.walkableClimb, *s.solid);
   rcFilterLedgeSpans(&ctx, c.walkableHeight, c.walkableClimb, *s.solid);

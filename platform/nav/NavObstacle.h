@@ -17,7 +17,10 @@ class NavObstacle : public Component {
   const Vec3& size() const { return _size; }
   void SetCarve(bool on) { _carve = on; }
   void SetArea(int area) { _area = area; }
-  void SetBox(const Vec3& center, const Vec3& size) { _center = center; _size = size; }
+  void SetBox(const Vec3& center, const Vec3& size) {
+    _center = center;
+    _size = size;
+  }
 
   template <class F>
   static void Reflect(F& f) {

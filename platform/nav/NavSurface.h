@@ -14,7 +14,10 @@ class NavSurface : public Component {
   const Vec3& center() const { return _center; }
   const Vec3& size() const { return _size; }
   void SetArea(int area) { _area = area; }
-  void SetBox(const Vec3& center, const Vec3& size) { _center = center; _size = size; }
+  void SetBox(const Vec3& center, const Vec3& size) {
+    _center = center;
+    _size = size;
+  }
 
   template <class F>
   static void Reflect(F& f) {

@@ -22,9 +22,9 @@ namespace {
 constexpr int kFirstCapacity = 128;
 // Searches for the mesh near a point, widening: the feet, then the surroundings, then the park.
 constexpr Vec3 kSnapExtents[] = {{1, 2, 1}, {6, 8, 6}, {40, 40, 40}};
-constexpr float kMovedOutside = 1e-3f;      // transform moved by someone else
-constexpr float kArriveSlack = 0.05f;       // the crowd settles this close to a point
-constexpr float kClosingDistance = 1.5f;    // no separation in the last metres
+constexpr float kMovedOutside = 1e-3f;    // transform moved by someone else
+constexpr float kArriveSlack = 0.05f;     // the crowd settles this close to a point
+constexpr float kClosingDistance = 1.5f;  // no separation in the last metres
 constexpr float kSameDestination = 1e-4f;
 // Jams: an agent that makes less than a fifth of its speed of headway for two seconds squeezes
 // past the others for two seconds.
@@ -53,13 +53,13 @@ float Distance2D(const Vec3& a, const Vec3& b) { return glm::length(Vec2(a.x - b
 struct NavWorld::Slot {
   NavAgent* agent = nullptr;  // set while the agent is enabled; it leaves in its OnDisable
   uint32_t generation = 1;
-  int crowd = -1;             // index in the crowd; -1 while off the mesh
-  Vec3 written{0};            // where the crowd last put the transform
-  Vec3 goal{0};               // the destination snapped onto the mesh
+  int crowd = -1;   // index in the crowd; -1 while off the mesh
+  Vec3 written{0};  // where the crowd last put the transform
+  Vec3 goal{0};     // the destination snapped onto the mesh
   uint32_t goalPolygon = 0;
   bool goalKnown = false;
-  bool sent = false;          // the crowd walks to the goal
-  bool pending = false;       // asked, no path yet
+  bool sent = false;     // the crowd walks to the goal
+  bool pending = false;  // asked, no path yet
   bool arrived = false;
   bool paramsDirty = false;
   float remaining = 0;
@@ -406,7 +406,8 @@ void NavWorld::Finish(Slot& s, float dt) {
   }
   if (!a._hasDestination) return;
   const Vec3 pos = _crowd->Position(s.crowd);
-  s.remaining = s.sent && state == NavTargetState::Valid ? _crowd->Remaining(s.crowd, s.goal) : glm::distance(pos, s.goal);
+  s.remaining =
+      s.sent && state == NavTargetState::Valid ? _crowd->Remaining(s.crowd, s.goal) : glm::distance(pos, s.goal);
   if (s.sent && !s.pending && state == NavTargetState::Valid &&
       s.remaining <= std::max(a._stoppingDistance, kArriveSlack)) {
     s.arrived = true;

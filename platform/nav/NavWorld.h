@@ -77,7 +77,7 @@ class NavWorld final : public System {
   std::vector<Slot> _slots;
   std::vector<uint32_t> _free;
   int _live = 0;
-  std::vector<NavSurface*> _surfaces;     // enabled markers; each leaves in its OnDisable
+  std::vector<NavSurface*> _surfaces;  // enabled markers; each leaves in its OnDisable
   std::vector<NavObstacle*> _obstacles;
   NavInput _input;
   std::unique_ptr<NavMesh> _mesh;

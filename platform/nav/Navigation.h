@@ -15,13 +15,13 @@ namespace eng {
 
 // How the mesh is cut from the scene: cells, the standard walker, the slopes and steps it takes.
 struct NavBuildSettings {
-  float cellSize = 0.3f;      // horizontal grid step
-  float cellHeight = 0.1f;    // vertical grid step
-  float agentRadius = 0.3f;   // walls and obstacles keep this far from the walking line
+  float cellSize = 0.3f;     // horizontal grid step
+  float cellHeight = 0.1f;   // vertical grid step
+  float agentRadius = 0.3f;  // walls and obstacles keep this far from the walking line
   float agentHeight = 1.8f;
-  float maxClimb = 0.4f;      // highest step
-  float maxSlope = 45;        // degrees
-  float minRegionArea = 4;    // square units: smaller islands are dropped
+  float maxClimb = 0.4f;    // highest step
+  float maxSlope = 45;      // degrees
+  float minRegionArea = 4;  // square units: smaller islands are dropped
 };
 
 class Navigation {

@@ -7,7 +7,8 @@
 
 namespace eng {
 
-Texture::Texture(int w, int h, TextureFormat f) : width(w), height(h), format(f), rgba(static_cast<size_t>(w * h * 4), 0) {}
+Texture::Texture(int w, int h, TextureFormat f)
+    : width(w), height(h), format(f), rgba(static_cast<size_t>(w * h * 4), 0) {}
 
 bool Texture::LoadImage(const uint8_t* data, size_t size) {
   if (!data || size == 0 || size > INT_MAX) return false;

@@ -80,8 +80,10 @@ void WebRequest::Abort() {
 }
 
 void WebRequest::Run() {
-  if (IsHttp(_url)) RunHttp();
-  else RunFile();
+  if (IsHttp(_url))
+    RunHttp();
+  else
+    RunFile();
   HandOver();
 }
 
@@ -148,7 +150,8 @@ void WebRequest::RunHttp() {
   };
   attr.onprogress = +[](emscripten_fetch_t* f) {
     auto self = static_cast<Transfer*>(f->userData)->request.lock();
-    if (self && f->totalBytes > 0) self->_progress = static_cast<float>(f->dataOffset) / static_cast<float>(f->totalBytes);
+    if (self && f->totalBytes > 0)
+      self->_progress = static_cast<float>(f->dataOffset) / static_cast<float>(f->totalBytes);
   };
   emscripten_fetch(&attr, _url.c_str());
 }
@@ -183,12 +186,12 @@ void WebRequest::RunHttp() {
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, &_body);
   curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
   curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
-  curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION,
-                   +[](void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t) -> int {
-                     auto* self = static_cast<WebRequest*>(user);
-                     if (total > 0) self->_progress = static_cast<float>(now) / static_cast<float>(total);
-                     return self->_abort ? 1 : 0;
-                   });
+  curl_easy_setopt(
+      curl, CURLOPT_XFERINFOFUNCTION, +[](void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t) -> int {
+        auto* self = static_cast<WebRequest*>(user);
+        if (total > 0) self->_progress = static_cast<float>(now) / static_cast<float>(total);
+        return self->_abort ? 1 : 0;
+      });
   const CURLcode code = curl_easy_perform(curl);
   curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &_workerStatus);
   switch (code) {

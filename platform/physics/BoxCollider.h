@@ -7,8 +7,14 @@ class BoxCollider : public Collider {
  public:
   const Vec3& center() const { return _center; }
   const Vec3& size() const { return _size; }
-  void SetCenter(const Vec3& c) { _center = c; ShapeChanged(); }
-  void SetSize(const Vec3& s) { _size = s; ShapeChanged(); }
+  void SetCenter(const Vec3& c) {
+    _center = c;
+    ShapeChanged();
+  }
+  void SetSize(const Vec3& s) {
+    _size = s;
+    ShapeChanged();
+  }
   ColliderShape shape() const override;
 
   template <class F>

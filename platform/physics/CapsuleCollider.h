@@ -10,10 +10,22 @@ class CapsuleCollider : public Collider {
   float radius() const { return _radius; }
   float height() const { return _height; }
   int direction() const { return _direction; }
-  void SetCenter(const Vec3& c) { _center = c; ShapeChanged(); }
-  void SetRadius(float r) { _radius = r; ShapeChanged(); }
-  void SetHeight(float h) { _height = h; ShapeChanged(); }
-  void SetDirection(int axis) { _direction = axis; ShapeChanged(); }
+  void SetCenter(const Vec3& c) {
+    _center = c;
+    ShapeChanged();
+  }
+  void SetRadius(float r) {
+    _radius = r;
+    ShapeChanged();
+  }
+  void SetHeight(float h) {
+    _height = h;
+    ShapeChanged();
+  }
+  void SetDirection(int axis) {
+    _direction = axis;
+    ShapeChanged();
+  }
   ColliderShape shape() const override;
 
   template <class F>

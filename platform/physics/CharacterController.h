@@ -6,7 +6,9 @@
 
 namespace eng {
 
-namespace detail { class BulletWorld; }
+namespace detail {
+class BulletWorld;
+}
 
 enum CollisionFlags : int { kCollidedNone = 0, kCollidedSides = 1, kCollidedAbove = 2, kCollidedBelow = 4 };
 
@@ -24,9 +26,18 @@ class CharacterController : public Collider {
   float stepOffset() const { return _stepOffset; }
   float slopeLimit() const { return _slopeLimit; }
   float skinWidth() const { return _skinWidth; }
-  void SetCenter(const Vec3& c) { _center = c; ShapeChanged(); }
-  void SetRadius(float r) { _radius = r; ShapeChanged(); }
-  void SetHeight(float h) { _height = h; ShapeChanged(); }
+  void SetCenter(const Vec3& c) {
+    _center = c;
+    ShapeChanged();
+  }
+  void SetRadius(float r) {
+    _radius = r;
+    ShapeChanged();
+  }
+  void SetHeight(float h) {
+    _height = h;
+    ShapeChanged();
+  }
   void SetStepOffset(float s) { _stepOffset = s; }
   void SetSlopeLimit(float degrees) { _slopeLimit = degrees; }
   ColliderShape shape() const override;

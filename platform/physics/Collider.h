@@ -9,13 +9,15 @@
 
 namespace eng {
 
-namespace detail { class BulletWorld; }
+namespace detail {
+class BulletWorld;
+}
 
 class GameObject;
 class Rigidbody;
 
 struct Collision {
-  Collider* collider = nullptr;    // the other collider
+  Collider* collider = nullptr;      // the other collider
   GameObject* gameObject = nullptr;  // its object
   Vec3 point{0};
   Vec3 normal{0};            // points towards the receiving object
@@ -60,7 +62,9 @@ class Collider : public Component {
   virtual ColliderShape shape() const = 0;
 
   template <class F>
-  static void Reflect(F& f) { f.Add("isTrigger", &Collider::_isTrigger); }
+  static void Reflect(F& f) {
+    f.Add("isTrigger", &Collider::_isTrigger);
+  }
 
   void OnEnable() override;
   void OnDisable() override;

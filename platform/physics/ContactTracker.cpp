@@ -5,9 +5,7 @@
 namespace eng {
 
 namespace {
-bool Less(const ContactPair& x, const ContactPair& y) {
-  return x.key != y.key ? x.key < y.key : x.trigger < y.trigger;
-}
+bool Less(const ContactPair& x, const ContactPair& y) { return x.key != y.key ? x.key < y.key : x.trigger < y.trigger; }
 bool Same(const ContactPair& x, const ContactPair& y) { return x.key == y.key && x.trigger == y.trigger; }
 }  // namespace
 

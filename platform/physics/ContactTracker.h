@@ -41,7 +41,10 @@ class ContactTracker {
   void EndStep(std::vector<ContactEvent>& events);
   // The collider left the world: its pairs end without an exit event.
   void Forget(const Collider* c);
-  void Clear() { _current.clear(); _previous.clear(); }
+  void Clear() {
+    _current.clear();
+    _previous.clear();
+  }
   size_t touching() const { return _previous.size(); }
 
  private:

@@ -40,15 +40,13 @@ class Physics {
   static bool GetIgnoreLayerCollision(int a, int b);
 
   // The nearest collider along the ray within `maxDistance` on a layer in `layerMask`.
-  static bool Raycast(const Vec3& origin, const Vec3& direction, float maxDistance, int layerMask,
-                      RaycastHit& hit);
-  static bool Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit,
-                      float maxDistance = kInfinity, int layerMask = kAllLayers) {
+  static bool Raycast(const Vec3& origin, const Vec3& direction, float maxDistance, int layerMask, RaycastHit& hit);
+  static bool Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit, float maxDistance = kInfinity,
+                      int layerMask = kAllLayers) {
     return Raycast(origin, direction, maxDistance, layerMask, hit);
   }
   // Colliders touching the sphere; `out` is cleared first. Returns their number.
-  static int OverlapSphere(const Vec3& center, float radius, std::vector<Collider*>& out,
-                           int layerMask = kAllLayers);
+  static int OverlapSphere(const Vec3& center, float radius, std::vector<Collider*>& out, int layerMask = kAllLayers);
   // Moves every body to its transform now (queries do this themselves).
   static void SyncTransforms();
   // Bodies and standalone colliders in the world (diagnostics).

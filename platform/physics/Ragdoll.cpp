@@ -16,15 +16,24 @@ namespace eng {
 namespace {
 
 constexpr const char* kBodyName = "RagdollBody";
-constexpr const char* kNames[Ragdoll::kBoneCount] = {
-    "Pelvis", "Spine", "Head", "UpperArm.L", "LowerArm.L", "UpperArm.R", "LowerArm.R",
-    "UpperLeg.L", "LowerLeg.L", "UpperLeg.R", "LowerLeg.R"};
+constexpr const char* kNames[Ragdoll::kBoneCount] = {"Pelvis",     "Spine",      "Head",       "UpperArm.L",
+                                                     "LowerArm.L", "UpperArm.R", "LowerArm.R", "UpperLeg.L",
+                                                     "LowerLeg.L", "UpperLeg.R", "LowerLeg.R"};
 // Each bone's parent bone (the pelvis hangs from the character's root).
-constexpr int kParent[Ragdoll::kBoneCount] = {-1, Ragdoll::kPelvis, Ragdoll::kSpine, Ragdoll::kSpine, Ragdoll::kUpperArmL,
-                                              Ragdoll::kSpine, Ragdoll::kUpperArmR, Ragdoll::kPelvis, Ragdoll::kUpperLegL,
-                                              Ragdoll::kPelvis, Ragdoll::kUpperLegR};
+constexpr int kParent[Ragdoll::kBoneCount] = {-1,
+                                              Ragdoll::kPelvis,
+                                              Ragdoll::kSpine,
+                                              Ragdoll::kSpine,
+                                              Ragdoll::kUpperArmL,
+                                              Ragdoll::kSpine,
+                                              Ragdoll::kUpperArmR,
+                                              Ragdoll::kPelvis,
+                                              Ragdoll::kUpperLegL,
+                                              Ragdoll::kPelvis,
+                                              Ragdoll::kUpperLegR};
 // Share of the whole mass per body.
-constexpr float kMassShare[Ragdoll::kBoneCount] = {0.17f, 0.24f, 0.08f, 0.03f, 0.025f, 0.03f, 0.025f, 0.12f, 0.07f, 0.12f, 0.07f};
+constexpr float kMassShare[Ragdoll::kBoneCount] = {0.17f,  0.24f, 0.08f, 0.03f, 0.025f, 0.03f,
+                                                   0.025f, 0.12f, 0.07f, 0.12f, 0.07f};
 
 int g_nextGroup = 1;
 
@@ -117,12 +126,17 @@ void Ragdoll::FindOrMakeBones() {
   const float hip = _upperLegLength + _lowerLegLength;
   const float upper = std::max(_height - hip, 0.3f);  // pelvis 1/6, spine 1/2, head 1/3
   const float pelvis = upper / 6, spine = upper / 2;
-  const Vec3 local[kBoneCount] = {
-      {0, hip, 0}, {0, pelvis, 0}, {0, spine, 0},
-      {-_shoulderWidth / 2, spine * 0.92f, 0}, {0, -_upperArmLength, 0},
-      {_shoulderWidth / 2, spine * 0.92f, 0}, {0, -_upperArmLength, 0},
-      {-_hipWidth / 2, 0, 0}, {0, -_upperLegLength, 0},
-      {_hipWidth / 2, 0, 0}, {0, -_upperLegLength, 0}};
+  const Vec3 local[kBoneCount] = {{0, hip, 0},
+                                  {0, pelvis, 0},
+                                  {0, spine, 0},
+                                  {-_shoulderWidth / 2, spine * 0.92f, 0},
+                                  {0, -_upperArmLength, 0},
+                                  {_shoulderWidth / 2, spine * 0.92f, 0},
+                                  {0, -_upperArmLength, 0},
+                                  {-_hipWidth / 2, 0, 0},
+                                  {0, -_upperLegLength, 0},
+                                  {_hipWidth / 2, 0, 0},
+                                  {0, -_upperLegLength, 0}};
   Transform* root = transform();
   const Transform* body = root->Find(kBodyName);
   for (int b = 0; b < kBoneCount; ++b) {
@@ -165,10 +179,14 @@ GameObject* Ragdoll::MakePart(Bone b, GameObject* body) {
       c->SetCenter(Vec3(0, upper / 7, 0));
       break;
     }
-    case kUpperArmL: case kUpperArmR: limb(_upperArmLength, 0.05f); break;
-    case kLowerArmL: case kLowerArmR: limb(_lowerArmLength, 0.045f); break;
-    case kUpperLegL: case kUpperLegR: limb(_upperLegLength, 0.075f); break;
-    case kLowerLegL: case kLowerLegR: limb(_lowerLegLength, 0.06f); break;
+    case kUpperArmL:
+    case kUpperArmR: limb(_upperArmLength, 0.05f); break;
+    case kLowerArmL:
+    case kLowerArmR: limb(_lowerArmLength, 0.045f); break;
+    case kUpperLegL:
+    case kUpperLegR: limb(_upperLegLength, 0.075f); break;
+    case kLowerLegL:
+    case kLowerLegR: limb(_lowerLegLength, 0.06f); break;
     default: break;
   }
   return part;
@@ -248,8 +266,10 @@ void Ragdoll::SetDeadMuscleWeight(float w) {
 
 void Ragdoll::FixedUpdate() {
   if (!_bodyActive) return;
-  if (mode() == Mode::Kinematic) SnapBodiesToBones();
-  else if (_dead) Settle();
+  if (mode() == Mode::Kinematic)
+    SnapBodiesToBones();
+  else if (_dead)
+    Settle();
 }
 
 // A limp body that has lain still for a moment goes to sleep, so it costs nothing more until
@@ -308,9 +328,11 @@ void Ragdoll::Reach(Hand h) {
   bend = glm::normalize(bend - dir * glm::dot(bend, dir));
   const float cosA = std::clamp((a * a + d * d - b * b) / (2 * a * d), -1.0f, 1.0f);
   const Vec3 elbow = s + a * (cosA * dir + std::sqrt(1 - cosA * cosA) * bend);
-  upper->SetRotation(glm::normalize(glm::rotation(glm::normalize(e - s), glm::normalize(elbow - s)) * upper->rotation()));
+  upper->SetRotation(
+      glm::normalize(glm::rotation(glm::normalize(e - s), glm::normalize(elbow - s)) * upper->rotation()));
   const Vec3 e2 = lower->position(), h2 = handPosition(h);
-  lower->SetRotation(glm::normalize(glm::rotation(glm::normalize(h2 - e2), glm::normalize(goal - e2)) * lower->rotation()));
+  lower->SetRotation(
+      glm::normalize(glm::rotation(glm::normalize(h2 - e2), glm::normalize(goal - e2)) * lower->rotation()));
 }
 
 void Ragdoll::LateUpdate() {
@@ -322,7 +344,8 @@ void Ragdoll::LateUpdate() {
   // Parents first, so each bone lands where its body is.
   for (int b = 0; b < kBoneCount; ++b) {
     Rigidbody* rb = _bodyRefs.size() > static_cast<size_t>(b) ? _bodyRefs[static_cast<size_t>(b)].get() : nullptr;
-    if (Transform* t = _bones[b].get(); t && rb) t->SetPositionAndRotation(rb->transform()->position(), rb->transform()->rotation());
+    if (Transform* t = _bones[b].get(); t && rb)
+      t->SetPositionAndRotation(rb->transform()->position(), rb->transform()->rotation());
   }
 }
 

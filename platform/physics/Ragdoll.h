@@ -22,9 +22,17 @@ class GameObject;
 class Ragdoll : public Component {
  public:
   enum Bone {
-    kPelvis, kSpine, kHead,
-    kUpperArmL, kLowerArmL, kUpperArmR, kLowerArmR,
-    kUpperLegL, kLowerLegL, kUpperLegR, kLowerLegR,
+    kPelvis,
+    kSpine,
+    kHead,
+    kUpperArmL,
+    kLowerArmL,
+    kUpperArmR,
+    kLowerArmR,
+    kUpperLegL,
+    kLowerLegL,
+    kUpperLegR,
+    kLowerLegR,
     kBoneCount
   };
   enum class Mode { Active = 0, Kinematic = 1 };

@@ -92,11 +92,14 @@ void Rigidbody::AddTorque(const Vec3& torque, ForceMode mode) {
 }
 
 void Rigidbody::AddForceAtPosition(const Vec3& force, const Vec3& position, ForceMode mode) {
-  if (_proxy) World().ApplyForce(*this, force, &position, mode);
-  else AddForce(force, mode);
+  if (_proxy)
+    World().ApplyForce(*this, force, &position, mode);
+  else
+    AddForce(force, mode);
 }
 
-void Rigidbody::AddExplosionForce(float force, const Vec3& position, float radius, float upwardsModifier, ForceMode mode) {
+void Rigidbody::AddExplosionForce(float force, const Vec3& position, float radius, float upwardsModifier,
+                                  ForceMode mode) {
   const Vec3 centre = transform()->position();
   const float distance = glm::length(centre - position);
   if (radius > 0 && distance > radius) return;
@@ -109,13 +112,17 @@ void Rigidbody::AddExplosionForce(float force, const Vec3& position, float radiu
 }
 
 void Rigidbody::MovePosition(const Vec3& position) {
-  if (_proxy) World().MoveBody(*this, &position, nullptr);
-  else transform()->SetPosition(position);
+  if (_proxy)
+    World().MoveBody(*this, &position, nullptr);
+  else
+    transform()->SetPosition(position);
 }
 
 void Rigidbody::MoveRotation(const Quat& rotation) {
-  if (_proxy) World().MoveBody(*this, nullptr, &rotation);
-  else transform()->SetRotation(rotation);
+  if (_proxy)
+    World().MoveBody(*this, nullptr, &rotation);
+  else
+    transform()->SetRotation(rotation);
 }
 
 void Rigidbody::Sleep() {

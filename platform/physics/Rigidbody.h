@@ -9,7 +9,9 @@
 
 namespace eng {
 
-namespace detail { class BulletWorld; }
+namespace detail {
+class BulletWorld;
+}
 
 enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
 

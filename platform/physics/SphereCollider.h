@@ -7,8 +7,14 @@ class SphereCollider : public Collider {
  public:
   const Vec3& center() const { return _center; }
   float radius() const { return _radius; }
-  void SetCenter(const Vec3& c) { _center = c; ShapeChanged(); }
-  void SetRadius(float r) { _radius = r; ShapeChanged(); }
+  void SetCenter(const Vec3& c) {
+    _center = c;
+    ShapeChanged();
+  }
+  void SetRadius(float r) {
+    _radius = r;
+    ShapeChanged();
+  }
   ColliderShape shape() const override;
 
   template <class F>

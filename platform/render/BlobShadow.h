@@ -12,10 +12,13 @@ class BlobShadow : public Component {
  public:
   template <class F>
   static void Reflect(F& f) {
-    f.Add("_size", &BlobShadow::_size).Add("_offset", &BlobShadow::_offset).Add("_opacity", &BlobShadow::_opacity).Add("_fadeHeight", &BlobShadow::_fadeHeight);
+    f.Add("_size", &BlobShadow::_size)
+        .Add("_offset", &BlobShadow::_offset)
+        .Add("_opacity", &BlobShadow::_opacity)
+        .Add("_fadeHeight", &BlobShadow::_fadeHeight);
   }
   ~BlobShadow() override;
-  Vec2 size() const { return _size; }  // across and along the object's forward, in metres
+  Vec2 size() const { return _size; }      // across and along the object's forward, in metres
   Vec2 offset() const { return _offset; }  // centre's shift (right, forward) in the object's frame
   float opacity() const { return _opacity; }
   float fadeHeight() const { return _fadeHeight; }

@@ -16,7 +16,9 @@ std::vector<Camera*>& Enabled() {
   static std::vector<Camera*> list;
   return list;
 }
-Vec2 ScreenSize() { return {static_cast<float>(std::max(Screen::width, 1)), static_cast<float>(std::max(Screen::height, 1))}; }
+Vec2 ScreenSize() {
+  return {static_cast<float>(std::max(Screen::width, 1)), static_cast<float>(std::max(Screen::height, 1))};
+}
 }  // namespace
 
 Camera::~Camera() { detail::Unlist(Enabled(), this, &Camera::_index); }

@@ -77,8 +77,8 @@ class DisplaySystem final : public System {
   SDL_GLContext context = nullptr;
   bool videoStarted = false;
   std::unique_ptr<RenderServer> renderer;  // GL; none without a context
-  detail::NullRenderer nullRenderer;        // draws whenever there is nothing to draw with
-  bool presented = false;                   // a frame has been shown in the window
+  detail::NullRenderer nullRenderer;       // draws whenever there is nothing to draw with
+  bool presented = false;                  // a frame has been shown in the window
   RenderStats stats;
   Letterbox box;
   double frameDue = -1e9;  // when the next frame is due to start (frame pacing)
@@ -88,8 +88,10 @@ class DisplaySystem final : public System {
 
   bool OpenWindow(bool offscreen) {
     // Headless asks for the offscreen driver; a window takes SDL's choice (or $SDL_VIDEODRIVER).
-    if (offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    else SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (offscreen)
+      SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    else
+      SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
       Log::Warning("display: no {} video: {}", offscreen ? "offscreen" : "window", SDL_GetError());
       return false;
@@ -173,9 +175,12 @@ class DisplaySystem final : public System {
     switch (e.type) {
       case SDL_QUIT: Engine::SendApplicationQuit(); break;
       case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Engine::SendApplicationFocus(true);
-        else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Engine::SendApplicationFocus(false);
-        else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+          Engine::SendApplicationFocus(true);
+        else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+          Engine::SendApplicationFocus(false);
+        else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+          UpdateScreenSize();
         break;
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
@@ -207,8 +212,10 @@ class DisplaySystem final : public System {
     const Vec2 p = ToScreen(f.x * float(ww), f.y * float(wh));
     const int slot = FingerSlot(f.fingerId, type == SDL_FINGERDOWN);
     if (slot < 0) return;
-    if (type == SDL_FINGERDOWN) Input::FingerDown(slot, p);
-    else if (type == SDL_FINGERMOTION) Input::FingerMove(slot, p);
+    if (type == SDL_FINGERDOWN)
+      Input::FingerDown(slot, p);
+    else if (type == SDL_FINGERMOTION)
+      Input::FingerMove(slot, p);
     else {
       Input::FingerUp(slot, p);
       fingerUsed[size_t(slot)] = false;
@@ -263,7 +270,7 @@ class DisplaySystem final : public System {
   static int WatchPageVisibility(void*, SDL_Event* e) {
     static bool hidden = false;
     if (e->type != SDL_WINDOWEVENT) return 0;
-    const bool nowHidden = e->window.event == SDL_WINDOWEVENT_HIDDEN ? true
+    const bool nowHidden = e->window.event == SDL_WINDOWEVENT_HIDDEN  ? true
                            : e->window.event == SDL_WINDOWEVENT_SHOWN ? false
                                                                       : hidden;
     if (nowHidden != hidden && Engine::running()) Engine::SendApplicationPause(nowHidden);
@@ -288,13 +295,16 @@ DisplayKind Display::Open(const DisplayOptions& options) {
   d->options.height = std::max(options.height, 1);
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  if (SDL_InitSubSystem(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) Log::Warning("display: SDL did not start: {}", SDL_GetError());
+  if (SDL_InitSubSystem(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
+    Log::Warning("display: SDL did not start: {}", SDL_GetError());
   // Headless without drawing needs no GL: the null renderer, and no video at all.
   const bool nullAsked = options.headless && !options.draw;
   const bool ok = !nullAsked && ((!options.headless && d->OpenWindow(false)) || d->OpenWindow(true));
   if (!ok) {
-    if (nullAsked) Log::Info("display: the null renderer, {}x{}: nothing is drawn", d->options.width, d->options.height);
-    else Log::Warning("display: nothing to draw on; running with the null renderer");
+    if (nullAsked)
+      Log::Info("display: the null renderer, {}x{}: nothing is drawn", d->options.width, d->options.height);
+    else
+      Log::Warning("display: nothing to draw on; running with the null renderer");
     d->kind = DisplayKind::Null;
     d->UpdateScreenSize();
   }

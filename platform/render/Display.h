@@ -30,10 +30,10 @@ struct DisplayOptions {
 enum class DisplayKind { Closed, Window, Offscreen, Null };
 
 struct RenderStats {
-  int drawCalls = 0;      // per frame: 3D batches + line/particle pass + 2D batches
+  int drawCalls = 0;  // per frame: 3D batches + line/particle pass + 2D batches
   int meshBatches = 0;
   int meshInstances = 0;
-  int unlitQuads = 0;     // line segments and particles
+  int unlitQuads = 0;  // line segments and particles
   int quads2D = 0;
   int glyphs = 0;
   double buildSeconds = 0;  // CPU time building the 3D draw lists

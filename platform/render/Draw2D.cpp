@@ -144,7 +144,13 @@ void EmitQuad(uint32_t image, const Vec2 pos[4], const Vec2 uv[4], const Vec2 lo
   DrawList2D& list = List2D();
   UseBatch(list, image, mode);
   for (int k = 0; k < 4; ++k)
-    list.vertices.push_back({out[k].x, out[k].y, uv[k].x, uv[k].y, color, local[k].x, local[k].y,
+    list.vertices.push_back({out[k].x,
+                             out[k].y,
+                             uv[k].x,
+                             uv[k].y,
+                             color,
+                             local[k].x,
+                             local[k].y,
                              {static_cast<float>(mode), p1, p2, p3},
                              {clip.x, clip.y, clip.xMax(), clip.yMax()}});
 }
@@ -161,7 +167,8 @@ const Vec2 kUnit[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
 // A radial fill as geometry: the square's edge, walked clockwise from the middle of the top edge,
 // in eight steps of 45° seen from the centre; each step shown is one triangle (a quad whose last two
 // corners meet), and the last one is cut where the filled angle ends.
-void DrawRadial(uint32_t image, const Rect& r, const Rect& uv, float amount, int origin, bool clockwise, uint32_t color) {
+void DrawRadial(uint32_t image, const Rect& r, const Rect& uv, float amount, int origin, bool clockwise,
+                uint32_t color) {
   static const Vec2 kEdge[8] = {{0.5f, 0}, {1, 0}, {1, 0.5f}, {1, 1}, {0.5f, 1}, {0, 1}, {0, 0.5f}, {0, 0}};
   static const int kStart[4] = {4, 2, 0, 6};  // bottom, right, top, left
   auto at = [&](Vec2 u) { return Vec2(r.x + u.x * r.width, r.y + u.y * r.height); };
@@ -356,7 +363,8 @@ void DrawImage(const Image& image, const Rect& r, const ImageStyle& style) {
 void DrawQuad(const Image& image, const Vec2 corners[4], const Vec2 uvs[4], Color color) {
   Sync();
   const bool hasImage = ImageStore::Get().Find(image.id) != nullptr;
-  EmitQuad(hasImage ? image.id : 0, corners, uvs, kUnit, Pack(color, State().alpha), hasImage ? Mode2D::Image : Mode2D::Solid);
+  EmitQuad(hasImage ? image.id : 0, corners, uvs, kUnit, Pack(color, State().alpha),
+           hasImage ? Mode2D::Image : Mode2D::Solid);
 }
 
 TextMetrics MeasureText(std::string_view utf8, float size) {

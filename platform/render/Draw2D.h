@@ -115,8 +115,8 @@ void SetTransform(const Affine2& m);  // applies to the following draws; clip re
 const Affine2& GetTransform();
 void PushClip(const Rect& r);  // intersected with the current clip
 void PopClip();
-Rect CurrentClip();            // the whole screen when nothing is pushed
-void SetAlpha(float alpha);    // multiplies every colour's alpha (a group's alpha)
+Rect CurrentClip();          // the whole screen when nothing is pushed
+void SetAlpha(float alpha);  // multiplies every colour's alpha (a group's alpha)
 float GetAlpha();
 
 // --- shapes -----------------------------------------------------------------------------------

@@ -11,7 +11,9 @@ namespace eng {
 class Light : public Component {
  public:
   template <class F>
-  static void Reflect(F& f) { f.Add("_color", &Light::_color).Add("_intensity", &Light::_intensity); }
+  static void Reflect(F& f) {
+    f.Add("_color", &Light::_color).Add("_intensity", &Light::_intensity);
+  }
   ~Light() override;
   static Light* main();  // null when there is none: only the ambient term lights the scene
 
@@ -41,8 +43,8 @@ struct RenderSettings {
   static inline Color skyHorizon{0.85f, 0.95f, 1, 1};
   static inline bool fog = false;
   static inline Color fogColor{0.5f, 0.5f, 0.5f, 1};
-  static inline float fogStartDistance = 0;   // linear fog: none up to here,
-  static inline float fogEndDistance = 300;   // all fog from here on (depth along the camera's view)
+  static inline float fogStartDistance = 0;  // linear fog: none up to here,
+  static inline float fogEndDistance = 300;  // all fog from here on (depth along the camera's view)
 };
 
 // Sets RenderSettings from a scene when it is enabled.

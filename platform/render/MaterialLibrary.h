@@ -17,7 +17,10 @@ struct MaterialDef {
   bool backdrop = false;
   template <class F>
   static void Reflect(F& f) {
-    f.Add("name", &MaterialDef::name).Add("color", &MaterialDef::color).Add("texture", &MaterialDef::texture).Add("swell", &MaterialDef::swell)
+    f.Add("name", &MaterialDef::name)
+        .Add("color", &MaterialDef::color)
+        .Add("texture", &MaterialDef::texture)
+        .Add("swell", &MaterialDef::swell)
         .Add("backdrop", &MaterialDef::backdrop);
   }
 };
@@ -25,7 +28,9 @@ struct MaterialDef {
 class MaterialLibrary : public Component {
  public:
   template <class F>
-  static void Reflect(F& f) { f.Add("_materials", &MaterialLibrary::_materials); }
+  static void Reflect(F& f) {
+    f.Add("_materials", &MaterialLibrary::_materials);
+  }
   void Awake() override;
   std::vector<MaterialDef> _materials;
 };

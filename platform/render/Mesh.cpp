@@ -180,7 +180,8 @@ float BoundingRadius(PrimitiveType type) {
   static const std::array<float, size_t(PrimitiveType::Count)> radii = [] {
     std::array<float, size_t(PrimitiveType::Count)> r{};
     for (size_t i = 0; i < r.size(); ++i)
-      for (const MeshVertex& v : Primitive(static_cast<PrimitiveType>(i)).vertices) r[i] = std::max(r[i], glm::length(v.position));
+      for (const MeshVertex& v : Primitive(static_cast<PrimitiveType>(i)).vertices)
+        r[i] = std::max(r[i], glm::length(v.position));
     return r;
   }();
   return radii[std::min(size_t(type), radii.size() - 1)];

@@ -25,7 +25,9 @@ struct FieldTraits<MeshRef> : PlainCopy<MeshRef> {
 class MeshFilter : public Component {
  public:
   template <class F>
-  static void Reflect(F& f) { f.Add("_mesh", &MeshFilter::_mesh).Add("_model", &MeshFilter::_model); }
+  static void Reflect(F& f) {
+    f.Add("_mesh", &MeshFilter::_mesh).Add("_model", &MeshFilter::_model);
+  }
   PrimitiveType mesh() const { return _mesh; }
   void SetMesh(PrimitiveType type) {
     _mesh = type;

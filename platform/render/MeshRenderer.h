@@ -18,7 +18,9 @@ class MeshRenderer : public Component {
  public:
   template <class F>
   static void Reflect(F& f) {
-    f.Add("_material", &MeshRenderer::_material).Add("_overrideColor", &MeshRenderer::_overrideColor).Add("_color", &MeshRenderer::_color);
+    f.Add("_material", &MeshRenderer::_material)
+        .Add("_overrideColor", &MeshRenderer::_overrideColor)
+        .Add("_color", &MeshRenderer::_color);
   }
   ~MeshRenderer() override;
 

@@ -59,7 +59,8 @@ void FieldTraits<MeshRef>::Load(MeshRef& v, const Json& j, LoadContext& c) {
   const ModelAsset* model = Models::Load(s.substr(0, hash));
   if (!model) c.Fail("model '" + s.substr(0, hash) + "' cannot be loaded");
   const ModelNode* node = model->Find(s.substr(hash + 1));
-  if (!node || node->mesh == ~MeshId(0)) c.Fail("model '" + s.substr(0, hash) + "' has no mesh node '" + s.substr(hash + 1) + "'");
+  if (!node || node->mesh == ~MeshId(0))
+    c.Fail("model '" + s.substr(0, hash) + "' has no mesh node '" + s.substr(hash + 1) + "'");
   v = {node->mesh, s};
 }
 
@@ -107,7 +108,8 @@ void Model::Build() {
     MeshFilter* f = g->GetComponent<MeshFilter>();
     if (!f) f = g->AddComponent<MeshFilter>();
     if (f->meshId() != n.mesh) f->SetMesh(n.mesh, _path + "#" + n.name);
-    if (!g->GetComponent<MeshRenderer>()) g->AddComponent<MeshRenderer>()->SetSharedMaterial(_material.empty() ? n.material : _material);
+    if (!g->GetComponent<MeshRenderer>())
+      g->AddComponent<MeshRenderer>()->SetSharedMaterial(_material.empty() ? n.material : _material);
   }
 }
 

@@ -25,7 +25,7 @@ struct ModelNode {
 };
 
 struct ModelAsset {
-  std::string path;  // resource path, "Models/BusCity"
+  std::string path;              // resource path, "Models/BusCity"
   std::vector<ModelNode> nodes;  // parents before their children
   const ModelNode* Find(const std::string& name) const;
 };
@@ -66,7 +66,9 @@ void Clear();
 class Model : public Component {
  public:
   template <class F>
-  static void Reflect(F& f) { f.Add("_path", &Model::_path).Add("_material", &Model::_material); }
+  static void Reflect(F& f) {
+    f.Add("_path", &Model::_path).Add("_material", &Model::_material);
+  }
   void Awake() override;
   const std::string& path() const { return _path; }
   void SetPath(std::string path) { _path = std::move(path); }

@@ -16,7 +16,9 @@ struct ParticleBurst {
   float time = 0;  // seconds after Play
   int count = 10;
   template <class F>
-  static void Reflect(F& f) { f.Add("time", &ParticleBurst::time).Add("count", &ParticleBurst::count); }
+  static void Reflect(F& f) {
+    f.Add("time", &ParticleBurst::time).Add("count", &ParticleBurst::count);
+  }
 };
 
 struct Particle {

@@ -14,7 +14,10 @@ class ScreenText : public Component {
  public:
   template <class F>
   static void Reflect(F& f) {
-    f.Add("_text", &ScreenText::_text).Add("_position", &ScreenText::_position).Add("_size", &ScreenText::_size).Add("_color", &ScreenText::_color);
+    f.Add("_text", &ScreenText::_text)
+        .Add("_position", &ScreenText::_position)
+        .Add("_size", &ScreenText::_size)
+        .Add("_color", &ScreenText::_color);
   }
   void LateUpdate() override;
   std::string _text;
@@ -37,7 +40,7 @@ class ScreenImage : public Component {
         .Add("_cornerRadius", &ScreenImage::_cornerRadius);
   }
   void LateUpdate() override;
-  std::string _image;         // resource path; empty: a rectangle of the colour
+  std::string _image;          // resource path; empty: a rectangle of the colour
   Vec4 _rect{0, 0, 100, 100};  // x, y, width, height
   Color _color{1, 1, 1, 1};
   FillMethod _fillMethod = FillMethod::None;

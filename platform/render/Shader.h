@@ -13,7 +13,9 @@ class Shader {
   static void SetGlobalFloat(int id, float value);
   static void SetGlobalFloat(const std::string& name, float value) { SetGlobalFloat(PropertyToID(name), value); }
   static void SetGlobalVector(int id, const Vec4& value);
-  static void SetGlobalVector(const std::string& name, const Vec4& value) { SetGlobalVector(PropertyToID(name), value); }
+  static void SetGlobalVector(const std::string& name, const Vec4& value) {
+    SetGlobalVector(PropertyToID(name), value);
+  }
   static float GetGlobalFloat(int id);
   static float GetGlobalFloat(const std::string& name) { return GetGlobalFloat(PropertyToID(name)); }
   static Vec4 GetGlobalVector(int id);

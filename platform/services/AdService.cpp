@@ -99,7 +99,10 @@ void AdService::Present(const std::string& name, bool rewarded, std::function<vo
   ReportShow(*p);
   bool counted = false;
   for (auto& [n, c] : _shown)
-    if (n == name) { ++c; counted = true; }
+    if (n == name) {
+      ++c;
+      counted = true;
+    }
   if (!counted) _shown.emplace_back(name, 1);
   _showing = true;
   auto finish = [this, done, rewarded, name](bool watched) {
@@ -110,16 +113,22 @@ void AdService::Present(const std::string& name, bool rewarded, std::function<vo
     }
     done(watched);
   };
-  if (presenter) presenter(name, rewarded, finish);
-  else finish(false);
+  if (presenter)
+    presenter(name, rewarded, finish);
+  else
+    finish(false);
 }
 
 void AdService::Show(const std::string& name, std::function<void()> onClose) {
-  Present(name, false, [onClose](bool) { if (onClose) onClose(); });
+  Present(name, false, [onClose](bool) {
+    if (onClose) onClose();
+  });
 }
 
 void AdService::Show(const std::string& name, std::function<void(bool)> onClose) {
-  Present(name, true, [onClose](bool watched) { if (onClose) onClose(watched); });
+  Present(name, true, [onClose](bool watched) {
+    if (onClose) onClose(watched);
+  });
 }
 
 void AdService::ReportShow(const AdPlacement& p) const {

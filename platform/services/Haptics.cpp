@@ -55,8 +55,10 @@ void Play(HapticPulse pulse) {
   Log::Info("haptic pulse: {}", Name(pulse));
   if (s.records.size() >= State::kKept) s.records.erase(s.records.begin());
   s.records.push_back({pulse, Time::frameCount});
-  if (s.device) s.device->Pulse(pulse);
-  else s.flash.Pulse(pulse);
+  if (s.device)
+    s.device->Pulse(pulse);
+  else
+    s.flash.Pulse(pulse);
 }
 
 const std::vector<Record>& Recorded() { return S().records; }

@@ -88,8 +88,10 @@ void Joystick::ReadTouches() {
       if (held()) Lift();
       continue;
     }
-    if (held()) Drag(t.position);
-    else if (t.phase == TouchPhase::Began && !TouchStartsOnUI(t.position)) Grab(t.fingerId, t.position);
+    if (held())
+      Drag(t.position);
+    else if (t.phase == TouchPhase::Began && !TouchStartsOnUI(t.position))
+      Grab(t.fingerId, t.position);
   }
 }
 
@@ -101,7 +103,8 @@ void Joystick::ReadKeys() {
     _keysLatched = false;
   }
   auto axis = [](Key neg1, Key neg2, Key pos1, Key pos2) {
-    return (Input::GetKey(pos1) || Input::GetKey(pos2) ? 1.f : 0.f) - (Input::GetKey(neg1) || Input::GetKey(neg2) ? 1.f : 0.f);
+    return (Input::GetKey(pos1) || Input::GetKey(pos2) ? 1.f : 0.f) -
+           (Input::GetKey(neg1) || Input::GetKey(neg2) ? 1.f : 0.f);
   };
   Vec2 v{axis(Key::A, Key::Left, Key::D, Key::Right), axis(Key::S, Key::Down, Key::W, Key::Up)};
   const float len = glm::length(v);

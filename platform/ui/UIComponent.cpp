@@ -81,8 +81,12 @@ UITransition* UIComponent::GetTransition(const std::string& name) const {
   return nullptr;
 }
 
-void UIComponent::AddController(std::unique_ptr<UIController> controller) { _controllers.push_back(std::move(controller)); }
-void UIComponent::AddTransition(std::unique_ptr<UITransition> transition) { _transitions.push_back(std::move(transition)); }
+void UIComponent::AddController(std::unique_ptr<UIController> controller) {
+  _controllers.push_back(std::move(controller));
+}
+void UIComponent::AddTransition(std::unique_ptr<UITransition> transition) {
+  _transitions.push_back(std::move(transition));
+}
 
 void UIComponent::Dispose() {
   if (_disposed) return;

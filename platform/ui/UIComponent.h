@@ -29,7 +29,9 @@ class UIComponent : public UIObject {
   void SetChildIndex(UIObject* child, int index);
   UIObject* GetChild(const std::string& name) const;
   template <class T>
-  T* GetChild(const std::string& name) const { return dynamic_cast<T*>(GetChild(name)); }
+  T* GetChild(const std::string& name) const {
+    return dynamic_cast<T*>(GetChild(name));
+  }
   const std::vector<UIObject*>& children() const { return _children; }
 
   UIController* GetController(const std::string& name) const;

@@ -42,9 +42,7 @@ void UIController::Apply(const Gear& g) const {
   auto it = g.values.find(_selected);
   const Vec4 v = it != g.values.end() ? it->second : g.fallback;
   switch (g.kind) {
-    case GearKind::Display:
-      t->visible = std::find(g.pages.begin(), g.pages.end(), _selected) != g.pages.end();
-      break;
+    case GearKind::Display: t->visible = std::find(g.pages.begin(), g.pages.end(), _selected) != g.pages.end(); break;
     case GearKind::XY:
       if (it != g.values.end()) t->SetPosition(v.x, v.y);
       break;

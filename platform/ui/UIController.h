@@ -18,10 +18,10 @@ class UIController {
   struct Gear {
     UIObject* target = nullptr;
     GearKind kind = GearKind::Display;
-    std::vector<int> pages;          // Display: the pages that show the target
-    std::map<int, Vec4> values;      // XY, Color, Alpha, Scale per page
+    std::vector<int> pages;      // Display: the pages that show the target
+    std::map<int, Vec4> values;  // XY, Color, Alpha, Scale per page
     std::map<int, std::string> texts;
-    Vec4 fallback{0};                // value on pages without an entry
+    Vec4 fallback{0};  // value on pages without an entry
     std::string fallbackText;
   };
 

@@ -14,18 +14,18 @@ enum class UIFillMethod { None, Horizontal, Vertical, Radial360 };
 struct UIDrawCommand {
   enum class Kind { Shape, Image, Text, PushClip, PopClip };
   Kind kind = Kind::Shape;
-  Vec2 corners[4]{};  // top-left, top-right, bottom-right, bottom-left (pixels)
-  Color color;        // alpha already multiplied by the object's own and its parents' alpha
-  float radius = 0;   // corner radius in pixels (shapes)
-  float lineSize = 0; // outline width in pixels (shapes); 0 = none
+  Vec2 corners[4]{};   // top-left, top-right, bottom-right, bottom-left (pixels)
+  Color color;         // alpha already multiplied by the object's own and its parents' alpha
+  float radius = 0;    // corner radius in pixels (shapes)
+  float lineSize = 0;  // outline width in pixels (shapes); 0 = none
   Color lineColor;
   bool ellipse = false;
   std::string texture;  // image resource path; empty = plain colour
   UIFillMethod fillMethod = UIFillMethod::None;
   int fillOrigin = 0;
   float fillAmount = 1;
-  std::string text;     // one line of text (Text)
-  float fontSize = 0;   // pixels
+  std::string text;    // one line of text (Text)
+  float fontSize = 0;  // pixels
   bool bold = false;
   Color strokeColor;
   float stroke = 0;

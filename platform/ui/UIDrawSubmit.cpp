@@ -53,15 +53,15 @@ void SubmitUIDrawList(const UIDrawList& list) {
       case UIDrawCommand::Kind::PushClip: {
         float x0 = c.corners[0].x, y0 = c.corners[0].y, x1 = x0, y1 = y0;
         for (auto& p : c.corners) {
-          x0 = std::min(x0, p.x); y0 = std::min(y0, p.y);
-          x1 = std::max(x1, p.x); y1 = std::max(y1, p.y);
+          x0 = std::min(x0, p.x);
+          y0 = std::min(y0, p.y);
+          x1 = std::max(x1, p.x);
+          y1 = std::max(y1, p.y);
         }
         Draw2D::PushClip({x0, y0, x1 - x0, y1 - y0});
         break;
       }
-      case UIDrawCommand::Kind::PopClip:
-        Draw2D::PopClip();
-        break;
+      case UIDrawCommand::Kind::PopClip: Draw2D::PopClip(); break;
       case UIDrawCommand::Kind::Shape: {
         Draw2D::SetTransform(QuadTransform(c, w, h));
         const float r = c.ellipse ? std::min(w, h) / 2 : c.radius;
@@ -83,7 +83,10 @@ void SubmitUIDrawList(const UIDrawList& list) {
               const uint8_t px[4] = {255, 255, 255, 255};
               return Draw2D::CreateImage(1, 1, px);
             }();
-            ImageStyle st{.color = c.color, .fill = FillMethod::Radial360, .fillAmount = c.fillAmount, .fillOrigin = c.fillOrigin};
+            ImageStyle st{.color = c.color,
+                          .fill = FillMethod::Radial360,
+                          .fillAmount = c.fillAmount,
+                          .fillOrigin = c.fillOrigin};
             Draw2D::DrawImage(white, {0, 0, w, h}, st);
           } else {
             Draw2D::DrawRect({0, 0, w, h}, c.color, c.radius);

@@ -30,9 +30,15 @@ void UIImage::DrawSelf(UIDrawList& list, const UIAffine& m, float alpha, float s
   // Linear fills shrink the quad itself; the renderer only has to cut radial fills.
   float x1 = width(), y1 = height(), x0 = 0, y0 = 0;
   if (fillMethod == UIFillMethod::Horizontal) {
-    if (fillOrigin == 0) x1 = width() * _fillAmount; else x0 = width() * (1 - _fillAmount);
+    if (fillOrigin == 0)
+      x1 = width() * _fillAmount;
+    else
+      x0 = width() * (1 - _fillAmount);
   } else if (fillMethod == UIFillMethod::Vertical) {
-    if (fillOrigin == 0) y1 = height() * _fillAmount; else y0 = height() * (1 - _fillAmount);
+    if (fillOrigin == 0)
+      y1 = height() * _fillAmount;
+    else
+      y0 = height() * (1 - _fillAmount);
   }
   Quad(m, s, x0, y0, x1, y1, c.corners);
   c.color = tint;

@@ -53,7 +53,8 @@ void PageTable(const json& j, const std::string& p, const Check& each) {
   for (auto it = j.begin(); it != j.end(); ++it) {
     const std::string& k = it.key();
     const std::string at = p + "." + k;
-    if (k.empty() || k.size() > 9 || !std::all_of(k.begin(), k.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
+    if (k.empty() || k.size() > 9 ||
+        !std::all_of(k.begin(), k.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
       Fail(at, "expected a page number");
     each(it.value(), at);
   }
@@ -71,15 +72,19 @@ void Fields(const json& j, const std::string& p, std::initializer_list<Field> fi
 }
 
 void Controller(const json& j, const std::string& p) {
-  Fields(j, p, {{"name", Text}, {"pages", [](const json& v, const std::string& q) { ListOf(v, q, Text); }}, {"selected", Whole}});
+  Fields(j, p,
+         {{"name", Text},
+          {"pages", [](const json& v, const std::string& q) { ListOf(v, q, Text); }},
+          {"selected", Whole}});
 }
 
 void Gear(const json& j, const std::string& p) {
-  Fields(j, p, {{"ctrl", Text},
-                {"kind", Text},
-                {"pages", [](const json& v, const std::string& q) { ListOf(v, q, Whole); }},
-                {"values", [](const json& v, const std::string& q) { PageTable(v, q, Value); }},
-                {"texts", [](const json& v, const std::string& q) { PageTable(v, q, Text); }}});
+  Fields(j, p,
+         {{"ctrl", Text},
+          {"kind", Text},
+          {"pages", [](const json& v, const std::string& q) { ListOf(v, q, Whole); }},
+          {"values", [](const json& v, const std::string& q) { PageTable(v, q, Value); }},
+          {"texts", [](const json& v, const std::string& q) { PageTable(v, q, Text); }}});
 }
 
 void Key(const json& j, const std::string& p) {
@@ -88,7 +93,8 @@ void Key(const json& j, const std::string& p) {
 }
 
 void Track(const json& j, const std::string& p) {
-  Fields(j, p, {{"target", Text}, {"prop", Text}, {"keys", [](const json& v, const std::string& q) { ListOf(v, q, Key); }}});
+  Fields(j, p,
+         {{"target", Text}, {"prop", Text}, {"keys", [](const json& v, const std::string& q) { ListOf(v, q, Key); }}});
 }
 
 void Transition(const json& j, const std::string& p) {
@@ -98,18 +104,47 @@ void Transition(const json& j, const std::string& p) {
 }  // namespace
 
 void CheckUIItem(const json& desc) {
-  static const auto list = [](const Check& each) { return [each](const json& v, const std::string& q) { ListOf(v, q, each); }; };
+  static const auto list = [](const Check& each) {
+    return [each](const json& v, const std::string& q) { ListOf(v, q, each); };
+  };
   Fields(desc, "",
-         {{"name", Text},         {"type", Text},         {"src", Text},          {"texture", Text},
-          {"color", Text},        {"fillMethod", Text},   {"shape", Text},        {"fill", Text},
-          {"lineColor", Text},    {"strokeColor", Text},  {"align", Text},        {"valign", Text},
-          {"text", Text},         {"url", Text},          {"group", Text},        {"rotation", Number},
-          {"alpha", Number},      {"radius", Number},     {"fillOrigin", Number}, {"fillAmount", Number},
-          {"lineSize", Number},   {"fontSize", Number},   {"stroke", Number},     {"visible", Flag},
-          {"touchable", Flag},    {"opaque", Flag},       {"clip", Flag},         {"anchor", Flag},
-          {"bold", Flag},         {"size", Numbers},      {"pivot", Numbers},     {"xy", Numbers},
-          {"scale", Numbers},     {"children", AnyList},  {"controllers", list(Controller)},
-          {"gears", list(Gear)},  {"transitions", list(Transition)}});
+         {{"name", Text},
+          {"type", Text},
+          {"src", Text},
+          {"texture", Text},
+          {"color", Text},
+          {"fillMethod", Text},
+          {"shape", Text},
+          {"fill", Text},
+          {"lineColor", Text},
+          {"strokeColor", Text},
+          {"align", Text},
+          {"valign", Text},
+          {"text", Text},
+          {"url", Text},
+          {"group", Text},
+          {"rotation", Number},
+          {"alpha", Number},
+          {"radius", Number},
+          {"fillOrigin", Number},
+          {"fillAmount", Number},
+          {"lineSize", Number},
+          {"fontSize", Number},
+          {"stroke", Number},
+          {"visible", Flag},
+          {"touchable", Flag},
+          {"opaque", Flag},
+          {"clip", Flag},
+          {"anchor", Flag},
+          {"bold", Flag},
+          {"size", Numbers},
+          {"pivot", Numbers},
+          {"xy", Numbers},
+          {"scale", Numbers},
+          {"children", AnyList},
+          {"controllers", list(Controller)},
+          {"gears", list(Gear)},
+          {"transitions", list(Transition)}});
 }
 
 }  // namespace eng

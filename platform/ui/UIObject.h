@@ -15,7 +15,6 @@
 #include "platform/ui/UIDrawList.h"
 #include "platform/ui/UIEvents.h"
 
-
 namespace eng {
 
 class UIComponent;

@@ -31,7 +31,9 @@ std::unordered_map<std::string, UIObjectFactory::Creator>& UIObjectFactory::map(
   static std::unordered_map<std::string, Creator> m;
   return m;
 }
-void UIObjectFactory::SetPackageItemExtension(const std::string& url, Creator creator) { map()[url] = std::move(creator); }
+void UIObjectFactory::SetPackageItemExtension(const std::string& url, Creator creator) {
+  map()[url] = std::move(creator);
+}
 void UIObjectFactory::RemoveExtension(const std::string& url) { map().erase(url); }
 bool UIObjectFactory::HasExtension(const std::string& url) { return map().count(url) > 0; }
 UIComponent* UIObjectFactory::CreateExtension(const std::string& url) {
@@ -114,8 +116,8 @@ namespace {
 
 Ease EaseOf(const std::string& s) {
   static const std::unordered_map<std::string, Ease> m = {
-      {"linear", Ease::Linear},     {"inQuad", Ease::InQuad},       {"outQuad", Ease::OutQuad},
-      {"inOutQuad", Ease::InOutQuad}, {"inQuart", Ease::InQuart},   {"outQuart", Ease::OutQuart},
+      {"linear", Ease::Linear},         {"inQuad", Ease::InQuad},   {"outQuad", Ease::OutQuad},
+      {"inOutQuad", Ease::InOutQuad},   {"inQuart", Ease::InQuart}, {"outQuart", Ease::OutQuart},
       {"inOutQuart", Ease::InOutQuart}, {"inBack", Ease::InBack},   {"outBack", Ease::OutBack},
       {"inOutBack", Ease::InOutBack}};
   auto it = m.find(s);
@@ -137,9 +139,15 @@ Vec4 VecOf(const json& v) {
 
 UITransition::Prop PropOf(const std::string& s) {
   using P = UITransition::Prop;
-  static const std::unordered_map<std::string, P> m = {{"x", P::X},         {"y", P::Y},         {"xy", P::XY},
-                                                       {"alpha", P::Alpha}, {"scale", P::Scale}, {"rotation", P::Rotation},
-                                                       {"visible", P::Visible}, {"fill", P::Fill}, {"color", P::Color}};
+  static const std::unordered_map<std::string, P> m = {{"x", P::X},
+                                                       {"y", P::Y},
+                                                       {"xy", P::XY},
+                                                       {"alpha", P::Alpha},
+                                                       {"scale", P::Scale},
+                                                       {"rotation", P::Rotation},
+                                                       {"visible", P::Visible},
+                                                       {"fill", P::Fill},
+                                                       {"color", P::Color}};
   auto it = m.find(s);
   return it == m.end() ? P::Alpha : it->second;
 }
@@ -195,7 +203,8 @@ UIObject* UIPackage::Build(const UIPackage& pkg, const std::string& item, const 
   const std::string url = URL(pkg._name, item);
   try {
     CheckNotBuilding(url);
-    if (Building().size() >= kMaxItemDepth) throw UIItemError("items nested deeper than " + std::to_string(kMaxItemDepth));
+    if (Building().size() >= kMaxItemDepth)
+      throw UIItemError("items nested deeper than " + std::to_string(kMaxItemDepth));
     CheckUIItem(desc);
     BuildingGuard guard(url);
     std::unique_ptr<UIComponent> com(UIObjectFactory::CreateExtension(url));
@@ -223,7 +232,8 @@ static std::unique_ptr<UIObject> BuildChild(const UIPackage& pkg, const json& cd
     child.reset(UIPackage::CreateObjectFromURL(url));
     if (child) child->Setup(cd);  // the placement overrides the item's own values
   } else {
-    if (Building().size() >= kMaxItemDepth) throw UIItemError("items nested deeper than " + std::to_string(kMaxItemDepth));
+    if (Building().size() >= kMaxItemDepth)
+      throw UIItemError("items nested deeper than " + std::to_string(kMaxItemDepth));
     child.reset(NewLeaf(cd.value("type", "shape")));
     if (child) child->Setup(cd);
     // Inline components and buttons carry their own children.
@@ -266,8 +276,7 @@ void UIPackage::BuildInto(const UIPackage& pkg, UIComponent* com, const json& de
   }
 
   for (auto& [child, cd] : built) {
-    if (auto g = cd->find("group"); g != cd->end())
-      child->group = com->GetChild<UIGroup>(g->get<std::string>());
+    if (auto g = cd->find("group"); g != cd->end()) child->group = com->GetChild<UIGroup>(g->get<std::string>());
     for (auto& gd : cd->value("gears", json::array())) {
       UIController* ctrl = com->GetController(gd.value("ctrl", ""));
       if (!ctrl) continue;

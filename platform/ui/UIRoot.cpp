@@ -163,8 +163,10 @@ void UIRoot::BeginFrame() {
   if (!touchReadsInput) return;
   for (int i = 0; i < Input::touchCount(); ++i) {
     const Touch& t = Input::GetTouch(i);
-    if (t.phase == TouchPhase::Began) TouchDown(t.fingerId, ScreenToUI(t.position));
-    else if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) TouchUp(t.fingerId, ScreenToUI(t.position));
+    if (t.phase == TouchPhase::Began)
+      TouchDown(t.fingerId, ScreenToUI(t.position));
+    else if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled)
+      TouchUp(t.fingerId, ScreenToUI(t.position));
   }
 }
 
@@ -172,8 +174,10 @@ void UIRoot::AfterLateUpdate() { Update(Time::unscaledDeltaTime, Time::deltaTime
 
 void UIRoot::Render() {
   BuildDrawList();
-  if (drawHook) drawHook(_drawList);
-  else SubmitUIDrawList(_drawList);
+  if (drawHook)
+    drawHook(_drawList);
+  else
+    SubmitUIDrawList(_drawList);
 }
 
 void UIRoot::OnShutdown() {

@@ -44,8 +44,10 @@ void UITimers::Advance(float dt) {
     _timers[i].left -= dt;
     if (_timers[i].left > 0) continue;
     _timers[i].left += std::max(_timers[i].interval, 1e-4f);
-    if (_timers[i].repeat == 1) _timers[i].removed = true;
-    else if (_timers[i].repeat > 1) --_timers[i].repeat;
+    if (_timers[i].repeat == 1)
+      _timers[i].removed = true;
+    else if (_timers[i].repeat > 1)
+      --_timers[i].repeat;
     auto callback = _timers[i].callback;  // the vector may grow while it runs
     callback();
   }

@@ -101,8 +101,10 @@ static void SetProp(UIObject* t, UITransition::Prop p, const Vec4& v) {
     case P::Visible: t->visible = v.x > 0.5f; break;
     case P::Color: t->SetColor(Color{v.x, v.y, v.z, v.w}); break;
     case P::Fill:
-      if (auto* img = dynamic_cast<UIImage*>(t)) img->SetFillAmount(v.x);
-      else if (auto* ld = dynamic_cast<UILoader*>(t)) ld->SetFillAmount(v.x);
+      if (auto* img = dynamic_cast<UIImage*>(t))
+        img->SetFillAmount(v.x);
+      else if (auto* ld = dynamic_cast<UILoader*>(t))
+        ld->SetFillAmount(v.x);
       break;
   }
 }

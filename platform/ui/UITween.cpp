@@ -52,7 +52,9 @@ UITweenHandle UITween::To(Vec4 from, Vec4 to, float duration) {
   return t;
 }
 
-UITweenHandle UITween::To(float from, float to, float duration) { return To(Vec4{from, 0, 0, 0}, Vec4{to, 0, 0, 0}, duration); }
+UITweenHandle UITween::To(float from, float to, float duration) {
+  return To(Vec4{from, 0, 0, 0}, Vec4{to, 0, 0, 0}, duration);
+}
 UITweenHandle UITween::To(Vec2 from, Vec2 to, float duration) { return To(Vec4{from, 0, 0}, Vec4{to, 0, 0}, duration); }
 
 UITweenHandle UITween::Fade(UIObject* obj, float to, float duration) {

@@ -25,11 +25,26 @@ class UITweener {
   std::function<void(const UITweener&)> onUpdate;
   std::function<void()> onComplete;
 
-  UITweener& SetEase(Ease e) { ease = e; return *this; }
-  UITweener& SetDelay(float d) { delay = d; return *this; }
-  UITweener& SetTarget(const void* t) { target = t; return *this; }
-  UITweener& OnUpdate(std::function<void(const UITweener&)> f) { onUpdate = std::move(f); return *this; }
-  UITweener& OnComplete(std::function<void()> f) { onComplete = std::move(f); return *this; }
+  UITweener& SetEase(Ease e) {
+    ease = e;
+    return *this;
+  }
+  UITweener& SetDelay(float d) {
+    delay = d;
+    return *this;
+  }
+  UITweener& SetTarget(const void* t) {
+    target = t;
+    return *this;
+  }
+  UITweener& OnUpdate(std::function<void(const UITweener&)> f) {
+    onUpdate = std::move(f);
+    return *this;
+  }
+  UITweener& OnComplete(std::function<void()> f) {
+    onComplete = std::move(f);
+    return *this;
+  }
   // Stops it; with `complete` it jumps to the end value and runs the completion first.
   void Kill(bool complete = false);
   bool killed() const { return _killed; }

@@ -12,21 +12,28 @@ TEST(AnimationCurve, LinearSmoothAndTangentCurvesEvaluateBetweenAndBeyondTheirKe
   const AnimationCurve linear({{0, 1}, {1, 3}, {3, 3}}, AnimationCurve::Mode::Linear);
   const AnimationCurve smooth({{0, 0}, {1, 1}});
   const AnimationCurve tangents({{0, 0, 0, 2}, {1, 1, 0, 0}});
-  struct Case { const AnimationCurve* curve; float t; float value; };
-  for (const Case& c : {Case{&linear, -1, 1}, Case{&linear, 0.25f, 1.5f}, Case{&linear, 2, 3}, Case{&linear, 9, 3},
-                        Case{&smooth, 0.5f, 0.5f}, Case{&smooth, 0.25f, 0.15625f}, Case{&smooth, 1, 1},
-                        Case{&tangents, 0.5f, 0.75f}})
+  struct Case {
+    const AnimationCurve* curve;
+    float t;
+    float value;
+  };
+  for (const Case& c :
+       {Case{&linear, -1, 1}, Case{&linear, 0.25f, 1.5f}, Case{&linear, 2, 3}, Case{&linear, 9, 3},
+        Case{&smooth, 0.5f, 0.5f}, Case{&smooth, 0.25f, 0.15625f}, Case{&smooth, 1, 1}, Case{&tangents, 0.5f, 0.75f}})
     EXPECT_NEAR(c.curve->Evaluate(c.t), c.value, 1e-5f) << "t " << c.t;
   EXPECT_EQ(AnimationCurve().Evaluate(0.5f), 0) << "an empty curve is 0";
   EXPECT_EQ(AnimationCurve::Constant(4).Evaluate(-3), 4);
-  EXPECT_NEAR(AnimationCurve({{1, 5}, {0, 1}}, AnimationCurve::Mode::Linear).Evaluate(0.5f), 3, 1e-5f) << "keys sort by time";
+  EXPECT_NEAR(AnimationCurve({{1, 5}, {0, 1}}, AnimationCurve::Mode::Linear).Evaluate(0.5f), 3, 1e-5f)
+      << "keys sort by time";
 }
 
 namespace {
 struct Holder {
   eng::AnimationCurve curve;
   template <class F>
-  static void Reflect(F& f) { f.Add("curve", &Holder::curve); }
+  static void Reflect(F& f) {
+    f.Add("curve", &Holder::curve);
+  }
 };
 }  // namespace
 
@@ -35,7 +42,8 @@ TEST(AnimationCurve, IsAuthoredAsAReflectedField) {
   Holder::Reflect(fields);
   eng::LoadContext ctx("curve.json", nullptr);
   Holder h;
-  fields._list[0].load(h, eng::Json::parse(R"({"mode": "linear", "keys": [{"time": 0, "value": 2}, {"time": 2, "value": 4}]})"), ctx);
+  fields._list[0].load(
+      h, eng::Json::parse(R"({"mode": "linear", "keys": [{"time": 0, "value": 2}, {"time": 2, "value": 4}]})"), ctx);
   EXPECT_NEAR(h.curve.Evaluate(1), 3, 1e-5f);
   EXPECT_THROW(fields._list[0].load(h, eng::Json::parse(R"({"mode": "bouncy", "keys": []})"), ctx), eng::ContentError);
   EXPECT_THROW(fields._list[0].load(h, eng::Json::parse(R"({"keyz": []})"), ctx), eng::ContentError);

@@ -63,7 +63,7 @@ TEST_F(AnimatorFixture, ParametersDriveTransitionsAndClipsPoseNamedChildren) {
   EXPECT_TRUE(anm->IsInTransition());
   Engine::TickFrames(10);  // 0.2 s blend done
   EXPECT_FALSE(anm->IsInTransition());
-  Engine::TickFrames(5);   // a quarter of the 0.8 s stride: the leg swings fully forward
+  Engine::TickFrames(5);  // a quarter of the 0.8 s stride: the leg swings fully forward
   const AnimatorStateInfo walk = anm->GetCurrentStateInfo();
   EXPECT_NEAR(walk.normalizedTime, 16 * 0.02f / 0.8f, 1e-3);
   anm->Play("Walk", 0, 0.25f);
@@ -111,7 +111,7 @@ TEST_F(AnimatorFixture, AnyStateAndPlayAtRandomPointOfCycle) {
   EXPECT_NEAR(anm->GetCurrentStateInfo().normalizedTime, 0.7f, 1e-6);
   anm->Play("Nowhere", 0, 0.2f);  // unknown states change nothing
   EXPECT_TRUE(anm->GetCurrentStateInfo().IsName("Walk"));
-  anm->SetFloat("unknown", 3);    // unknown parameters are ignored
+  anm->SetFloat("unknown", 3);  // unknown parameters are ignored
   EXPECT_FALSE(anm->HasParameter("unknown"));
 }
 
@@ -136,8 +136,10 @@ TEST(AnimatorContent, EveryControllerFileLoads) {
   EXPECT_GE(files, 6);
   LogCapture log;
   EXPECT_FALSE(AnimatorController::Load("Animators/None"));
-  EXPECT_THROW(AnimatorController::Parse(R"({"states": [{"name": "A", "clip": "moonwalk"}]})", "bad"), std::runtime_error);
-  EXPECT_THROW(AnimatorController::Parse(R"({"states": [{"name": "A"}], "transitions": [{"to": "B"}]})", "bad"), std::runtime_error);
+  EXPECT_THROW(AnimatorController::Parse(R"({"states": [{"name": "A", "clip": "moonwalk"}]})", "bad"),
+               std::runtime_error);
+  EXPECT_THROW(AnimatorController::Parse(R"({"states": [{"name": "A"}], "transitions": [{"to": "B"}]})", "bad"),
+               std::runtime_error);
   EXPECT_THROW(AnimatorController::Parse("{", "bad"), std::runtime_error);
 }
 

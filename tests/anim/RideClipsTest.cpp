@@ -27,7 +27,7 @@ ClipShape Shape(int axis, float amplitude, Vec2 size = Vec2(0), float phase = 0)
 }  // namespace
 
 TEST(RideClips, TurnsAndSwingsAboutTheirAxis) {
-  EXPECT_NEAR(PropAt(ClipKind::Spin, 0.25f, Shape(0, 0)).euler.x, 90, 1e-3);   // a whole turn a cycle by default
+  EXPECT_NEAR(PropAt(ClipKind::Spin, 0.25f, Shape(0, 0)).euler.x, 90, 1e-3);  // a whole turn a cycle by default
   EXPECT_NEAR(PropAt(ClipKind::Spin, 0.25f, Shape(2, -360)).euler.z, -90, 1e-3);
   EXPECT_NEAR(PropAt(ClipKind::Spin, 0.5f, Shape(1, 720)).euler.y, 360, 1e-3);
   EXPECT_NEAR(PropAt(ClipKind::Spin, 0.1f, Shape(1, 0, Vec2(0), 0.15f)).euler.y, 90, 1e-3);  // phase shifts it
@@ -57,7 +57,8 @@ TEST(RideClips, PathsLoopWithoutASeamAndFaceWhereTheyGo) {
   EXPECT_NEAR(glm::length(PropAt(ClipKind::Figure8, 0.5f, eight).position), 0, 1e-4);  // crosses the middle
   EXPECT_NEAR(PropAt(ClipKind::Figure8, 0.25f, eight).position.x, 3, 1e-4);
   EXPECT_EQ(PropAt(ClipKind::Figure8, 0.3f, eight).position.y, 0);
-  const float yawIn = PropAt(ClipKind::Figure8, 0.2f, eight).euler.y, yawOut = PropAt(ClipKind::Figure8, 0.3f, eight).euler.y;
+  const float yawIn = PropAt(ClipKind::Figure8, 0.2f, eight).euler.y,
+              yawOut = PropAt(ClipKind::Figure8, 0.3f, eight).euler.y;
   EXPECT_GT(std::abs(yawIn - yawOut), 20);  // it turns round the loop's end
 }
 
@@ -75,7 +76,8 @@ TEST(RideClips, ACabinTurnedBackInsideATurningWheelStaysUprightAndRidesAlong) {
   anm->SetController(std::shared_ptr<const AnimatorController>(AnimatorController::Parse(R"({"layers": [
       {"name": "Wheel", "states": [{"name": "Turn", "clip": "spin", "length": 4, "axis": "x", "prop": "Wheel"}]},
       {"name": "Upright", "states": [{"name": "Back", "clip": "spin", "length": 4, "axis": "x", "amplitude": -360,
-                                       "props": ["Cabin0", "Cabin1"]}]}]})", "wheel")));
+                                       "props": ["Cabin0", "Cabin1"]}]}]})",
+                                                                                         "wheel")));
   Engine::TickFrames(50);  // a quarter turn
   EXPECT_NEAR(EulerAngles(wheel->localRotation()).x, 90, 0.5);
   for (Transform* c : cabins) EXPECT_NEAR(glm::dot(c->up(), Vec3(0, 1, 0)), 1, 1e-3) << c->gameObject()->name;
@@ -89,10 +91,13 @@ TEST(RideClips, ACabinTurnedBackInsideATurningWheelStaysUprightAndRidesAlong) {
 }
 
 TEST(RideClips, ShapesThatDoNotParseAreRefused) {
-  EXPECT_THROW(AnimatorController::Parse(R"({"states": [{"name": "A", "clip": "spin", "axis": "w"}]})", "bad"), std::runtime_error);
-  EXPECT_THROW(AnimatorController::Parse(R"({"states": [{"name": "A", "clip": "orbit", "size": [1]}]})", "bad"), std::runtime_error);
+  EXPECT_THROW(AnimatorController::Parse(R"({"states": [{"name": "A", "clip": "spin", "axis": "w"}]})", "bad"),
+               std::runtime_error);
+  EXPECT_THROW(AnimatorController::Parse(R"({"states": [{"name": "A", "clip": "orbit", "size": [1]}]})", "bad"),
+               std::runtime_error);
   auto ok = AnimatorController::Parse(R"({"states": [{"name": "A", "clip": "figure8", "size": [2, 1], "phase": 0.5,
-                                          "props": ["Car0", "Car1"]}]})", "good");
+                                          "props": ["Car0", "Car1"]}]})",
+                                      "good");
   const auto& st = ok->layers[0].states[0];
   EXPECT_EQ(st.props.size(), 2u);
   EXPECT_EQ(st.shape.size, Vec2(2, 1));

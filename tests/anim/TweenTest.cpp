@@ -18,14 +18,18 @@ struct TweenFixture : ::testing::Test {
 }  // namespace
 
 TEST(Ease, KnownPoints) {
-  struct Case { Ease ease; float t, expected; };
+  struct Case {
+    Ease ease;
+    float t, expected;
+  };
   const Case cases[] = {
-      {Ease::Linear, 0.25f, 0.25f},   {Ease::InQuad, 0.5f, 0.25f},     {Ease::OutQuad, 0.5f, 0.75f},
-      {Ease::InOutQuad, 0.25f, 0.125f}, {Ease::InOutQuad, 0.75f, 0.875f}, {Ease::InQuart, 0.5f, 0.0625f},
-      {Ease::OutQuart, 0.5f, 0.9375f}, {Ease::InOutQuart, 0.25f, 0.03125f}, {Ease::InBack, 0.5f, -0.0876975f},
+      {Ease::Linear, 0.25f, 0.25f},      {Ease::InQuad, 0.5f, 0.25f},         {Ease::OutQuad, 0.5f, 0.75f},
+      {Ease::InOutQuad, 0.25f, 0.125f},  {Ease::InOutQuad, 0.75f, 0.875f},    {Ease::InQuart, 0.5f, 0.0625f},
+      {Ease::OutQuart, 0.5f, 0.9375f},   {Ease::InOutQuart, 0.25f, 0.03125f}, {Ease::InBack, 0.5f, -0.0876975f},
       {Ease::OutBack, 0.5f, 1.0876975f}, {Ease::InOutBack, 0.5f, 0.5f},
   };
-  for (const Case& c : cases) EXPECT_NEAR(Evaluate(c.ease, c.t), c.expected, 1e-4f) << static_cast<int>(c.ease) << " at " << c.t;
+  for (const Case& c : cases)
+    EXPECT_NEAR(Evaluate(c.ease, c.t), c.expected, 1e-4f) << static_cast<int>(c.ease) << " at " << c.t;
   for (Ease e : {Ease::Linear, Ease::OutQuad, Ease::InOutQuart, Ease::OutBack, Ease::InOutBack}) {
     EXPECT_EQ(Evaluate(e, 0), 0);
     EXPECT_EQ(Evaluate(e, 1), 1);
@@ -36,7 +40,10 @@ TEST(Ease, KnownPoints) {
 TEST_F(TweenFixture, MoveReachesTargetAndCompletesOnce) {
   GameObject* g = GameObject::Create("mover");
   int completed = 0, steps = 0;
-  Tween t = Tween::Move(g->transform(), {10, 0, 0}, 1.0f)->SetEase(Ease::Linear)->OnUpdate([&] { ++steps; })->OnComplete([&] { ++completed; });
+  Tween t =
+      Tween::Move(g->transform(), {10, 0, 0}, 1.0f)->SetEase(Ease::Linear)->OnUpdate([&] { ++steps; })->OnComplete([&] {
+        ++completed;
+      });
   EXPECT_EQ(g->transform()->position().x, 0);
   Frames(25);
   EXPECT_NEAR(g->transform()->position().x, 5, 1e-3);
@@ -56,7 +63,7 @@ TEST_F(TweenFixture, DelayScaledAndUnscaledTime) {
   Tween::Float(0, 1, 1, [&](float v) { scaled = v; })->SetEase(Ease::Linear)->SetDelay(0.5f);
   Tween::Float(0, 1, 1, [&](float v) { unscaled = v; })->SetEase(Ease::Linear)->SetUpdate(true);
   Time::timeScale = 0.5f;
-  Frames(50);  // one real second: half a second of game time
+  Frames(50);            // one real second: half a second of game time
   EXPECT_EQ(scaled, 0);  // still in its delay
   EXPECT_NEAR(unscaled, 1, 1e-5);
   Frames(50);
@@ -68,7 +75,9 @@ TEST_F(TweenFixture, LoopTypes) {
   int incremental = 0, yoyoSteps = 0, endlessSteps = 0;
   Tween::Float(0, 1, 1, [&](float v) { restart = v; })->SetEase(Ease::Linear)->SetLoops(2, LoopType::Restart);
   Tween::Float(0, 1, 1, [&](float v) { yoyo = v; })
-      ->SetEase(Ease::Linear)->SetLoops(3, LoopType::Yoyo)->OnStepComplete([&] { ++yoyoSteps; });
+      ->SetEase(Ease::Linear)
+      ->SetLoops(3, LoopType::Yoyo)
+      ->OnStepComplete([&] { ++yoyoSteps; });
   Tween::Int(0, 10, 1, [&](int v) { incremental = v; })->SetEase(Ease::Linear)->SetLoops(3, LoopType::Incremental);
   Tween endless = Tween::DelayedCall(0, [] {});
   endless = Tween::Float(0, 1, 0.5f, [](float) {})->SetLoops(-1)->OnStepComplete([&] { ++endlessSteps; });
@@ -97,7 +106,9 @@ TEST_F(TweenFixture, SequenceRunsChildrenInOrderWithCallbacks) {
       ->Join(Tween::Scale(g->transform(), 2.0f, 0.5f)->SetEase(Ease::Linear))
       ->AppendCallback([&] { log.push_back("half"); })
       ->AppendInterval(0.2f)
-      ->Append(Tween::LocalMove(g->transform(), {1, 3, 0}, 0.3f)->SetEase(Ease::Linear)->OnComplete([&] { log.push_back("up"); }))
+      ->Append(Tween::LocalMove(g->transform(), {1, 3, 0}, 0.3f)->SetEase(Ease::Linear)->OnComplete([&] {
+        log.push_back("up");
+      }))
       ->InsertCallback(0.1f, [&] { log.push_back("early"); })
       ->OnComplete([&] { log.push_back("done"); });
   EXPECT_NEAR(seq.Duration(), 1.0f, 1e-5);
@@ -132,7 +143,8 @@ TEST_F(TweenFixture, SequenceRestartLoopRewindsChildren) {
 TEST_F(TweenFixture, DestroyedTargetKillsTweenWithoutCompleting) {
   GameObject* g = GameObject::Create("victim");
   bool completed = false, killed = false;
-  Tween t = Tween::Move(g->transform(), {5, 5, 5}, 1)->OnComplete([&] { completed = true; })->OnKill([&] { killed = true; });
+  Tween t =
+      Tween::Move(g->transform(), {5, 5, 5}, 1)->OnComplete([&] { completed = true; })->OnKill([&] { killed = true; });
   float watched = 0;
   GameObject* owner = GameObject::Create("owner");
   Tween value = Tween::Float(0, 1, 1, [&](float x) { watched = x; })->SetTarget(owner);
@@ -177,8 +189,9 @@ TEST_F(TweenFixture, RotateTakesTheShortWayUnlessAskedToSpin) {
   a->transform()->SetEulerAngles({0, 350, 0});
   Tween::Rotate(a->transform(), {0, 10, 0}, 1)->SetEase(Ease::Linear);
   float spun = 0;
-  Tween::LocalRotate(b->transform(), {0, 720, 0}, 1, RotateMode::FastBeyond360)
-      ->SetEase(Ease::Linear)->OnUpdate([&] { spun += 1; });
+  Tween::LocalRotate(b->transform(), {0, 720, 0}, 1, RotateMode::FastBeyond360)->SetEase(Ease::Linear)->OnUpdate([&] {
+    spun += 1;
+  });
   Frames(25);
   EXPECT_NEAR(a->transform()->eulerAngles().y, 0, 1e-2);  // 350 → 360, not back through 180
   EXPECT_NEAR(b->transform()->eulerAngles().y, 0, 1e-2);  // half of two turns is a full turn
@@ -189,7 +202,9 @@ TEST_F(TweenFixture, RotateTakesTheShortWayUnlessAskedToSpin) {
 TEST_F(TweenFixture, JumpArcsAndLands) {
   GameObject* g = GameObject::Create("j");
   float highest = 0;
-  Tween::Jump(g->transform(), {4, 0, 0}, 2, 2, 1)->OnUpdate([&] { highest = std::max(highest, g->transform()->position().y); });
+  Tween::Jump(g->transform(), {4, 0, 0}, 2, 2, 1)->OnUpdate([&] {
+    highest = std::max(highest, g->transform()->position().y);
+  });
   Frames(13);  // a quarter of the way: the top of the first hop
   EXPECT_NEAR(g->transform()->position().y, 2, 0.05f);
   Frames(37);
@@ -206,7 +221,9 @@ TEST_F(TweenFixture, CallbacksMayStartAndKillTweens) {
     second = Tween::DelayedCall(0.1f, [&] { ++chain; });
   });
   Tween self;
-  self = Tween::Float(0, 1, 1, [&](float v) { if (v > 0.5f) self.Kill(); });
+  self = Tween::Float(0, 1, 1, [&](float v) {
+    if (v > 0.5f) self.Kill();
+  });
   Frames(5);
   EXPECT_EQ(chain, 1);
   Frames(6);

@@ -39,14 +39,18 @@ TEST(Options, ValuesComeAsTheNextWordOrAfterAnEqualsSign) {
 }
 
 TEST(Options, ABadLineNamesTheOptionAndWhatItWants) {
-  struct Case { const char* line; const char* error; };
+  struct Case {
+    const char* line;
+    const char* error;
+  };
   const Case cases[] = {
       {"--frames many", "--frames: needs a whole number, not 'many'"},
       {"--frames=-1", "--frames: needs a whole number, not '-1'"},
       {"--level 0", "--level: needs a level number from 1, not '0'"},
       {"--park-stay 1.5", "--park-stay: needs seconds from 0, not '1.5'"},
-      {"--lang zh", "--lang: is one of en_US, zh_CN, zh_TW, pt, ru, ja, es, ko, id, de, ms, th, vi, ar, it, fr, tr, "
-                    "uk, pl, nl, not 'zh'"},
+      {"--lang zh",
+       "--lang: is one of en_US, zh_CN, zh_TW, pt, ru, ja, es, ko, id, de, ms, th, vi, ar, it, fr, tr, "
+       "uk, pl, nl, not 'zh'"},
       {"--ads sometimes", "--ads: is one of none, always or flaky, not 'sometimes'"},
       {"--fly", "--fly"},
       {"level7", "level7"},
@@ -77,7 +81,9 @@ TEST(Options, SceneIsAPathUnderContentOrAFile) {
   const fs::path content = fs::weakly_canonical(FF_CONTENT_DIR);
   const fs::path outside = fs::temp_directory_path() / ("ff_scene_" + std::to_string(getpid()) + ".json");
   std::ofstream(outside) << "{}";
-  struct Case { std::string given, resolved; };
+  struct Case {
+    std::string given, resolved;
+  };
   const Case cases[] = {
       {"Scenes/Gaming.json", "Scenes/Gaming.json"},
       {(content / "Scenes/Gaming.json").string(), "Scenes/Gaming.json"},

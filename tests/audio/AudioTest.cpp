@@ -18,8 +18,13 @@ namespace {
 // A mono 16-bit WAV of `samples` silent samples at 22 050 Hz.
 std::vector<uint8_t> Wav(uint32_t samples) {
   std::vector<uint8_t> b(44 + samples * 2, 0);
-  auto put32 = [&](size_t at, uint32_t v) { for (int i = 0; i < 4; ++i) b[at + i] = static_cast<uint8_t>(v >> (8 * i)); };
-  auto put16 = [&](size_t at, uint16_t v) { b[at] = static_cast<uint8_t>(v); b[at + 1] = static_cast<uint8_t>(v >> 8); };
+  auto put32 = [&](size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<uint8_t>(v >> (8 * i));
+  };
+  auto put16 = [&](size_t at, uint16_t v) {
+    b[at] = static_cast<uint8_t>(v);
+    b[at + 1] = static_cast<uint8_t>(v >> 8);
+  };
   std::memcpy(&b[0], "RIFF", 4);
   put32(4, static_cast<uint32_t>(b.size() - 8));
   std::memcpy(&b[8], "WAVEfmt ", 8);
@@ -102,13 +107,30 @@ std::vector<int16_t> Sine(float hz, float seconds, float amp = 0.5f) {
 std::vector<uint8_t> AdpcmWav(const std::vector<int16_t>& samples, int blockAlign) {
   const auto data = ImaAdpcm::Encode(samples, 1, blockAlign);
   std::vector<uint8_t> b;
-  auto put = [&](uint32_t v, int n) { for (int i = 0; i < n; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i))); };
-  auto tag = [&](const char* s) { for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(s[i])); };
-  tag("RIFF"); put(static_cast<uint32_t>(4 + 28 + 12 + 8 + data.size()), 4); tag("WAVE");
-  tag("fmt "); put(20, 4); put(0x11, 2); put(1, 2); put(22050, 4); put(11100, 4); put(static_cast<uint32_t>(blockAlign), 2); put(4, 2);
-  put(2, 2); put(static_cast<uint32_t>(ImaAdpcm::SamplesPerBlock(blockAlign, 1)), 2);
-  tag("fact"); put(4, 4); put(static_cast<uint32_t>(samples.size()), 4);
-  tag("data"); put(static_cast<uint32_t>(data.size()), 4);
+  auto put = [&](uint32_t v, int n) {
+    for (int i = 0; i < n; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
+  };
+  auto tag = [&](const char* s) {
+    for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(s[i]));
+  };
+  tag("RIFF");
+  put(static_cast<uint32_t>(4 + 28 + 12 + 8 + data.size()), 4);
+  tag("WAVE");
+  tag("fmt ");
+  put(20, 4);
+  put(0x11, 2);
+  put(1, 2);
+  put(22050, 4);
+  put(11100, 4);
+  put(static_cast<uint32_t>(blockAlign), 2);
+  put(4, 2);
+  put(2, 2);
+  put(static_cast<uint32_t>(ImaAdpcm::SamplesPerBlock(blockAlign, 1)), 2);
+  tag("fact");
+  put(4, 4);
+  put(static_cast<uint32_t>(samples.size()), 4);
+  tag("data");
+  put(static_cast<uint32_t>(data.size()), 4);
   b.insert(b.end(), data.begin(), data.end());
   return b;
 }

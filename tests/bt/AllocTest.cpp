@@ -1,10 +1,10 @@
 // A frame of a hundred running trees allocates nothing, variables set by name from code included.
+#include "platform/core/CountingNew.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/nav/NavSurface.h"
 #include "platform/physics/BoxCollider.h"
 #include "tests/bt/BtFixture.h"
 #include "tests/bt/TourSizedTree.h"
-#include "platform/core/CountingNew.h"
 
 namespace {
 
@@ -46,7 +46,8 @@ TEST_F(TreeAllocations, AFrameOfAHundredTreesAllocatesNothing) {
     }
   }
   eng::Engine::TickFrames(30);
-  for (size_t i = 0; i < walkers.size(); ++i) walkers[i]->SetVariable("goal", eng::Vec3(static_cast<float>(i) * 3 - 15, 0, 10));
+  for (size_t i = 0; i < walkers.size(); ++i)
+    walkers[i]->SetVariable("goal", eng::Vec3(static_cast<float>(i) * 3 - 15, 0, 10));
 
   const long before = eng::HeapCount::allocations();
   eng::Engine::TickFrames(300);

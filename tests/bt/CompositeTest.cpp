@@ -11,9 +11,9 @@ using bttest::Notes;
 
 struct Case {
   const char* what;
-  const char* root;      // the root node
-  const char* answers;   // the root's answer after each frame: R, S, F
-  const char* steps;     // the probes' steps over those frames, updates left out
+  const char* root;     // the root node
+  const char* answers;  // the root's answer after each frame: R, S, F
+  const char* steps;    // the probes' steps over those frames, updates left out
 };
 
 std::string P(const char* name, const char* script) {
@@ -39,8 +39,8 @@ const Case kCases[] = {
      "RRS", "a:start b:start b:end a:end"},
     {"parallel (any) fails when all fail", R"({"type": "Parallel", "policy": "any", "children": [A_RF, B_F]})", "RF",
      "a:start b:start b:end a:end"},
-    {"parallel (first) ends with the first to end", R"({"type": "Parallel", "policy": "first", "children": [A_R, B_RF]})",
-     "RF", "a:start b:start b:end a:end"},
+    {"parallel (first) ends with the first to end",
+     R"({"type": "Parallel", "policy": "first", "children": [A_R, B_RF]})", "RF", "a:start b:start b:end a:end"},
     {"repeater runs its child count times, one run a tick", R"({"type": "Repeater", "count": 3, "child": A_S})", "RRS",
      "a:start a:end a:reset a:start a:end a:reset a:start a:end"},
     {"repeater until failure succeeds at the first failure",

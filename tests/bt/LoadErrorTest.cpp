@@ -12,7 +12,7 @@ using bttest::BtFixture;
 struct Broken {
   const char* what;
   const char* json;
-  const char* place;    // where inside the file
+  const char* place;  // where inside the file
   const char* message;
 };
 
@@ -33,17 +33,19 @@ const Broken kBroken[] = {
      "expected a number"},
     {"a field that only takes a variable", R"({"root": {"type": "SetFloat", "variable": 2, "value": 3}})",
      "root SetFloat.variable", "expected {\"var\": name}"},
-    {"unknown variable type", R"({"variables": {"x": {"type": "vector"}}, "root": {"type": "Idle"}})",
-     "variables.x", "unknown variable type 'vector'"},
-    {"variable value of the wrong kind", R"({"variables": {"x": {"type": "bool", "value": "yes"}}, "root": {"type": "Idle"}})",
-     "variables.x.value", "expected true or false"},
+    {"unknown variable type", R"({"variables": {"x": {"type": "vector"}}, "root": {"type": "Idle"}})", "variables.x",
+     "unknown variable type 'vector'"},
+    {"variable value of the wrong kind",
+     R"({"variables": {"x": {"type": "bool", "value": "yes"}}, "root": {"type": "Idle"}})", "variables.x.value",
+     "expected true or false"},
     {"unknown enum name", R"({"root": {"type": "Parallel", "policy": "some", "children": [{"type": "Idle"}]}})",
      "root Parallel.policy", "'some' is not a ParallelPolicy"},
     {"a leaf with children", R"({"root": {"type": "Wait", "children": [{"type": "Idle"}]}})", "root Wait",
      "Wait takes no children"},
     {"a composite without children", R"({"root": {"type": "Selector"}})", "root Selector",
      "Selector needs a list of \"children\""},
-    {"a decorator without its child", R"({"root": {"type": "Inverter"}})", "root Inverter", "Inverter needs a \"child\""},
+    {"a decorator without its child", R"({"root": {"type": "Inverter"}})", "root Inverter",
+     "Inverter needs a \"child\""},
     {"a repeater that never runs", R"({"root": {"type": "Repeater", "count": 0, "child": {"type": "Idle"}}})",
      "root Repeater", "\"count\" >= 1"},
     {"no root", R"({"variables": {}})", "(root)", "a tree needs a \"root\""},
@@ -87,7 +89,8 @@ TEST_F(LoadErrors, TheContentCheckReadsEveryTreeAndTheTreesComponentsName) {
   const auto problems = eng::CheckContent();
   ASSERT_EQ(problems.size(), 2u) << Joined(problems);
   EXPECT_NE(problems[0].find("Resources/Prefabs/Walker.json: Walker BehaviorTree.tree: tree 'AI/Gone' does not exist"),
-            std::string::npos) << problems[0];
+            std::string::npos)
+      << problems[0];
   EXPECT_NE(problems[1].find("Resources/AI/Park/Bad.json: root Wait.seconds: expected a number"), std::string::npos)
       << problems[1];
 }

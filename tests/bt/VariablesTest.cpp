@@ -20,7 +20,9 @@ class StepIs : public eng::bt::Conditional {
   }
   eng::bt::Shared<Step> step;
   Step wanted = Step::NONE;
-  eng::bt::Status OnUpdate() override { return step.Get() == wanted ? eng::bt::Status::Success : eng::bt::Status::Failure; }
+  eng::bt::Status OnUpdate() override {
+    return step.Get() == wanted ? eng::bt::Status::Success : eng::bt::Status::Failure;
+  }
 };
 
 }  // namespace

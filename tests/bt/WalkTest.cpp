@@ -38,7 +38,9 @@ class Walks : public BtFixture {
 };
 
 TEST_F(Walks, ASeekArrivesAtItsPositionAtTheTreesSpeed) {
-  Tree("Go", R"({"variables": {"DesireSpeed": {"type": "float", "value": 2}, "goal": {"type": "position", "value": [6, 0, 3]}},
+  Tree(
+      "Go",
+      R"({"variables": {"DesireSpeed": {"type": "float", "value": 2}, "goal": {"type": "position", "value": [6, 0, 3]}},
                  "root": {"type": "Seek", "speed": {"var": "DesireSpeed"}, "targetPosition": {"var": "goal"}}})");
   eng::BehaviorTree* bt = Walker("Go", Vec3(0));
   const float start = eng::Time::time;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "bus/RigidChaser.h"
 #include "core/CamFollower.h"
 #include "core/CamZoomer.h"
-#include "bus/RigidChaser.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 

@@ -141,7 +141,8 @@ TEST_F(Emoji, JoyShowsOnlyForATouristOnScreen) {
   EXPECT_FALSE(EmojiPlayer::IsInScreen({0, 0, -60})) << "behind the camera";
   EXPECT_FALSE(EmojiPlayer::IsInScreen({200, 0, 0})) << "far to the side";
   // The visible part stops a tenth short of every edge.
-  const eng::Vec3 nearEdge = cam->ScreenToWorldPoint(eng::Vec3(eng::Screen::width * 0.05f, eng::Screen::height * 0.5f, 28));
+  const eng::Vec3 nearEdge =
+      cam->ScreenToWorldPoint(eng::Vec3(eng::Screen::width * 0.05f, eng::Screen::height * 0.5f, 28));
   EXPECT_FALSE(EmojiPlayer::IsInScreen(nearEdge));
 
   player->PlayJoyRdmInScreen({0, 0, -60});

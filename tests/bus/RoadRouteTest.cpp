@@ -60,7 +60,7 @@ TEST_F(RoadRoute, LookupTable) {
       {10, 0, 1, 1.f, {0, 0, 10}, {1, 0, 0}},
       {5, 0, 1, 0.5f, {0, 0, 5}, {0.5f, 0, 0.5f}},  // starts turning half-way to the bend
       {0, 0, 0, 0.f, {0, 0, 0}, {0, 0, 1}},
-      {-3, 0, 0, 0.f, {0, 0, 0}, {0, 0, 1}},  // before the start: the first key point
+      {-3, 0, 0, 0.f, {0, 0, 0}, {0, 0, 1}},    // before the start: the first key point
       {30, 1, 2, 1.f, {10, 0, 10}, {1, 0, 0}},  // beyond the end: clamped to the last
   };
   for (const Case& c : cases) {

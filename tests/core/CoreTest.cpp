@@ -26,7 +26,8 @@ struct CoreFixture : ::testing::Test {
     std::ofstream(dir / rel) << text;
   }
   void SetUp() override {
-    Write("Scenes/Boot.json", R"({"name":"Boot","objects":[{"name":"Core","components":[{"type":"Core","isDebug":true}]}]})");
+    Write("Scenes/Boot.json",
+          R"({"name":"Boot","objects":[{"name":"Core","components":[{"type":"Core","isDebug":true}]}]})");
     Write("Scenes/Gaming.json", R"({"name":"Gaming","objects":[{"name":"Level"},
         {"name":"StrayCore","components":[{"type":"Core"}]}]})");
     eng::Paths::SetContentDir(dir);

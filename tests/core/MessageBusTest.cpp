@@ -50,7 +50,7 @@ TEST(MessageBus, RaiseRunsASnapshot) {
   calleeVoid second = [&] { ++runs; };
   calleeVoid first = [&] {
     ++runs;
-    slot -= second;  // taken away during the raise: still runs this time
+    slot -= second;                            // taken away during the raise: still runs this time
     slot += calleeVoid([&] { runs += 100; });  // added during the raise: runs next time
   };
   slot += first;
@@ -82,8 +82,14 @@ TEST(MessageBus, CallablesOfTheirOwnIdentityNeverMatchEachOther) {
 TEST(MessageBus, FreeFunctionsAndResultsFollowTheSameRules) {
   static int calls = 0;
   struct F {
-    static int Twice(int v) { ++calls; return v * 2; }
-    static int Thrice(int v) { ++calls; return v * 3; }
+    static int Twice(int v) {
+      ++calls;
+      return v * 2;
+    }
+    static int Thrice(int v) {
+      ++calls;
+      return v * 3;
+    }
   };
   calleeInt2Int slot;
   EXPECT_EQ(slot(5), 0) << "an empty slot answers the default";

@@ -67,18 +67,19 @@ TEST_F(PrefsFaults, ValuesAreCheckedByTheirOwnTypeAndTheirKeysRange) {
     bool damaged;
   };
   const Case cases[] = {
-      {"cur_lv", "'abc'", 1, true},          {"coin_cnt", "1e300", 0, true},
-      {"cur_lv", "-5", 1, true},             {"cur_lv", "2147483647", 1, true},
-      {"cur_lv", "25", 25, false},           {"cur_lv", "2147483646", 2147483646, false},
-      {"coin_cnt", "-1", 0, true},           {"coin_cnt", "2147483647", 2147483647, false},
-      {"coin_cnt", "4294967296", 0, true},   {"sfx_mute", "2", 0, true},
-      {"sfx_mute", "1", 1, false},           {"coin_cnt", "x'00ff'", 0, true},
+      {"cur_lv", "'abc'", 1, true},        {"coin_cnt", "1e300", 0, true},
+      {"cur_lv", "-5", 1, true},           {"cur_lv", "2147483647", 1, true},
+      {"cur_lv", "25", 25, false},         {"cur_lv", "2147483646", 2147483646, false},
+      {"coin_cnt", "-1", 0, true},         {"coin_cnt", "2147483647", 2147483647, false},
+      {"coin_cnt", "4294967296", 0, true}, {"sfx_mute", "2", 0, true},
+      {"sfx_mute", "1", 1, false},         {"coin_cnt", "x'00ff'", 0, true},
   };
   for (const Case& c : cases) {
     const int64_t fallback = std::string(c.key) == "cur_lv" ? 1 : 0;
     ASSERT_TRUE(eng::Prefs::Open(file));
     eng::Prefs::Close();
-    Raw(file, std::string("DELETE FROM damaged; INSERT OR REPLACE INTO prefs VALUES('") + c.key + "', 1, " + c.sqlValue + ")");
+    Raw(file, std::string("DELETE FROM damaged; INSERT OR REPLACE INTO prefs VALUES('") + c.key + "', 1, " +
+                  c.sqlValue + ")");
     ASSERT_TRUE(eng::Prefs::Open(file));
     eng::LogCapture log;
     EXPECT_EQ(eng::Prefs::GetInt(c.key, fallback), c.expected) << c.key << " " << c.sqlValue;
@@ -90,8 +91,9 @@ TEST_F(PrefsFaults, ValuesAreCheckedByTheirOwnTypeAndTheirKeysRange) {
       EXPECT_EQ(log.Count(eng::LogLevel::Warning), 1) << "warned once, not at every read";
     }
     eng::Prefs::Close();
-    EXPECT_EQ(Count(file, std::string("SELECT count(*) FROM damaged WHERE key = '") + c.key + "' AND value IS " + c.sqlValue),
-              c.damaged ? 1 : 0)
+    EXPECT_EQ(
+        Count(file, std::string("SELECT count(*) FROM damaged WHERE key = '") + c.key + "' AND value IS " + c.sqlValue),
+        c.damaged ? 1 : 0)
         << "the damaged value is kept as it was: " << c.sqlValue;
   }
 }

@@ -54,9 +54,12 @@ void from_json(const nlohmann::ordered_json& j, Legacy& v) {
 }
 
 struct PrefsFixture : ::testing::Test {
-  std::filesystem::path file = std::filesystem::temp_directory_path() /
-                               ("ff_prefsjson_" + std::to_string(::getpid()) + ".db");
-  void SetUp() override { ASSERT_TRUE(eng::Prefs::Open(file)); eng::Prefs::DeleteAll(); }
+  std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("ff_prefsjson_" + std::to_string(::getpid()) + ".db");
+  void SetUp() override {
+    ASSERT_TRUE(eng::Prefs::Open(file));
+    eng::Prefs::DeleteAll();
+  }
   void TearDown() override {
     eng::Prefs::Close();
     for (const char* ext : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + ext);
@@ -100,13 +103,13 @@ TEST_F(PrefsFixture, EmptyOrAbsentTextIsNoneWithoutAWord) {
 
 TEST_F(PrefsFixture, DamagedTextIsNoneWithOneWarningNamingTheKey) {
   const char* const damaged[] = {
-      "{\"numSlot\":1,",                     // cut off
+      "{\"numSlot\":1,",  // cut off
       "not json at all",
-      "[1,2,3]",                             // not an object
-      R"({"numSlot":"101"})",                // text for a number
-      R"({"numSlot":1.5})",                  // fraction for a whole number
-      R"({"numSlot":4294967296})",           // out of range
-      R"({"utcUnlocked":17})",               // number for a text
+      "[1,2,3]",                    // not an object
+      R"({"numSlot":"101"})",       // text for a number
+      R"({"numSlot":1.5})",         // fraction for a whole number
+      R"({"numSlot":4294967296})",  // out of range
+      R"({"utcUnlocked":17})",      // number for a text
   };
   for (const char* text : damaged) {
     eng::Prefs::SetString("rides_inst", text);
@@ -157,17 +160,29 @@ TEST_F(PrefsFixture, ValuesJsonCannotHoldStillWrite) {
 }
 
 TEST(PrefsDef, CatalogueHoldsEveryKeyWithItsDefault) {
-  struct Case { const char* key; PrefsKind kind; const char* fallback; };
+  struct Case {
+    const char* key;
+    PrefsKind kind;
+    const char* fallback;
+  };
   const Case cases[] = {
-      {"game_type", PrefsKind::INT, "1"},   {"cur_lv", PrefsKind::INT, "1"},
-      {"bus_using", PrefsKind::INT, "0"},   {"bus_buy_info", PrefsKind::INT, "1"},
-      {"coin_cnt", PrefsKind::INT, "0"},    {"money_robot", PrefsKind::INT, "0"},
+      {"game_type", PrefsKind::INT, "1"},
+      {"cur_lv", PrefsKind::INT, "1"},
+      {"bus_using", PrefsKind::INT, "0"},
+      {"bus_buy_info", PrefsKind::INT, "1"},
+      {"coin_cnt", PrefsKind::INT, "0"},
+      {"money_robot", PrefsKind::INT, "0"},
       {"money_flying", PrefsKind::INT, "0"},
-      {"rides_inst", PrefsKind::RECORD, nullptr}, {"tourist_data", PrefsKind::RECORD, nullptr},
-      {"counter_offline", PrefsKind::RECORD, nullptr}, {"daily_reset", PrefsKind::RECORD, nullptr},
-      {"installation_utc", PrefsKind::TEXT, nullptr}, {"guide_mark", PrefsKind::TEXT, "1"},
-      {"langue_code", PrefsKind::TEXT, nullptr}, {"sfx_mute", PrefsKind::INT, "0"},
-      {"music_mute", PrefsKind::INT, "0"},  {"vibrate", PrefsKind::INT, "0"},
+      {"rides_inst", PrefsKind::RECORD, nullptr},
+      {"tourist_data", PrefsKind::RECORD, nullptr},
+      {"counter_offline", PrefsKind::RECORD, nullptr},
+      {"daily_reset", PrefsKind::RECORD, nullptr},
+      {"installation_utc", PrefsKind::TEXT, nullptr},
+      {"guide_mark", PrefsKind::TEXT, "1"},
+      {"langue_code", PrefsKind::TEXT, nullptr},
+      {"sfx_mute", PrefsKind::INT, "0"},
+      {"music_mute", PrefsKind::INT, "0"},
+      {"vibrate", PrefsKind::INT, "0"},
   };
   EXPECT_EQ(PrefsDef::Catalogue().size(), std::size(cases));
   for (const Case& c : cases) {

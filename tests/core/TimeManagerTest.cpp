@@ -33,13 +33,19 @@ struct TimeManagerFixture : ::testing::Test {
 };
 
 TEST_F(TimeManagerFixture, RepeatCountsFireOnTheirIntervalsThenGo) {
-  struct Case { float interval; int repeat; float delta; int frames; std::vector<int> expect; };
+  struct Case {
+    float interval;
+    int repeat;
+    float delta;
+    int frames;
+    std::vector<int> expect;
+  };
   const Case cases[] = {
-      {1.0f, 3, 0.5f, 10, {2, 4, 6}},          // at 1 s, 2 s and 3 s of game time, then gone
-      {0.5f, 0, 2.0f, 5, {1, 2, 3, 4, 5}},     // endless, and at most once per frame
-      {1.0f, 0, 0.75f, 4, {2, 3, 4}},          // the overshoot carries: 1.5, 2.25, 3.0
-      {1.0f, -1, 3.5f, 1, {1}},                // negative repeat is endless too
-      {1.0f, 1, 0.25f, 8, {4}},                // once
+      {1.0f, 3, 0.5f, 10, {2, 4, 6}},       // at 1 s, 2 s and 3 s of game time, then gone
+      {0.5f, 0, 2.0f, 5, {1, 2, 3, 4, 5}},  // endless, and at most once per frame
+      {1.0f, 0, 0.75f, 4, {2, 3, 4}},       // the overshoot carries: 1.5, 2.25, 3.0
+      {1.0f, -1, 3.5f, 1, {1}},             // negative repeat is endless too
+      {1.0f, 1, 0.25f, 8, {4}},             // once
   };
   for (const Case& c : cases) {
     TimeManager::ClearInvoke();

@@ -30,12 +30,13 @@ TEST(ZellVector, GroundPlaneShortcuts) {
 }
 
 TEST(ZellVector, InverseLerpProjectsWithoutClamping) {
-  struct Case { Vec3 a, b, v; float expect; };
+  struct Case {
+    Vec3 a, b, v;
+    float expect;
+  };
   const Case cases[] = {
-      {{0, 0, 0}, {10, 0, 0}, {5, 3, 0}, 0.5f},
-      {{0, 0, 0}, {10, 0, 0}, {-5, 0, 0}, -0.5f},
-      {{0, 0, 0}, {10, 0, 0}, {25, 0, 0}, 2.5f},
-      {{1, 1, 1}, {1, 1, 1}, {7, 7, 7}, 0.0f},  // a equals b
+      {{0, 0, 0}, {10, 0, 0}, {5, 3, 0}, 0.5f},  {{0, 0, 0}, {10, 0, 0}, {-5, 0, 0}, -0.5f},
+      {{0, 0, 0}, {10, 0, 0}, {25, 0, 0}, 2.5f}, {{1, 1, 1}, {1, 1, 1}, {7, 7, 7}, 0.0f},  // a equals b
       {{0, 0, 2}, {0, 0, 6}, {9, 9, 3}, 0.25f},
   };
   for (const Case& c : cases) EXPECT_FLOAT_EQ(ZellVector3::InverseLerp(c.a, c.b, c.v), c.expect);
@@ -60,13 +61,14 @@ TEST(ZellList, AddAndRemoveSole) {
 }
 
 TEST(ZellList, SafeAddAtPadsOrReplaces) {
-  struct Case { std::vector<std::string> start; int at; std::vector<std::string> expect; };
+  struct Case {
+    std::vector<std::string> start;
+    int at;
+    std::vector<std::string> expect;
+  };
   const Case cases[] = {
-      {{}, 2, {"", "", "v"}},
-      {{"a"}, 0, {"v"}},
-      {{"a", "b"}, 2, {"a", "b", "v"}},
-      {{"a"}, 3, {"a", "", "", "v"}},
-      {{"a"}, -1, {"a"}},  // no place for a negative index
+      {{}, 2, {"", "", "v"}},         {{"a"}, 0, {"v"}},  {{"a", "b"}, 2, {"a", "b", "v"}},
+      {{"a"}, 3, {"a", "", "", "v"}}, {{"a"}, -1, {"a"}},  // no place for a negative index
   };
   for (const Case& c : cases) {
     auto l = c.start;
@@ -81,7 +83,7 @@ TEST(ZellList, ShiftSwapAndShuffle) {
   EXPECT_EQ(l, (std::vector<int>{2, 3}));
   ZellListExtend::Swap(l, 0, 1);
   EXPECT_EQ(l, (std::vector<int>{3, 2}));
-  volatile int outside = 5;  // not a constant, or g++ 12 warns about the branch the guard skips
+  volatile int outside = 5;             // not a constant, or g++ 12 warns about the branch the guard skips
   ZellListExtend::Swap(l, 0, outside);  // outside: nothing
   ZellListExtend::Swap(l, -1, 0);
   EXPECT_EQ(l, (std::vector<int>{3, 2}));

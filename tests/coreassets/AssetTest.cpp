@@ -15,8 +15,16 @@ std::vector<uint8_t> Bytes(const std::string& s) { return {s.begin(), s.end()}; 
 // A mono 16-bit WAV of `samples` silent samples.
 std::vector<uint8_t> Wav(uint32_t samples) {
   std::vector<uint8_t> b = Bytes("RIFF....WAVEfmt ");
-  auto put = [&](uint32_t v, int n) { for (int i = 0; i < n; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i))); };
-  put(16, 4); put(1, 2); put(1, 2); put(22050, 4); put(44100, 4); put(2, 2); put(16, 2);
+  auto put = [&](uint32_t v, int n) {
+    for (int i = 0; i < n; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
+  };
+  put(16, 4);
+  put(1, 2);
+  put(1, 2);
+  put(22050, 4);
+  put(44100, 4);
+  put(2, 2);
+  put(16, 2);
   for (char c : std::string("data")) b.push_back(static_cast<uint8_t>(c));
   put(samples * 2, 4);
   b.resize(b.size() + samples * 2, 0);
@@ -62,17 +70,19 @@ std::vector<uint8_t> Protect(const std::vector<uint8_t>& plain) {
 TEST_F(AssetFixture, SynchronousLoadsCallBackBeforeReturning) {
   std::shared_ptr<AudioClip> clip;
   std::string seenUrl;
-  AssetManager<AudioClip>::LoadResource("Sound/ding", std::function<void(std::shared_ptr<AudioClip>, const std::string&)>(
-                                                          [&](std::shared_ptr<AudioClip> c, const std::string& url) {
-                                                            clip = c;
-                                                            seenUrl = url;
-                                                          }),
+  AssetManager<AudioClip>::LoadResource("Sound/ding",
+                                        std::function<void(std::shared_ptr<AudioClip>, const std::string&)>(
+                                            [&](std::shared_ptr<AudioClip> c, const std::string& url) {
+                                              clip = c;
+                                              seenUrl = url;
+                                            }),
                                         false);
   ASSERT_TRUE(clip);
   EXPECT_NEAR(clip->length(), 0.1f, 1e-4);
   EXPECT_EQ(seenUrl, "Sound/ding");
   std::shared_ptr<TextAsset> text;
-  AssetManager<TextAsset>::LoadResource("Text/hello", std::function<void(std::shared_ptr<TextAsset>)>([&](auto t) { text = t; }), false);
+  AssetManager<TextAsset>::LoadResource(
+      "Text/hello", std::function<void(std::shared_ptr<TextAsset>)>([&](auto t) { text = t; }), false);
   ASSERT_TRUE(text);
   EXPECT_EQ(text->text(), "hello");
 }
@@ -90,7 +100,8 @@ TEST_F(AssetFixture, MissingOrWrongKindGivesEmptyAndTheWarning) {
   EXPECT_FALSE(clip);
   EXPECT_TRUE(log.Contains("Failed to load resource   Sound/absent"));
   std::shared_ptr<Texture> tex = std::make_shared<Texture>(1, 1, TextureFormat::Rgb);
-  AssetManager<Texture>::LoadResource("Sound/ding", std::function<void(std::shared_ptr<Texture>)>([&](auto t) { tex = t; }), false);
+  AssetManager<Texture>::LoadResource("Sound/ding",
+                                      std::function<void(std::shared_ptr<Texture>)>([&](auto t) { tex = t; }), false);
   EXPECT_FALSE(tex);  // a sound is not a texture
   EXPECT_TRUE(log.Contains("Failed to load resource   Sound/ding"));
 }
@@ -118,10 +129,12 @@ TEST_F(AssetFixture, AsynchronousLoadArrivesInALaterFrame) {
 // reaches into the next run, even once that run's own reads make the queue run again.
 TEST_F(AssetFixture, AnAsynchronousLoadCutShortByShutdownNeverCallsBack) {
   bool stale = false, fresh = false;
-  AssetManager<AudioClip>::LoadResource("Sound/ding", std::function<void(std::shared_ptr<AudioClip>)>([&](auto) { stale = true; }), true);
+  AssetManager<AudioClip>::LoadResource(
+      "Sound/ding", std::function<void(std::shared_ptr<AudioClip>)>([&](auto) { stale = true; }), true);
   Engine::Shutdown();
   Engine::Init(std::make_unique<VirtualClock>(0.02));
-  AssetManager<AudioClip>::LoadResource("Sound/ding", std::function<void(std::shared_ptr<AudioClip>)>([&](auto) { fresh = true; }), true);
+  AssetManager<AudioClip>::LoadResource(
+      "Sound/ding", std::function<void(std::shared_ptr<AudioClip>)>([&](auto) { fresh = true; }), true);
   ASSERT_TRUE(TickUntil([&] { return fresh; }));
   TickUntil([] { return false; }, 20);
   EXPECT_FALSE(stale);
@@ -150,14 +163,18 @@ TEST_F(AssetFixture, CuisineRoundTripsProtectedBytesAndPassesOthers) {
   JojoSishimi::InitSushi(kKey, kIv, kMarker);
   const auto plain = Bytes("{\"ui\": \"package\"}");
   EXPECT_EQ(JojoSishimi::Cuisine(Protect(plain)), plain);
-  EXPECT_EQ(JojoSishimi::Cuisine(plain), plain);            // no marker
+  EXPECT_EQ(JojoSishimi::Cuisine(plain), plain);              // no marker
   EXPECT_EQ(JojoSishimi::Cuisine(Bytes("JO")), Bytes("JO"));  // shorter than the marker
   EXPECT_TRUE(JojoSishimi::Cuisine({}).empty());
   // Through the package folder, decoded only when asked.
   WriteFile(dir / "content/StreamingAssets/ui/pack.bin", Protect(plain));
   std::vector<uint8_t> decoded, stored;
-  AssetFileUtil::FetchRawBytesInStreamAsync("ui/pack.bin", calleeStrBytes2Void([&](const std::string&, const std::vector<uint8_t>& b) { decoded = b; }), true);
-  AssetFileUtil::FetchRawBytesInStreamAsync("ui/pack.bin", calleeStrBytes2Void([&](const std::string&, const std::vector<uint8_t>& b) { stored = b; }), false);
+  AssetFileUtil::FetchRawBytesInStreamAsync(
+      "ui/pack.bin", calleeStrBytes2Void([&](const std::string&, const std::vector<uint8_t>& b) { decoded = b; }),
+      true);
+  AssetFileUtil::FetchRawBytesInStreamAsync(
+      "ui/pack.bin", calleeStrBytes2Void([&](const std::string&, const std::vector<uint8_t>& b) { stored = b; }),
+      false);
   EXPECT_EQ(decoded, plain);
   EXPECT_EQ(stored, Protect(plain));
 }
@@ -191,11 +208,11 @@ TEST_F(AssetFixture, ImagesFromBytes) {
   AssetFileUtil::FetchTexInStreamAsync("img/none.png", calleeTex2Void([&](std::shared_ptr<Texture> t) { got = t; }));
   EXPECT_TRUE(log.Contains("Fail 2 load"));
   // A good image in the persistent folder is found after the package folder comes up empty.
-  const std::vector<uint8_t> png = {
-      0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00, 0x00, 0x00,
-      0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x06, 0x00, 0x00, 0x00, 0x1f, 0x15, 0xc4, 0x89, 0x00, 0x00, 0x00, 0x0d, 0x49,
-      0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0xf8, 0xcf, 0xc0, 0xf0, 0x1f, 0x00, 0x05, 0x00, 0x01, 0xff, 0x89, 0x99, 0x3d,
-      0x1d, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+  const std::vector<uint8_t> png = {0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48,
+                                    0x44, 0x52, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x06, 0x00, 0x00,
+                                    0x00, 0x1f, 0x15, 0xc4, 0x89, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x44, 0x41, 0x54, 0x78,
+                                    0x9c, 0x63, 0xf8, 0xcf, 0xc0, 0xf0, 0x1f, 0x00, 0x05, 0x00, 0x01, 0xff, 0x89, 0x99,
+                                    0x3d, 0x1d, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
   AssetFileUtil::Save2Local("img/one.png", png, false);
   AssetFileUtil::FetchTexInLocalAsync("img/one.png", calleeTex2Void([&](std::shared_ptr<Texture> t) { got = t; }));
   ASSERT_TRUE(got);
@@ -210,12 +227,13 @@ TEST_F(AssetFixture, PackageFilesThroughTheRequestQueue) {
   std::vector<uint8_t> got = {1};
   bool missingDone = false;
   std::string text;
-  AssetFileUtil::FetchRawBytesInStreamAsync("cfg/missing.txt", calleeStrBytes2Void([&](const std::string& p, const std::vector<uint8_t>& b) {
-                                              path = p;
-                                              got = b;
-                                              missingDone = true;
-                                            }),
-                                            true);
+  AssetFileUtil::FetchRawBytesInStreamAsync(
+      "cfg/missing.txt", calleeStrBytes2Void([&](const std::string& p, const std::vector<uint8_t>& b) {
+        path = p;
+        got = b;
+        missingDone = true;
+      }),
+      true);
   AssetFileUtil::FetchStringInStreamAsync("cfg/a.txt", calleeStr2Void([&](const std::string& s) { text = s; }), false);
   EXPECT_FALSE(missingDone);
   ASSERT_TRUE(TickUntil([&] { return missingDone && !text.empty(); }));

@@ -17,7 +17,9 @@ struct LoaderFixture : CoreAssetsFixture {
     LoaderCluster::Init(GameObject::Create("PreloadHost")->transform());
   }
   calleeBytes2Void Bytes(const std::string& label) {
-    return calleeBytes2Void([this, label](const std::vector<uint8_t>& b) { calls.push_back(label + ":" + std::string(b.begin(), b.end())); });
+    return calleeBytes2Void([this, label](const std::vector<uint8_t>& b) {
+      calls.push_back(label + ":" + std::string(b.begin(), b.end()));
+    });
   }
   calleeStrBytes2Void Text(const std::string& label) {
     return calleeStrBytes2Void([this, label](const std::string& t, const std::vector<uint8_t>& b) {
@@ -89,7 +91,7 @@ TEST_F(LoaderFixture, FirstCallbackChoosesHowAllAreCalled) {
 }
 
 TEST_F(LoaderFixture, CutShortRequestsAreTriedAgainThreeTimes) {
-  server.Set("/flaky", {200, std::string(2000, 'f'), 0, 3});   // succeeds on the fourth try
+  server.Set("/flaky", {200, std::string(2000, 'f'), 0, 3});    // succeeds on the fourth try
   server.Set("/broken", {200, std::string(2000, 'b'), 0, 99});  // never completes
   loader.Load(server.Url("/flaky"), Bytes("flaky"));
   loader.Load(server.Url("/broken"), Bytes("broken1"));
@@ -144,8 +146,10 @@ TEST_F(LoaderFixture, DownloadsSaveToThePersistentFolder) {
   server.Set("/cfg.json", {200, "{\"a\":1}"});
   std::string text = "-";
   std::vector<uint8_t> bytes = {1};
-  AssetFileUtil::DownloadText(server.Url("/cfg.json"), calleeStr2Void([&](const std::string& t) { text = t; }), "dl/cfg.json");
-  AssetFileUtil::DownloadFile(server.Url("/none"), calleeBytes2Void([&](const std::vector<uint8_t>& b) { bytes = b; }), "dl/none");
+  AssetFileUtil::DownloadText(server.Url("/cfg.json"), calleeStr2Void([&](const std::string& t) { text = t; }),
+                              "dl/cfg.json");
+  AssetFileUtil::DownloadFile(server.Url("/none"), calleeBytes2Void([&](const std::vector<uint8_t>& b) { bytes = b; }),
+                              "dl/none");
   ASSERT_TRUE(TickUntil([&] { return Idle() && text != "-" && bytes.empty(); }));
   EXPECT_EQ(text, "{\"a\":1}");
   EXPECT_EQ(AssetFileUtil::ReadStrFromLocal("dl/cfg.json", false, false), "{\"a\":1}");

@@ -61,7 +61,7 @@ TEST_F(PoolFixture, RingOfThreeTakesTheFirstAgainAndRestartsIt) {
   GameObject* fourth = pooler->SpawnFromPool("unlock");
   EXPECT_EQ(fourth, first);
   EXPECT_EQ(first->GetComponent<PoolProbe>()->enables, enables + 1);  // restarted while still active
-  EXPECT_EQ(pooler->CountInPool("unlock"), 3u);                        // a ring never gives copies out
+  EXPECT_EQ(pooler->CountInPool("unlock"), 3u);                       // a ring never gives copies out
 }
 
 TEST_F(PoolFixture, BorrowGrowsAndReturnsKeepEveryNote) {

@@ -31,8 +31,12 @@ struct VibrateFixture : CoreAssetsFixture {
 }  // namespace
 
 TEST_F(VibrateFixture, AtMostOnePulsePerFrame) {
-  struct Case { int calls; std::vector<HapticPulse> expected; };
-  const Case cases[] = {{0, {}}, {1, {HapticPulse::LightImpact}}, {3, {HapticPulse::MediumImpact}}, {10, {HapticPulse::MediumImpact}}};
+  struct Case {
+    int calls;
+    std::vector<HapticPulse> expected;
+  };
+  const Case cases[] = {
+      {0, {}}, {1, {HapticPulse::LightImpact}}, {3, {HapticPulse::MediumImpact}}, {10, {HapticPulse::MediumImpact}}};
   for (const Case& c : cases) {
     Haptics::Clear();
     for (int i = 0; i < c.calls; ++i) VibrateUtil::Play();
@@ -71,9 +75,10 @@ TEST_F(CoreAssetsFixture, StoredSfxMuteSilencesEffectsAndStays) {
   ASSERT_TRUE(tool->soundGo());
   EXPECT_EQ(tool->soundGo()->name, "Sound");
   Audio::Device().ClearHistory();
-  auto clip = AudioClip::FromWav({'R', 'I', 'F', 'F', 36, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ', 16, 0, 0, 0, 1, 0, 1, 0,
-                                  0x22, 0x56, 0, 0, 0x44, 0xac, 0, 0, 2, 0, 16, 0, 'd', 'a', 't', 'a', 0, 0, 0, 0},
-                                 "click");
+  auto clip = AudioClip::FromWav(
+      {'R', 'I', 'F',  'F',  36, 0, 0,    0,    'W', 'A', 'V', 'E', 'f', 'm', 't', ' ', 16,  0,   0, 0, 1, 0,
+       1,   0,   0x22, 0x56, 0,  0, 0x44, 0xac, 0,   0,   2,   0,   16,  0,   'd', 'a', 't', 'a', 0, 0, 0, 0},
+      "click");
   ASSERT_TRUE(clip);
   tool->PlaySoundEffect(clip, false);
   tool->PlaySoundEffect(clip, true);
@@ -110,20 +115,38 @@ TEST_F(CoreAssetsFixture, SoundCacheLoadsTheClockSoundOnce) {
 }
 
 TEST_F(CoreAssetsFixture, EverySynthesisedSoundLoadsAndTheLoopsHaveNoSeam) {
-  struct Case { const char* name; float min, max; bool loop; };
+  struct Case {
+    const char* name;
+    float min, max;
+    bool loop;
+  };
   const Case cases[] = {
-      {"button_click", 0.02f, 1, false}, {"one_min_passed", 0.02f, 1, false}, {"vip", 0.02f, 1, false},
-      {"fly0", 0.02f, 1, false}, {"fly1", 0.02f, 1, false}, {"fly2", 0.02f, 1, false}, {"fly3", 0.02f, 1, false},
-      {"window_open", 0.02f, 1, false}, {"window_close", 0.02f, 1, false}, {"coin", 0.02f, 1, false},
-      {"horn", 0.2f, 0.5f, false}, {"brake", 0.2f, 0.6f, false}, {"door", 0.2f, 0.8f, false},
-      {"board", 0.1f, 0.5f, false}, {"crash", 0.5f, 1.2f, false}, {"coins", 0.2f, 0.6f, false},
-      {"cash_register", 0.4f, 1.2f, false}, {"engine", 0.5f, 2, true},
-      {"tune_bus", 30, 40, true}, {"tune_park", 38, 48, true},  // sixteen bars at 110 and 90 BPM
+      {"button_click", 0.02f, 1, false},
+      {"one_min_passed", 0.02f, 1, false},
+      {"vip", 0.02f, 1, false},
+      {"fly0", 0.02f, 1, false},
+      {"fly1", 0.02f, 1, false},
+      {"fly2", 0.02f, 1, false},
+      {"fly3", 0.02f, 1, false},
+      {"window_open", 0.02f, 1, false},
+      {"window_close", 0.02f, 1, false},
+      {"coin", 0.02f, 1, false},
+      {"horn", 0.2f, 0.5f, false},
+      {"brake", 0.2f, 0.6f, false},
+      {"door", 0.2f, 0.8f, false},
+      {"board", 0.1f, 0.5f, false},
+      {"crash", 0.5f, 1.2f, false},
+      {"coins", 0.2f, 0.6f, false},
+      {"cash_register", 0.4f, 1.2f, false},
+      {"engine", 0.5f, 2, true},
+      {"tune_bus", 30, 40, true},
+      {"tune_park", 38, 48, true},  // sixteen bars at 110 and 90 BPM
   };
   for (const Case& c : cases) {
     std::shared_ptr<AudioClip> clip;
     AssetManager<AudioClip>::LoadResource(std::string("Sound/") + c.name,
-                                          std::function<void(std::shared_ptr<AudioClip>)>([&](auto v) { clip = v; }), false);
+                                          std::function<void(std::shared_ptr<AudioClip>)>([&](auto v) { clip = v; }),
+                                          false);
     ASSERT_TRUE(clip) << c.name;
     EXPECT_EQ(clip->sampleRate(), 22050) << c.name;
     EXPECT_EQ(clip->channels(), 1) << c.name;

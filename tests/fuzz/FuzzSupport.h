@@ -27,7 +27,9 @@ inline void Boot() {
   (void)booted;
 }
 
-inline std::string Text(const uint8_t* data, size_t size) { return std::string(reinterpret_cast<const char*>(data), size); }
+inline std::string Text(const uint8_t* data, size_t size) {
+  return std::string(reinterpret_cast<const char*>(data), size);
+}
 
 // A folder of this process in the temporary folder.
 inline const std::filesystem::path& Scratch() {

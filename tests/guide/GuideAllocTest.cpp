@@ -1,7 +1,7 @@
 // The guide in steady play allocates nothing per frame, pointing at a step or waiting for one.
 // This file alone counts allocations for the whole test program.
-#include "tests/guide/GuideParkFixture.h"
 #include "platform/core/CountingNew.h"
+#include "tests/guide/GuideParkFixture.h"
 
 namespace {
 

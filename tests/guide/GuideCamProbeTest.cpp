@@ -55,11 +55,11 @@ TEST(GuideScreenLimit, LowerEdgesCountUpperEdgesDoNot) {
     bool inside;
   };
   const Case cases[] = {
-      {270, 480, 5, true},     {54, 480, 5, true},      {53.9f, 480, 5, false},
-      {485.9f, 480, 5, true},  {486, 480, 5, false},    // x: 0.1 in, 0.9 out
-      {270, 864, 5, true},     {270, 864.1f, 5, false},  // top of the screen is y fraction 0
-      {270, 96.1f, 5, true},   {270, 96, 5, false},     // bottom: 1 − 96/960 = 0.9 is out
-      {270, 480, 0, false},    {270, 480, -3, false},   // on or behind the camera's plane
+      {270, 480, 5, true},    {54, 480, 5, true},      {53.9f, 480, 5, false},
+      {485.9f, 480, 5, true}, {486, 480, 5, false},     // x: 0.1 in, 0.9 out
+      {270, 864, 5, true},    {270, 864.1f, 5, false},  // top of the screen is y fraction 0
+      {270, 96.1f, 5, true},  {270, 96, 5, false},      // bottom: 1 − 96/960 = 0.9 is out
+      {270, 480, 0, false},   {270, 480, -3, false},    // on or behind the camera's plane
   };
   eng::Screen::width = 540;
   eng::Screen::height = 960;
@@ -174,7 +174,7 @@ TEST_F(GuideCamera, PointerTurnsToAFarOffScreenTargetAndHidesOtherwise) {
   EXPECT_FALSE(arrow->activeSelf());
 
   cam->gameObject()->SetActive(false);  // nothing is on screen now
-  pointer->Guide2Pos({1, 0, 4.9f});      // within 4 units
+  pointer->Guide2Pos({1, 0, 4.9f});     // within 4 units
   eng::Engine::Tick();
   EXPECT_FALSE(arrow->activeSelf());
   pointer->Guide2Pos({1, 0, 5.1f});

@@ -25,10 +25,10 @@ TEST_F(GuideMarks, StoredTextOfAnyShapeBecomesSixteenZerosAndOnes) {
     const char* marks;
   };
   const Case cases[] = {
-      {nullptr, "1000000000000000"},                   // a fresh install: only NONE finished
-      {"11x1", "1101000000000000"},                    // the odd third and the padding are unfinished
+      {nullptr, "1000000000000000"},  // a fresh install: only NONE finished
+      {"11x1", "1101000000000000"},   // the odd third and the padding are unfinished
       {"", "0000000000000000"},
-      {"11111111111111111111", "1111111111111111"},     // longer text is cut
+      {"11111111111111111111", "1111111111111111"},    // longer text is cut
       {"1 1\n01A11111111111110", "1010010111111111"},  // anything but '1' is '0'
       {"2222222222222222", "0000000000000000"},
   };

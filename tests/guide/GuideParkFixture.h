@@ -76,11 +76,14 @@ struct GuideParkFixture : ParkFixture {
     auto* tree = g->AddComponent<eng::BehaviorTree>();
     tree->tree.path = "AI/Guide";
     tree->startWhenEnabled = false;
-    const std::pair<const char*, eng::GameObject*> targets[] = {
-        {"tlTollHub", hub->gameObject()},         {"tlGateUnlocker", gate->objUnlocker()},
-        {"tlGateSeat", seat},                     {"tlR1Unlocker", ride1->objUnlocker()},
-        {"tlR1", ride1->objHost()},               {"tlR2Unlocker", ride2->objUnlocker()},
-        {"tlR2", ride2->objHost()},               {"tlBusStop", busStop}};
+    const std::pair<const char*, eng::GameObject*> targets[] = {{"tlTollHub", hub->gameObject()},
+                                                                {"tlGateUnlocker", gate->objUnlocker()},
+                                                                {"tlGateSeat", seat},
+                                                                {"tlR1Unlocker", ride1->objUnlocker()},
+                                                                {"tlR1", ride1->objHost()},
+                                                                {"tlR2Unlocker", ride2->objUnlocker()},
+                                                                {"tlR2", ride2->objHost()},
+                                                                {"tlBusStop", busStop}};
     for (auto [name, obj] : targets) tree->objectVariables.push_back({name, obj});
     arrow = eng::Instantiate(eng::Templates::Load("Prefabs/Guide/GuideArrow"), g->transform());
     pointerObj = eng::Instantiate(eng::Templates::Load("Prefabs/Guide/GuidePointer"), g->transform());

@@ -55,7 +55,8 @@ struct GuidePark : GameSceneTest {
   // Ticks until the arrow stands over `target`; false after `seconds`.
   static bool UntilArrowOver(const eng::Transform* target, float seconds = 3) {
     return PlayUntil(seconds, [&] {
-      return arrow()->activeInHierarchy() && glm::distance(arrow()->transform()->position(), target->position()) < 1e-3f;
+      return arrow()->activeInHierarchy() &&
+             glm::distance(arrow()->transform()->position(), target->position()) < 1e-3f;
     });
   }
   static void StandOn(const eng::Transform* place) { ParkPlayer::inst->transform()->SetPosition(place->position()); }

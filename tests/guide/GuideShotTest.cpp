@@ -98,6 +98,5 @@ TEST_F(GuideShot, TheArrowOverATargetAndThePointerTowardsAFarOne) {
   const eng::Vec3 pointerTip = at + toFar * 2.6f;
   EXPECT_GT(YellowNear(px, w, h, view->WorldToScreenPoint(pointerTip), 40), 40)
       << "the pointer at the avatar turns towards the far target";
-  EXPECT_LT(YellowNear(px, w, h, view->WorldToScreenPoint(at - toFar * 2.6f), 25), 10)
-      << "and not the other way";
+  EXPECT_LT(YellowNear(px, w, h, view->WorldToScreenPoint(at - toFar * 2.6f), 25), 10) << "and not the other way";
 }

@@ -43,7 +43,8 @@ struct ModelLoad : ::testing::Test {
 void ExpectFacesOutward(const MeshData& m, const std::string& what) {
   size_t wrong = 0;
   for (size_t t = 0; t + 2 < m.indices.size(); t += 3) {
-    const MeshVertex &a = m.vertices[m.indices[t]], &b = m.vertices[m.indices[t + 1]], &c = m.vertices[m.indices[t + 2]];
+    const MeshVertex &a = m.vertices[m.indices[t]], &b = m.vertices[m.indices[t + 1]],
+                     &c = m.vertices[m.indices[t + 2]];
     const Vec3 face = glm::cross(b.position - a.position, c.position - a.position);
     if (glm::length(face) > 1e-8f && glm::dot(face, a.normal + b.normal + c.normal) < 0) ++wrong;
   }

@@ -64,9 +64,11 @@ void ExpectSamePlaces(const Json& t, const ModelAsset& a, int node, const std::s
     const int m = ChildNode(a, node, name);
     if (m < 0) continue;
     const ModelNode& n = a.nodes[size_t(m)];
-    EXPECT_LT(glm::length(V(c, "position") - n.position), 2e-3f) << where << "/" << name << " stands off " << a.path << "'s node";
+    EXPECT_LT(glm::length(V(c, "position") - n.position), 2e-3f)
+        << where << "/" << name << " stands off " << a.path << "'s node";
     if (c.contains("rotation") && c["rotation"].size() == 3) {
-      EXPECT_GT(std::fabs(glm::dot(Euler(V(c, "rotation")), n.rotation)), 0.9999f) << where << "/" << name << " is turned off the model's node";
+      EXPECT_GT(std::fabs(glm::dot(Euler(V(c, "rotation")), n.rotation)), 0.9999f)
+          << where << "/" << name << " is turned off the model's node";
     }
     ExpectSamePlaces(c, a, m, where + "/" + name);
   }
@@ -97,11 +99,13 @@ void ExpectAnimatedPartsInModel(const Json& t, const ModelAsset& a, const std::s
         if (a.nodes[i].name == prop) found = int(i);
       EXPECT_GE(found, 0) << where << " animates '" << prop << "', which " << a.path << " lacks";
       if (found >= 0) {
-        EXPECT_TRUE(ShowsSomething(a, found)) << where << " animates '" << prop << "', which shows nothing in " << a.path;
+        EXPECT_TRUE(ShowsSomething(a, found))
+            << where << " animates '" << prop << "', which shows nothing in " << a.path;
       }
     }
   }
-  for (const Json& c : t.value("children", Json::array())) ExpectAnimatedPartsInModel(c, a, where + "/" + c.value("name", ""));
+  for (const Json& c : t.value("children", Json::array()))
+    ExpectAnimatedPartsInModel(c, a, where + "/" + c.value("name", ""));
 }
 
 void CheckModelObjects(const Json& t, const std::string& where, int& checked) {
@@ -113,7 +117,8 @@ void CheckModelObjects(const Json& t, const std::string& where, int& checked) {
     ExpectAnimatedPartsInModel(t, *a, where);
     ++checked;
   }
-  for (const Json& c : t.value("children", Json::array())) CheckModelObjects(c, where + "/" + c.value("name", ""), checked);
+  for (const Json& c : t.value("children", Json::array()))
+    CheckModelObjects(c, where + "/" + c.value("name", ""), checked);
 }
 
 size_t Triangles(const ModelAsset& a) {
@@ -140,7 +145,8 @@ TEST_F(ModelTemplates, PeopleCarryEveryBoneTheAnimatorAndTheRagdollMove) {
     const std::string path = "Models/People/" + e.path().stem().string();
     const ModelAsset* a = Models::Load(path);
     ASSERT_NE(a, nullptr) << path;
-    for (int b = 0; b < int(Bone::Prop); ++b) EXPECT_NE(a->Find(BoneName(Bone(b))), nullptr) << path << " lacks " << BoneName(Bone(b));
+    for (int b = 0; b < int(Bone::Prop); ++b)
+      EXPECT_NE(a->Find(BoneName(Bone(b))), nullptr) << path << " lacks " << BoneName(Bone(b));
     for (int b = 0; b < Ragdoll::kBoneCount; ++b) {
       const ModelNode* n = a->Find(Ragdoll::BoneName(Ragdoll::Bone(b)));
       ASSERT_NE(n, nullptr) << path << " lacks " << Ragdoll::BoneName(Ragdoll::Bone(b));

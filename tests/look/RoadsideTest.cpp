@@ -55,7 +55,8 @@ TEST(Roadside, EveryHundredMetresOfEveryLevelHasSceneryWithinThirtyMetres) {
     for (size_t i = 0; i < keys.size(); ++i) {
       const Vec3 p = V(keys[i]);
       if (i) along += glm::length(p - V(keys[i - 1]));
-      const bool seen = std::any_of(props.begin(), props.end(), [&](const Vec3& q) { return glm::length(q - p) <= 30; });
+      const bool seen =
+          std::any_of(props.begin(), props.end(), [&](const Vec3& q) { return glm::length(q - p) <= 30; });
       if (seen) bareFrom = along;
       worst = std::max(worst, along - bareFrom);
     }

@@ -16,7 +16,8 @@ class BusParkModelTest : public ModelFixture {
     ModelFixture::SetUp();
     _onMoney = calleeInt2Void([this](int v) { moneyMsgs.push_back(v); });
     _onRobot = calleeInt2Void([this](int v) { robotMsgs.push_back(v); });
-    _onUnlock = calleeObject2Void([this](const std::any& a) { unlocked.push_back(std::any_cast<std::shared_ptr<RidesInst>>(a)); });
+    _onUnlock = calleeObject2Void(
+        [this](const std::any& a) { unlocked.push_back(std::any_cast<std::shared_ptr<RidesInst>>(a)); });
     MsgType::MONEY_CHANGE += _onMoney;
     MsgType::ROBOT_MONEY_CHANGE += _onRobot;
     MsgType::RIDES_UNLOCKED += _onUnlock;
@@ -298,7 +299,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"VisitorsNotJson", "tourist_data", "lstTouristData"},
                       BadCase{"VisitorMoneyIsText", "tourist_data", R"({"lstTouristData":[{"money":"10"}]})"},
                       BadCase{"VisitorIsNull", "tourist_data", R"({"lstTouristData":[null]})"},
-                      BadCase{"VisitorMaskIsBool", "tourist_data", R"({"lstTouristData":[{"markToured":true,"money":5}]})"}),
+                      BadCase{"VisitorMaskIsBool", "tourist_data",
+                              R"({"lstTouristData":[{"markToured":true,"money":5}]})"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BusParkModelTest, StoredMoneyOfTheWrongKindReadsAsZero) {

@@ -3,10 +3,10 @@
 // clock, the calendar clock pinned in a chosen zone, analytics recorded in memory.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 

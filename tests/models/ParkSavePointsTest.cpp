@@ -26,7 +26,11 @@ TEST_F(ParkSavePointsTest, TickerWritesMoneyEveryFiveSecondsOnly) {
 }
 
 TEST_F(ParkSavePointsTest, LifeCycleEventsSaveEverythingAndResumingSavesNothing) {
-  struct Case { const char* name; void (*send)(); bool saves; };
+  struct Case {
+    const char* name;
+    void (*send)();
+    bool saves;
+  };
   const Case cases[] = {
       {"pause", [] { eng::Engine::SendApplicationPause(true); }, true},
       {"resume", [] { eng::Engine::SendApplicationPause(false); }, false},

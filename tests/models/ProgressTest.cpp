@@ -90,15 +90,14 @@ TEST_P(DayChangeTest, SecondRun) {
 
 INSTANTIATE_TEST_SUITE_P(
     LocalCalendar, DayChangeTest,
-    ::testing::Values(
-        DayCase{"SameLocalDay", {2024, 3, 5, 8, 0, 0}, {2024, 3, 5, 22, 30, 0}, 1, true},
-        // 18:00 and 23:00 local are 23:00 and 04:00 UTC of the next day: still one local day.
-        DayCase{"UtcDateChangesLocalDoesNot", {2024, 3, 5, 18, 0, 0}, {2024, 3, 5, 23, 0, 0}, 1, true},
-        DayCase{"NextLocalDay", {2024, 3, 5, 22, 0, 0}, {2024, 3, 6, 7, 0, 0}, 2, false},
-        DayCase{"TwoMinutesOverMidnight", {2024, 3, 5, 23, 59, 0}, {2024, 3, 6, 0, 1, 0}, 2, false},
-        DayCase{"TenDaysLater", {2024, 3, 5, 12, 0, 0}, {2024, 3, 15, 9, 0, 0}, 11, false},
-        DayCase{"AcrossMonthEnd", {2024, 2, 28, 20, 0, 0}, {2024, 3, 1, 1, 0, 0}, 3, false},
-        DayCase{"ClockSetBack", {2024, 3, 5, 12, 0, 0}, {2024, 3, 4, 12, 0, 0}, 1, true}),
+    ::testing::Values(DayCase{"SameLocalDay", {2024, 3, 5, 8, 0, 0}, {2024, 3, 5, 22, 30, 0}, 1, true},
+                      // 18:00 and 23:00 local are 23:00 and 04:00 UTC of the next day: still one local day.
+                      DayCase{"UtcDateChangesLocalDoesNot", {2024, 3, 5, 18, 0, 0}, {2024, 3, 5, 23, 0, 0}, 1, true},
+                      DayCase{"NextLocalDay", {2024, 3, 5, 22, 0, 0}, {2024, 3, 6, 7, 0, 0}, 2, false},
+                      DayCase{"TwoMinutesOverMidnight", {2024, 3, 5, 23, 59, 0}, {2024, 3, 6, 0, 1, 0}, 2, false},
+                      DayCase{"TenDaysLater", {2024, 3, 5, 12, 0, 0}, {2024, 3, 15, 9, 0, 0}, 11, false},
+                      DayCase{"AcrossMonthEnd", {2024, 2, 28, 20, 0, 0}, {2024, 3, 1, 1, 0, 0}, 3, false},
+                      DayCase{"ClockSetBack", {2024, 3, 5, 12, 0, 0}, {2024, 3, 4, 12, 0, 0}, 1, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProgressTest, CountersAreStoredAtOnce) {

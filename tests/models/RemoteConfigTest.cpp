@@ -64,10 +64,10 @@ TEST_F(RemoteConfigTest, AdConfigDefaultsToTheShippedPlacements) {
   const auto cfg = nlohmann::json::parse(text);
   std::vector<std::string> names;
   for (const auto& p : cfg.at("placements")) names.push_back(p.at("name"));
-  for (const char* name : {"scn_insert_start", "scn_native_settle", "scn_banner", "scn_insert_game_start",
-                           "scn_insert_nocd", "scn_video_power", "scn_video_hint", "scn_video_time",
-                           "scn_video_keys", "scn_video_hat", "scn_video_ask", "scn_video_skin",
-                           "scn_video_recover", "scn_video_unlock", "scn_video_staff", "scn_insert_idle"})
+  for (const char* name :
+       {"scn_insert_start", "scn_native_settle", "scn_banner", "scn_insert_game_start", "scn_insert_nocd",
+        "scn_video_power", "scn_video_hint", "scn_video_time", "scn_video_keys", "scn_video_hat", "scn_video_ask",
+        "scn_video_skin", "scn_video_recover", "scn_video_unlock", "scn_video_staff", "scn_insert_idle"})
     EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
   EXPECT_EQ(names.size(), 16u);
 }

@@ -2,12 +2,12 @@
 // one data folder, reporting to the analytics outbox there.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -17,9 +17,8 @@ namespace fs = std::filesystem;
 class VisitAcrossRunsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    _dir = fs::temp_directory_path() /
-           ("ff_visit_" + std::to_string(getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    _dir = fs::temp_directory_path() / ("ff_visit_" + std::to_string(getpid()) + "_" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(_dir);
     fs::create_directories(_dir);
   }
@@ -27,7 +26,8 @@ class VisitAcrossRunsTest : public ::testing::Test {
 
   // Runs the program with `args` after the step name and the folder; its printed status.
   nlohmann::json Run(const std::string& step, const std::string& args) {
-    const std::string cmd = std::string(FF_BINARY_DIR) + "/bin/models_visit " + step + " '" + _dir.string() + "' " + args;
+    const std::string cmd =
+        std::string(FF_BINARY_DIR) + "/bin/models_visit " + step + " '" + _dir.string() + "' " + args;
     FILE* out = popen(cmd.c_str(), "r");
     EXPECT_NE(out, nullptr) << cmd;
     if (!out) return {};

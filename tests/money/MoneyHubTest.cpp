@@ -15,7 +15,8 @@ std::string HubJson(int x, int y, int z, int numHub = 0) {
          std::to_string(numHub) + R"(},
     {"type": "BoxCollider", "isTrigger": true, "center": [)" +
          std::to_string(sx * x / 2) + ", 0.5, " + std::to_string(sz * z / 2) + R"(], "size": [)" +
-         std::to_string(sx * x + 0.4f) + ", " + std::to_string(sy * y + 1) + ", " + std::to_string(sz * z + 0.4f) + "]}]}";
+         std::to_string(sx * x + 0.4f) + ", " + std::to_string(sy * y + 1) + ", " + std::to_string(sz * z + 0.4f) +
+         "]}]}";
 }
 
 struct MoneyHub : MoneyFixture {
@@ -50,7 +51,10 @@ struct MoneyHub : MoneyFixture {
 TEST_F(MoneyHub, TheGridFillsRowByRowThenLayerByLayerAndNotesStandOnTheFloor) {
   MoneyPool(4);
   MoneyMatrix* hub = Hub(3, 2, 4);
-  struct Case { int i; glm::ivec3 idx; };
+  struct Case {
+    int i;
+    glm::ivec3 idx;
+  };
   for (const Case& c : {Case{0, {0, 0, 0}}, Case{3, {0, 0, 3}}, Case{4, {1, 0, 0}}, Case{11, {2, 0, 3}},
                         Case{12, {0, 1, 0}}, Case{23, {2, 1, 3}}})
     EXPECT_EQ(hub->IdxInMatrix(c.i), c.idx) << "slot " << c.i;

@@ -72,7 +72,8 @@ TEST_F(MoneyRestart, AKillAtAnyMomentOfAHubCollectionFindsAllTheMoneyOnce) {
          Model().AddMoney(-10);
        },
        60},
-      {"after all arrived, unsaved", [](MoneyRestart&) { ASSERT_TRUE(PlayUntil(2, [] { return Flying() == 0; })); }, 70},
+      {"after all arrived, unsaved", [](MoneyRestart&) { ASSERT_TRUE(PlayUntil(2, [] { return Flying() == 0; })); },
+       70},
       {"after all arrived and an auto-save",
        [](MoneyRestart&) {
          ASSERT_TRUE(PlayUntil(2, [] { return Flying() == 0; }));
@@ -100,8 +101,9 @@ TEST_F(MoneyRestart, AKillAtAnyMomentOfAHubCollectionFindsAllTheMoneyOnce) {
 }
 
 TEST_F(MoneyRestart, AKillDuringTheRobotsHandOverFindsItsMoneyInTheBalance) {
-  RobotMoneyStacker* robot = Authored(R"({"name": "Robot", "components": [{"type": "RobotMoneyStacker", "_maxCnt": 10}]})")
-                                 ->GetComponent<RobotMoneyStacker>();
+  RobotMoneyStacker* robot =
+      Authored(R"({"name": "Robot", "components": [{"type": "RobotMoneyStacker", "_maxCnt": 10}]})")
+          ->GetComponent<RobotMoneyStacker>();
   eng::Engine::Tick();
   Model().AddMoney2Robot(35);
   ASSERT_EQ(robot->count(), 7);

@@ -11,7 +11,8 @@ namespace {
 
 std::string StackJson(const std::string& type, int maxCnt, int design) {
   return R"({"name": "Carrier", "children": [{"name": "Base", "position": [0, 1, 0]}], "components": [
-    {"type": ")" + type + R"(", "_tlAlignTarget": "Base", )" +
+    {"type": ")" +
+         type + R"(", "_tlAlignTarget": "Base", )" +
          (type == "VirtualStacker" ? std::string() : "\"_maxCnt\": " + std::to_string(maxCnt) + ", ") +
          R"("_designCnt2Lerp": )" + std::to_string(design) + R"(,
      "_curveAlign": {"mode": "linear", "keys": [{"time": 0, "value": 0.02}, {"time": 1, "value": 0.3}]}}]})";
@@ -57,9 +58,13 @@ TEST_F(MoneyStack, AStackAllowedMoreThanItsDesignGrowsItsVelocitiesOnceAtStart) 
 TEST_F(MoneyStack, AShortStackReadsItsCurveOnlyUpToItsHeightOverTheDesign) {
   MoneyPool(50);
   auto* stack = Stack<PlayerMoneyStacker>("PlayerMoneyStacker", 40, 20);
-  struct Case { int money; int top; float param; };
-  for (const Case& c : {Case{5, 0, 0.0f}, Case{10, 1, 1 / 20.0f}, Case{25, 4, 4 / 20.0f}, Case{105, 20, 1.0f},
-                        Case{200, 39, 1.0f}}) {
+  struct Case {
+    int money;
+    int top;
+    float param;
+  };
+  for (const Case& c :
+       {Case{5, 0, 0.0f}, Case{10, 1, 1 / 20.0f}, Case{25, 4, 4 / 20.0f}, Case{105, 20, 1.0f}, Case{200, 39, 1.0f}}) {
     Model().HFT(c.money - Model().money());
     ASSERT_EQ(stack->count(), c.top + 1);
     EXPECT_FLOAT_EQ(stack->CurveParam(c.top), c.param) << c.top + 1 << " notes";

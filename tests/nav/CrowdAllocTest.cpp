@@ -2,9 +2,9 @@
 // code (counted through the global operator new) nor inside Detour (counted through its hooks).
 #include <gtest/gtest.h>
 
+#include "platform/core/CountingNew.h"
 #include "platform/nav/NavWorld.h"
 #include "tests/nav/NavPark.h"
-#include "platform/core/CountingNew.h"
 
 using namespace eng;
 

@@ -12,8 +12,8 @@ namespace {
 struct Walk {
   NavAgent* agent;
   Vec3 goal;
-  Vec3 anchor;          // where it was when it last made headway
-  float stillFor = 0;   // seconds without headway while not arrived
+  Vec3 anchor;         // where it was when it last made headway
+  float stillFor = 0;  // seconds without headway while not arrived
   float longestStill = 0;
 };
 
@@ -21,25 +21,28 @@ struct Walk {
 // (less than 0.2 units of travel) before it arrived.
 bool RunCrowd(std::vector<Walk>& walks, float seconds, float& took) {
   took = 0;
-  return NavFixture::PlayUntil(seconds, [&] {
-    return std::all_of(walks.begin(), walks.end(), [](const Walk& w) { return w.agent->reachedDestination(); });
-  }, [&] {
-    took += NavFixture::kFrame;
-    for (Walk& w : walks) {
-      if (w.agent->reachedDestination()) {
-        w.stillFor = 0;
-        continue;
-      }
-      const Vec3 p = NavFixture::Pos(w.agent);
-      if (NavFixture::Flat(p, w.anchor) > 0.2f) {
-        w.anchor = p;
-        w.stillFor = 0;
-      } else {
-        w.stillFor += NavFixture::kFrame;
-        w.longestStill = std::max(w.longestStill, w.stillFor);
-      }
-    }
-  });
+  return NavFixture::PlayUntil(
+      seconds,
+      [&] {
+        return std::all_of(walks.begin(), walks.end(), [](const Walk& w) { return w.agent->reachedDestination(); });
+      },
+      [&] {
+        took += NavFixture::kFrame;
+        for (Walk& w : walks) {
+          if (w.agent->reachedDestination()) {
+            w.stillFor = 0;
+            continue;
+          }
+          const Vec3 p = NavFixture::Pos(w.agent);
+          if (NavFixture::Flat(p, w.anchor) > 0.2f) {
+            w.anchor = p;
+            w.stillFor = 0;
+          } else {
+            w.stillFor += NavFixture::kFrame;
+            w.longestStill = std::max(w.longestStill, w.stillFor);
+          }
+        }
+      });
 }
 
 TEST_F(NavFixture, FiftyWalkersCrossThroughEachOtherInANarrowPassage) {

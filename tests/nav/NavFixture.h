@@ -54,7 +54,9 @@ struct NavFixture : ::testing::Test {
     }
     return false;
   }
-  static void Play(float seconds) { PlayUntil(seconds, [] { return false; }); }
+  static void Play(float seconds) {
+    PlayUntil(seconds, [] { return false; });
+  }
 
   static float Flat(const eng::Vec3& a, const eng::Vec3& b) { return glm::length(eng::Vec2(a.x - b.x, a.z - b.z)); }
   static eng::Vec3 Pos(const eng::NavAgent* a) { return a->transform()->position(); }

@@ -11,14 +11,15 @@ namespace {
 TEST_F(NavFixture, QueriesAnswerFromTheMeshAroundTheFences) {
   Ground(20, 20);
   Fence("Fence", 0, 0, {10, 1, 0.4f});
-  struct Case { const char* name; Vec3 at; bool onMesh; };
+  struct Case {
+    const char* name;
+    Vec3 at;
+    bool onMesh;
+  };
   const Case cases[] = {
-      {"open ground", {5, 0, 5}, true},
-      {"open ground, a little above", {-5, 0.1f, -5}, true},
-      {"inside the fence", {2, 0, 0}, false},
-      {"hugging the fence closer than a walker's radius", {2, 0, 0.3f}, false},
-      {"off the ground", {12, 0, 0}, false},
-      {"high above the ground", {5, 5, 5}, false},
+      {"open ground", {5, 0, 5}, true},       {"open ground, a little above", {-5, 0.1f, -5}, true},
+      {"inside the fence", {2, 0, 0}, false}, {"hugging the fence closer than a walker's radius", {2, 0, 0.3f}, false},
+      {"off the ground", {12, 0, 0}, false},  {"high above the ground", {5, 5, 5}, false},
   };
   for (const Case& c : cases) EXPECT_EQ(Navigation::IsOnMesh(c.at), c.onMesh) << c.name;
 
@@ -67,10 +68,12 @@ TEST_F(NavFixture, AnAreaMaskKeepsWalkersOffAreasTheyMayNotEnter) {
   staff->SetDestination({0, 0, 5});
   visitor->SetDestination({0.5f, 0, 5});
   bool visitorOnStrip = false;
-  const bool done = PlayUntil(30, [&] { return staff->reachedDestination() && visitor->reachedDestination(); }, [&] {
-    const Vec3 p = Pos(visitor);
-    visitorOnStrip |= std::abs(p.x) < 6.5f && std::abs(p.z) < 0.8f;
-  });
+  const bool done = PlayUntil(
+      30, [&] { return staff->reachedDestination() && visitor->reachedDestination(); },
+      [&] {
+        const Vec3 p = Pos(visitor);
+        visitorOnStrip |= std::abs(p.x) < 6.5f && std::abs(p.z) < 0.8f;
+      });
   ASSERT_TRUE(done);
   EXPECT_FALSE(visitorOnStrip);
   float through = 0, around = 0;
@@ -112,9 +115,8 @@ TEST_F(NavFixture, TheCrowdGrowsPastItsFirstSizeAndKeepsEveryoneAcrossARescan) {
   Play(0.5f);
   Navigation::Rescan();
   EXPECT_EQ(Navigation::agentCount(), 300);
-  const bool done = PlayUntil(10, [&] {
-    return std::all_of(all.begin(), all.end(), [](NavAgent* a) { return a->reachedDestination(); });
-  });
+  const bool done = PlayUntil(
+      10, [&] { return std::all_of(all.begin(), all.end(), [](NavAgent* a) { return a->reachedDestination(); }); });
   EXPECT_TRUE(done);
   for (NavAgent* a : all) ASSERT_TRUE(a->isOnNavMesh());
 }

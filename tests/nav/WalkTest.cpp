@@ -29,12 +29,14 @@ TEST_F(WalkTest, WalksAroundTheFenceAndStopsWithinItsStoppingDistance) {
   EXPECT_FALSE(a->reachedDestination());
   float walked = 0;
   Vec3 last = Pos(a);
-  const bool reached = PlayUntil(20, [&] { return a->reachedDestination(); }, [&] {
-    // The walker keeps clear of the fence by most of the mesh's walker radius on every frame.
-    ASSERT_FALSE(InsideFence(Pos(a), 0.15f)) << "walked into the fence at " << Pos(a).x << ", " << Pos(a).z;
-    walked += Flat(Pos(a), last);
-    last = Pos(a);
-  });
+  const bool reached = PlayUntil(
+      20, [&] { return a->reachedDestination(); },
+      [&] {
+        // The walker keeps clear of the fence by most of the mesh's walker radius on every frame.
+        ASSERT_FALSE(InsideFence(Pos(a), 0.15f)) << "walked into the fence at " << Pos(a).x << ", " << Pos(a).z;
+        walked += Flat(Pos(a), last);
+        last = Pos(a);
+      });
   ASSERT_TRUE(reached) << "still " << a->remainingDistance() << " to go";
   // The straight line is 12; around the end of the fence is well over 16.
   EXPECT_GT(walked, 16.0f);
@@ -118,7 +120,11 @@ TEST_F(WalkTest, AStandingWalkerRidesWhereASeatPutsItAndWalksOffFromBelowIt) {
 }
 
 TEST_F(WalkTest, ADestinationOffTheMeshLeadsToTheNearestPointOnIt) {
-  struct Case { const char* name; Vec3 target; Vec3 expect; };
+  struct Case {
+    const char* name;
+    Vec3 target;
+    Vec3 expect;
+  };
   // Beyond the ground's edge (x = 15, less the walker radius) and inside the fence, nearer its
   // north face (z = 0.2, plus the radius).
   const Case cases[] = {

@@ -71,7 +71,8 @@ class TestHttpServer {
 
   void Serve(int c) {
     const int now = ++_concurrent;
-    for (int seen = _maxConcurrent; now > seen && !_maxConcurrent.compare_exchange_weak(seen, now);) {}
+    for (int seen = _maxConcurrent; now > seen && !_maxConcurrent.compare_exchange_weak(seen, now);) {
+    }
     std::string request;
     char buf[1024];
     while (request.find("\r\n\r\n") == std::string::npos) {
@@ -95,8 +96,8 @@ class TestHttpServer {
       }
     }
     if (r.delayMs) std::this_thread::sleep_for(std::chrono::milliseconds(r.delayMs));
-    std::string head = "HTTP/1.1 " + std::to_string(r.status) + " X\r\nContent-Length: " + std::to_string(r.body.size()) +
-                       "\r\nConnection: close\r\n\r\n";
+    std::string head = "HTTP/1.1 " + std::to_string(r.status) +
+                       " X\r\nContent-Length: " + std::to_string(r.body.size()) + "\r\nConnection: close\r\n\r\n";
     std::string out = head + (drop ? r.body.substr(0, r.body.size() / 2) : r.body);
     send(c, out.data(), out.size(), MSG_NOSIGNAL);
     --_concurrent;

@@ -7,7 +7,9 @@
 #include "tests/park/ParkTest.h"
 
 namespace {
-struct Gap { float minX, maxX; };
+struct Gap {
+  float minX, maxX;
+};
 // The front fence lies along z = 0 with the entrance and the way out open.
 constexpr Gap kGaps[] = {{-1.5f, 1.5f}, {5.0f, 8.0f}};
 bool InGap(float x) {
@@ -48,7 +50,8 @@ TEST_F(NavigationScenario, FiftyVisitorsTenMinutesNoFenceCrossedNobodyStuck) {
       const bool seated = t->isEnjoyRides();
       if (w.seen && !seated && (w.last.z < 0) != (p.z < 0)) {
         ++crossings;
-        ASSERT_TRUE(InGap(0.5f * (w.last.x + p.x))) << "walked through the fence at x " << p.x << " (frame " << frame << ")";
+        ASSERT_TRUE(InGap(0.5f * (w.last.x + p.x)))
+            << "walked through the fence at x " << p.x << " (frame " << frame << ")";
       }
       w.last = p;
       w.seen = true;

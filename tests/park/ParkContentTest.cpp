@@ -12,12 +12,16 @@ using ParkContent = ParkTest;
 
 TEST_F(ParkContent, AgentTemplatesAndTreesCheckClean) {
   for (const std::string& problem : eng::CheckContent())
-    for (const char* mine : {"Tourist", "FakeTourist", "StreetArtist", "AI/"}) EXPECT_EQ(problem.find(mine), std::string::npos) << problem;
+    for (const char* mine : {"Tourist", "FakeTourist", "StreetArtist", "AI/"})
+      EXPECT_EQ(problem.find(mine), std::string::npos) << problem;
   for (const std::string& problem : eng::bt::TreeAsset::CheckAll()) ADD_FAILURE() << problem;
 }
 
 TEST_F(ParkContent, TheVisitorIsTaggedWalksThinksAndHasATriggerThatMeetsCheckersAndCamp) {
-  struct Case { const char* path; const char* tag; };
+  struct Case {
+    const char* path;
+    const char* tag;
+  };
   for (const Case& c : {Case{"Prefabs/Tourist", "Tourist"}, Case{"Prefabs/FakeTourist", "FakeAI"}}) {
     eng::GameObject* obj = eng::Instantiate(eng::Templates::Load(c.path), spawn(), eng::Quat(1, 0, 0, 0));
     EXPECT_EQ(obj->tag, c.tag) << c.path;
@@ -34,7 +38,8 @@ TEST_F(ParkContent, TheVisitorIsTaggedWalksThinksAndHasATriggerThatMeetsCheckers
     eng::Engine::Tick();
     EXPECT_TRUE(tree->isRunning()) << "the agent starts its tree itself";
   }
-  eng::GameObject* robot = eng::Instantiate(eng::Templates::Load("Prefabs/StreetArtist"), spawn(), eng::Quat(1, 0, 0, 0));
+  eng::GameObject* robot =
+      eng::Instantiate(eng::Templates::Load("Prefabs/StreetArtist"), spawn(), eng::Quat(1, 0, 0, 0));
   ASSERT_NE(robot->GetComponent<StreetArtist>(), nullptr);
   EXPECT_NE(robot->GetComponent<StreetArtist>()->stacker(), nullptr);
   eng::Engine::Tick();

@@ -11,10 +11,10 @@
 namespace {
 // What one visitor went through, sampled every frame.
 struct Trace {
-  std::vector<Rides*> rides;      // each ride chosen, in order
-  float seatedFor = 0;            // seconds spent on a seat of the carousel
+  std::vector<Rides*> rides;                  // each ride chosen, in order
+  float seatedFor = 0;                        // seconds spent on a seat of the carousel
   float carouselFrom = -1, carouselRide = 0;  // the longest carousel ride
-  bool seatMoved = false;         // its position followed a seat that moved
+  bool seatMoved = false;                     // its position followed a seat that moved
   int moneyAtLeave = -1;
   int markAtLeave = 0;
 };
@@ -54,7 +54,8 @@ struct ParkScenario : ParkTest {
           tr.seatedFor += DT;
           if (tr.carouselFrom < 0) tr.carouselFrom = eng::Time::time;
           tr.carouselRide = std::max(tr.carouselRide, eng::Time::time - tr.carouselFrom);
-          if (glm::distance(sit->position(), lastSeatPos[i]) > 1e-3f && lastSeatPos[i] != eng::Vec3(0)) tr.seatMoved = true;
+          if (glm::distance(sit->position(), lastSeatPos[i]) > 1e-3f && lastSeatPos[i] != eng::Vec3(0))
+            tr.seatMoved = true;
         }
       }
       if (!t->isEnjoyRides()) tr.carouselFrom = -1;
@@ -76,7 +77,8 @@ struct ParkScenario : ParkTest {
   std::vector<float> entranceChecks;
   calleeVoid onJoin = calleeVoid([this] { ++joins; });
   calleeVoid onLeave = calleeVoid([this] { ++leaves; });
-  calleeGameObject2Void onEntranceChecked = calleeGameObject2Void([this](eng::GameObject*) { entranceChecks.push_back(eng::Time::time); });
+  calleeGameObject2Void onEntranceChecked =
+      calleeGameObject2Void([this](eng::GameObject*) { entranceChecks.push_back(eng::Time::time); });
 };
 
 TEST_F(ParkScenario, VisitorsQueuePayWalkInRideSeatedAndLeaveWithWhatTheyCannotSpendInFixedOrder) {
@@ -103,7 +105,8 @@ TEST_F(ParkScenario, VisitorsQueuePayWalkInRideSeatedAndLeaveWithWhatTheyCannotS
   EXPECT_EQ(hubOf("Carousel")->totalMoneyValue(), 10);
   EXPECT_FALSE(poor->hasEnterPark());
   EXPECT_LT(glm::distance(poor->transform()->position(), Find("Centres/GateWaiting")->position()),
-            RidesManager::RADIUS_GATE_WAITING + 1) << "it waits in front of the entrance";
+            RidesManager::RADIUS_GATE_WAITING + 1)
+      << "it waits in front of the entrance";
   ASSERT_EQ(entranceChecks.size(), 2u);
   EXPECT_GE(entranceChecks[1] - entranceChecks[0], gateOf("Entrance")->checker()->_secCooldown - 1e-3f);
 }
@@ -128,7 +131,8 @@ TEST_F(ParkScenario, InEndlessModeVisitorsChooseAtRandomRepeatRidesAndStillLeave
       repeated |= !once.insert(r).second;
     }
     EXPECT_EQ(tr.moneyAtLeave, 60 - spent);
-    EXPECT_TRUE(manager()->HasTourAllAvaiableRides(tr.markAtLeave, tr.moneyAtLeave)) << "it left with nothing left to do";
+    EXPECT_TRUE(manager()->HasTourAllAvaiableRides(tr.markAtLeave, tr.moneyAtLeave))
+        << "it left with nothing left to do";
     robot += tr.moneyAtLeave;
   }
   EXPECT_TRUE(repeated) << "a ride already done may be chosen again";

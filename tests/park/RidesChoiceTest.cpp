@@ -63,14 +63,16 @@ TEST_F(RidesChoice, ARideWithABusyQueueOrHiddenIsNotChosen) {
 
 // Strictly below: a visitor whose money equals the price of the only ride left is done.
 TEST_F(RidesChoice, NothingLeftMeansNoShownRideNotDonePricedBelowTheMoney) {
-  struct Case { int mark; int money; bool done; const char* why; };
+  struct Case {
+    int mark;
+    int money;
+    bool done;
+    const char* why;
+  };
   const Case cases[] = {
-      {0b001, 100, false, "both rides left"},
-      {0b011, 13, false, "the stall (12) is below 13"},
-      {0b011, 12, true, "12 is not below 12"},
-      {0b101, 10, true, "the carousel costs 10"},
-      {0b101, 11, false, "10 is below 11"},
-      {0b111, 1000, true, "all done"},
+      {0b001, 100, false, "both rides left"},  {0b011, 13, false, "the stall (12) is below 13"},
+      {0b011, 12, true, "12 is not below 12"}, {0b101, 10, true, "the carousel costs 10"},
+      {0b101, 11, false, "10 is below 11"},    {0b111, 1000, true, "all done"},
   };
   for (const Case& c : cases) EXPECT_EQ(manager()->HasTourAllAvaiableRides(c.mark, c.money), c.done) << c.why;
   Tourist* t = Bare(12, 0b011);

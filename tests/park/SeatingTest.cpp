@@ -69,7 +69,8 @@ TEST_F(Seating, TheNearestFreeSeatCarriesTheVisitorRoundForTheRideTime) {
 TEST_F(Seating, AFullRideDisplacesTheOccupantOfSeatZero) {
   RidesSeator* seator = carousel()->seator();
   std::vector<Tourist*> riders;
-  for (int i = 0; i < 4; ++i) riders.push_back(Ride(carousel(), Find("Carousel/Ride/Spinner/Sit" + std::to_string(i))->position()));
+  for (int i = 0; i < 4; ++i)
+    riders.push_back(Ride(carousel(), Find("Carousel/Ride/Spinner/Sit" + std::to_string(i))->position()));
   for (int i = 0; i < 4; ++i) EXPECT_EQ(seator->occupant(i), riders[static_cast<size_t>(i)]);
   Tourist* late = Ride(carousel(), Find("Carousel/Enter")->position());
   EXPECT_EQ(seator->occupant(0), late);

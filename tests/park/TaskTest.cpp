@@ -23,7 +23,8 @@ struct Tasks : ParkTest {
       if (e.path().filename() != "Resources") fs::create_symlink(e.path(), content / e.path().filename());
     for (auto& e : fs::directory_iterator(real / "Resources"))
       if (e.path().filename() != "AI") fs::create_symlink(e.path(), content / "Resources" / e.path().filename());
-    for (auto& e : fs::directory_iterator(real / "Resources/AI")) fs::create_symlink(e.path(), content / "Resources/AI" / e.path().filename());
+    for (auto& e : fs::directory_iterator(real / "Resources/AI"))
+      fs::create_symlink(e.path(), content / "Resources/AI" / e.path().filename());
     eng::Paths::SetContentDir(content);
   }
   // A tree file whose root is `node`, with the tourist tasks' variables declared.
@@ -39,7 +40,8 @@ struct Tasks : ParkTest {
     // Made inside a hidden holder, so the tree is swapped before the visitor wakes.
     eng::GameObject* holder = eng::GameObject::Create("Holder");
     holder->SetActive(false);
-    eng::GameObject* obj = eng::Instantiate(eng::Templates::Load("Prefabs/Tourist"), pos, eng::Quat(1, 0, 0, 0), holder->transform());
+    eng::GameObject* obj =
+        eng::Instantiate(eng::Templates::Load("Prefabs/Tourist"), pos, eng::Quat(1, 0, 0, 0), holder->transform());
     auto* bt = obj->GetComponent<eng::BehaviorTree>();
     bt->tree.path = "AI/" + tree;
     bt->restartWhenComplete = false;
@@ -67,7 +69,8 @@ TEST_F(Tasks, RidesPickerKeepsAChosenRideAndQueuesOnlyOnce) {
 }
 
 TEST_F(Tasks, QueuePoserGivesTheGroundedPlaceAndItsFacingAndFailsOnceChecked) {
-  Tree("Queue", R"({"type": "QueuePoser", "posInQueue": {"var": "posInQueue"}, "facingInQueue": {"var": "facingInQueue"}})");
+  Tree("Queue",
+       R"({"type": "QueuePoser", "posInQueue": {"var": "posInQueue"}, "facingInQueue": {"var": "facingInQueue"}})");
   Tourist* t = With("Queue", {0, 0, 15});
   t->TourRides(carousel());
   eng::Engine::TickFrames(2);
@@ -134,7 +137,9 @@ TEST_F(Tasks, EnjoyRidesEndsTheTickAfterAKickOutWithTheExitAndTheRideDone) {
 }
 
 TEST_F(Tasks, SmartPosSeekAsksForAStillTargetOnceAndAgainAfterAReset) {
-  Tree("Seek", R"({"type": "Repeater", "forever": true, "child": {"type": "SmartPosSeek", "targetPosition": {"var": "target"}}})");
+  Tree(
+      "Seek",
+      R"({"type": "Repeater", "forever": true, "child": {"type": "SmartPosSeek", "targetPosition": {"var": "target"}}})");
   Tourist* t = With("Seek", {0, 0, 15});
   t->btAI()->SetVariable("target", eng::Vec3(0, 0, 25));
   eng::Engine::TickFrames(2);
@@ -169,7 +174,8 @@ TEST_F(Tasks, StreetArtWanderPicksItsFirstSpotAtOnceAndNeverEnds) {
 TEST_F(Tasks, FakeVisitorsMadeTogetherLeaveThreeToFiveSecondsApart) {
   std::vector<FakeTourist*> fakes;
   for (int i = 0; i < 3; ++i)
-    fakes.push_back(eng::Instantiate(eng::Templates::Load("Prefabs/FakeTourist"), spawn(), eng::Quat(1, 0, 0, 0))->GetComponent<FakeTourist>());
+    fakes.push_back(eng::Instantiate(eng::Templates::Load("Prefabs/FakeTourist"), spawn(), eng::Quat(1, 0, 0, 0))
+                        ->GetComponent<FakeTourist>());
   for (int i = 1; i < 3; ++i) {
     const float gap = fakes[static_cast<size_t>(i)]->time2Leave() - fakes[static_cast<size_t>(i - 1)]->time2Leave();
     EXPECT_GE(gap, 3.0f);
@@ -185,7 +191,8 @@ TEST_F(Tasks, TheRobotComesToPayAtOnceAndKeepsAwayAMinuteAfterHandingOver) {
   eng::GameObject* player = eng::GameObject::Create("Player");
   player->tag = "Player";
   player->transform()->SetPosition(manager()->posParkCenter() + eng::Vec3(6, 0, 0));
-  eng::GameObject* robotObj = eng::Instantiate(eng::Templates::Load("Prefabs/StreetArtist"), manager()->posParkCenter(), eng::Quat(1, 0, 0, 0));
+  eng::GameObject* robotObj =
+      eng::Instantiate(eng::Templates::Load("Prefabs/StreetArtist"), manager()->posParkCenter(), eng::Quat(1, 0, 0, 0));
   eng::Engine::TickFrames(2);
   eng::BehaviorTree* tree = robotObj->GetComponent<eng::BehaviorTree>();
   EXPECT_TRUE(tree->GetVariable<bool>(StreetArtist::VAR_TIME_2_PAY));
@@ -196,7 +203,8 @@ TEST_F(Tasks, TheRobotComesToPayAtOnceAndKeepsAwayAMinuteAfterHandingOver) {
   auto* sphere = sucker->AddComponent<eng::SphereCollider>();
   sphere->SetTrigger(true);
   sphere->SetRadius(1);
-  ASSERT_TRUE(PlayUntil(10, [&] { return BusParkModel::inst()->moneyInRobot() == 0; })) << "the robot walks over and hands over";
+  ASSERT_TRUE(PlayUntil(10, [&] { return BusParkModel::inst()->moneyInRobot() == 0; }))
+      << "the robot walks over and hands over";
   EXPECT_EQ(tree->GetVariable<int>(StreetArtist::VAR_MONEY), 0);
   EXPECT_FALSE(tree->GetVariable<bool>(StreetArtist::VAR_TIME_2_PAY));
   player->transform()->SetPosition({30, 0, -30});  // out of the robot's way: each touch starts the minute again

@@ -148,9 +148,15 @@ TEST_F(TouristState, AnEmptiedParkPointsToTheBusOnTheFirstTwoLevelsAndOnlyInTheP
   GuideManager* guide = g->AddComponent<GuideManager>();
   g->SetActive(true);
   // From level 3 on the join-bus question opens instead; the window is not registered here.
-  struct Case { int lv; bool idle; bool sure; int alive; bool guided; };
+  struct Case {
+    int lv;
+    bool idle;
+    bool sure;
+    int alive;
+    bool guided;
+  };
   const Case cases[] = {
-      {1, true, false, 0, true}, {2, true, true, 1, true}, {2, true, false, 1, false},
+      {1, true, false, 0, true},  {2, true, true, 1, true},   {2, true, false, 1, false},
       {3, true, false, 0, false}, {1, false, true, 0, false},
   };
   for (const Case& c : cases) {

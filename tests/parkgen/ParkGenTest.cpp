@@ -24,7 +24,8 @@ TEST(ParkGen, TheShippedParkIsWhatTheGeneratorWritesWithItsHandWiring) {
   for (parkgen::ContentFile& f : parkgen::GeneratedFiles()) {
     const Json shipped = Shipped(f.path);
     EXPECT_EQ(parkgen::FileText(parkgen::KeepHandWiring(std::move(f.json), shipped)), parkgen::FileText(shipped))
-        << f.path << " differs from what parkgen writes: change the generator (app/parkgen) and run it, not the file's shapes";
+        << f.path
+        << " differs from what parkgen writes: change the generator (app/parkgen) and run it, not the file's shapes";
   }
 }
 

@@ -50,7 +50,8 @@ TEST_P(Swelling, RatioStepsAndEasesIntoTheRendererValue) {
   EXPECT_EQ(anchor, eng::Vec4(0, 1.5f, 0, 0)) << "the centre, with w = 0";
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Swelling, ::testing::ValuesIn(kSwell), [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Table, Swelling, ::testing::ValuesIn(kSwell),
+                         [](const auto& info) { return info.param.name; });
 
 namespace {
 

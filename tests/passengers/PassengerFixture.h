@@ -38,7 +38,8 @@ struct PassengerFixture : ::testing::Test {
     eng::GameObject* g = eng::GameObject::Create("ExpressGlobal");
     auto* global = g->AddComponent<ExpressGlobal>();
     global->prefabsPassenger = {"Prefabs/Passenger"};
-    for (const char* c : {"Passenger_Worker", "Passenger_Granny", "Passenger_Office", "Passenger_Student", "Passenger_Tourist"})
+    for (const char* c :
+         {"Passenger_Worker", "Passenger_Granny", "Passenger_Office", "Passenger_Student", "Passenger_Tourist"})
       global->_arrChars.push_back({std::string("Prefabs/") + c});
     global->anmCtrlPassenger = "Animators/Passenger";
     cfg = eng::GameObject::Create("PassengerCfg")->AddComponent<PassengerCfg>();

@@ -68,7 +68,8 @@ TEST_F(PassengerFixture, PassengersRunToTheDoorBoardAndSitOnDistinctSeats) {
   EXPECT_FLOAT_EQ(bus->expender()->desireRatio(), 3 * StepOf(bus)) << "one swell step per boarding";
   // Seated passengers ride along.
   DriveTo(bus, 20);
-  for (PassengerMover* p : Passengers()) EXPECT_LT(glm::length(p->transform()->position() - bus->FetchSitPos(p->idxSit())), 0.01f);
+  for (PassengerMover* p : Passengers())
+    EXPECT_LT(glm::length(p->transform()->position() - bus->FetchSitPos(p->idxSit())), 0.01f);
   EXPECT_EQ(bus->curStation(), nullptr);
   EXPECT_FALSE(bus->isDoorOpen());
   EXPECT_FLOAT_EQ(station->lastBoardRatio(), 1.0f);
@@ -113,7 +114,8 @@ TEST_F(PassengerFixture, PassengerWhoMissesTheBusWalksBackAtSpeedTwoAndIsGoneThr
   ASSERT_GT(before, 5);
   Play(0.5f);
   EXPECT_NEAR(late->velocity(), 2.0f, 1e-3f);
-  EXPECT_NEAR(glm::length(late->transform()->position() - home), before - 1.0f, 0.05f) << "walks back to where it waited";
+  EXPECT_NEAR(glm::length(late->transform()->position() - home), before - 1.0f, 0.05f)
+      << "walks back to where it waited";
   Play(2.4f);
   EXPECT_TRUE(lateRef) << "still there before 3 s";
   Play(0.2f);
@@ -284,7 +286,8 @@ INSTANTIATE_TEST_SUITE_P(Aboard, FinishTest, ::testing::Values(FinishCase{3, fal
                          [](const auto& info) { return info.param.aboard ? "ThreeAboard" : "NobodyAboard"; });
 
 TEST_F(PassengerFixture, PassengerLooksAreDistinctRiggedPeople) {
-  const char* names[] = {"Passenger_Worker", "Passenger_Granny", "Passenger_Office", "Passenger_Student", "Passenger_Tourist"};
+  const char* names[] = {"Passenger_Worker", "Passenger_Granny", "Passenger_Office", "Passenger_Student",
+                         "Passenger_Tourist"};
   for (const char* name : names) {
     const eng::GameObject* tpl = eng::PrefabRef{std::string("Prefabs/") + name}.Get();
     ASSERT_NE(tpl, nullptr) << name;
@@ -298,7 +301,8 @@ TEST_F(PassengerFixture, PassengerLooksAreDistinctRiggedPeople) {
       eng::Transform* bone = ragdoll->bone(static_cast<eng::Ragdoll::Bone>(b));
       ASSERT_NE(bone, nullptr);
       const auto* part = bone->gameObject()->GetComponent<eng::MeshFilter>();
-      EXPECT_TRUE(part && part->meshId() >= eng::MeshId(eng::PrimitiveType::Count)) << name << ": " << bone->gameObject()->name << " carries its looks";
+      EXPECT_TRUE(part && part->meshId() >= eng::MeshId(eng::PrimitiveType::Count))
+          << name << ": " << bone->gameObject()->name << " carries its looks";
     }
     EXPECT_NE(look->GetComponent<eng::Animator>(), nullptr) << name;
   }

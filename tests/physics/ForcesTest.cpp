@@ -47,7 +47,10 @@ TEST_F(PhysicsFixture, ExplosionPushesBodiesAwayFromItsCentreWithUpwardBias) {
 
 TEST_F(PhysicsFixture, ExplosionFallsOffWithDistanceAndStopsAtItsRadius) {
   Physics::SetGravity(Vec3(0));
-  struct Case { float x; float expectedSpeed; } cases[] = {{1, 7.5f}, {2, 5}, {5, 0}};
+  struct Case {
+    float x;
+    float expectedSpeed;
+  } cases[] = {{1, 7.5f}, {2, 5}, {5, 0}};
   std::vector<Rigidbody*> bodies;
   for (const Case& c : cases) {
     GameObject* g = Box("Debris", {c.x, 0, 10 * c.x}, {0.2f, 0.2f, 0.2f});
@@ -108,7 +111,8 @@ TEST_F(PhysicsFixture, RagdollKilledAndExplodedSpreadsItsBodies) {
   EXPECT_GT(spread(), before * 1.1f);
   EXPECT_NEAR(ragdoll->bone(Ragdoll::kPelvis)->position().z, pelvis.z, 1e-3f) << "bones follow the bodies";
   // The joints hold: the head stays near the spine.
-  const float neck = glm::length(ragdoll->rigidbodies()[Ragdoll::kHead]->position() - ragdoll->rigidbodies()[Ragdoll::kSpine]->position());
+  const float neck = glm::length(ragdoll->rigidbodies()[Ragdoll::kHead]->position() -
+                                 ragdoll->rigidbodies()[Ragdoll::kSpine]->position());
   EXPECT_LT(neck, 1.0f);
   Engine::TickFrames(200);
   for (Rigidbody* rb : ragdoll->rigidbodies()) EXPECT_GT(rb->position().y, -0.2f) << "bodies land on the ground";
@@ -216,7 +220,8 @@ TEST_F(PhysicsFixture, RagdollHandReachesItsTargetByWeight) {
   ragdoll->SetHandWeight(Ragdoll::kLeftHand, 1);
   Engine::Tick();
   EXPECT_LT(glm::distance(ragdoll->handPosition(Ragdoll::kLeftHand), wheel->transform()->position()), 0.01f);
-  EXPECT_NEAR(glm::distance(ragdoll->handPosition(Ragdoll::kRightHand), ragdoll->bone(Ragdoll::kUpperArmR)->position()), 0.65f, 1e-3f);
+  EXPECT_NEAR(glm::distance(ragdoll->handPosition(Ragdoll::kRightHand), ragdoll->bone(Ragdoll::kUpperArmR)->position()),
+              0.65f, 1e-3f);
   ragdoll->ClearHandTarget(Ragdoll::kLeftHand);
   EXPECT_EQ(ragdoll->handWeight(Ragdoll::kLeftHand), 1);
 }

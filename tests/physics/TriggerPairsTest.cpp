@@ -12,8 +12,10 @@ class Slider : public Component {
   float speed = 5;
   void FixedUpdate() override {
     const Vec3 next = transform()->position() + Vec3(speed * Time::fixedDeltaTime, 0, 0);
-    if (auto* rb = gameObject()->GetComponent<Rigidbody>()) rb->MovePosition(next);
-    else transform()->SetPosition(next);
+    if (auto* rb = gameObject()->GetComponent<Rigidbody>())
+      rb->MovePosition(next);
+    else
+      transform()->SetPosition(next);
   }
 };
 

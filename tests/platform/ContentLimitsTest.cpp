@@ -63,7 +63,8 @@ TEST_F(ContentLimits, ACycleThroughAChildIsRefusedAndNamesEveryStep) {
   EXPECT_EQ(Templates::Load("Prefabs/A"), nullptr);
   EXPECT_TRUE(log.Contains("template cycle: Prefabs/A -> Prefabs/B -> Prefabs/A"));
   // The same file used twice side by side is no cycle.
-  Content("Resources/Prefabs/Pair.json", R"({"name":"Pair","children":[{"prefab":"Prefabs/Leaf"},{"prefab":"Prefabs/Leaf"}]})");
+  Content("Resources/Prefabs/Pair.json",
+          R"({"name":"Pair","children":[{"prefab":"Prefabs/Leaf"},{"prefab":"Prefabs/Leaf"}]})");
   Content("Resources/Prefabs/Leaf.json", R"({"name":"Leaf"})");
   GameObject* pair = Templates::Load("Prefabs/Pair");
   ASSERT_NE(pair, nullptr);

@@ -176,8 +176,10 @@ TEST_F(Lifecycle, ObjectMadeDuringAFrameStartsBeforeItsFirstUpdate) {
 }
 
 TEST_F(Lifecycle, SceneLoadKeepsOnlyPersistentObjects) {
-  Content("Scenes/A.json", R"({"name":"A","objects":[{"name":"fromA","components":[{"type":"Hooks","label":"fromA"}]}]})");
-  Content("Scenes/B.json", R"({"name":"B","objects":[{"name":"fromB","components":[{"type":"Hooks","label":"fromB"}]}]})");
+  Content("Scenes/A.json",
+          R"({"name":"A","objects":[{"name":"fromA","components":[{"type":"Hooks","label":"fromA"}]}]})");
+  Content("Scenes/B.json",
+          R"({"name":"B","objects":[{"name":"fromB","components":[{"type":"Hooks","label":"fromB"}]}]})");
   ASSERT_TRUE(LoadScene("Scenes/A.json"));
   EXPECT_EQ(ActiveSceneName(), "A");
   Hooks* keeper = MakeHooks("keeper");
@@ -248,7 +250,8 @@ TEST_F(Lifecycle, AsyncSceneLoadBuildsAnObjectPerFrameAndStartsTheSceneOnce) {
 // Found by fuzzing: a scene loaded at once while another was being built over frames left the
 // half-built objects in the slow load, which went on building on them after they were gone.
 TEST_F(Lifecycle, ASceneLoadedAtOnceCallsOffTheOneBeingBuiltOverFrames) {
-  Content("Scenes/Slow.json", R"({"name":"Slow","objects":[{"name":"s0"},{"name":"s1"},{"name":"s2","children":[{"name":"c"}]},
+  Content("Scenes/Slow.json",
+          R"({"name":"Slow","objects":[{"name":"s0"},{"name":"s1"},{"name":"s2","children":[{"name":"c"}]},
     {"name":"s3"}]})");
   Content("Scenes/Now.json", R"({"name":"Now","objects":[{"name":"n0"}]})");
   int calls = 0;

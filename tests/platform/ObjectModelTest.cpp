@@ -95,16 +95,22 @@ TEST_F(EngineFixture, DelayedDestroyWaitsForGameTime) {
 }
 
 TEST_F(EngineFixture, TemplateErrorsNameTheFileAndThePlace) {
-  struct Case { const char* json; const char* expect; };
+  struct Case {
+    const char* json;
+    const char* expect;
+  };
   const Case cases[] = {
       {R"({"name":"Bus","children":[{"name":"Door","components":[{"type":"NoSuchThing"}]}]})",
        "Bus.json: Bus/Door components[0]: unknown component type 'NoSuchThing'"},
       {R"({"name":"Bus","components":[{"type":"Probe","sped":3}]})", "Bus.json: Bus Probe: unknown field 'sped'"},
       {R"({"name":"Bus","components":[{"type":"Probe","other":"Nope"}]})",
        "Bus.json: Bus Probe.other: reference 'Nope' points at nothing"},
-      {R"({"name":"Bus","components":[{"type":"Probe","speed":"fast"}]})", "Bus.json: Bus Probe.speed: expected a number"},
-      {R"({"name":"Bus","components":[{"type":"Probe","seats":300}]})", "Bus.json: Bus Probe.seats: number out of range"},
-      {R"({"name":"Bus","components":[{"type":"Probe","seats":-1}]})", "Bus.json: Bus Probe.seats: number out of range"},
+      {R"({"name":"Bus","components":[{"type":"Probe","speed":"fast"}]})",
+       "Bus.json: Bus Probe.speed: expected a number"},
+      {R"({"name":"Bus","components":[{"type":"Probe","seats":300}]})",
+       "Bus.json: Bus Probe.seats: number out of range"},
+      {R"({"name":"Bus","components":[{"type":"Probe","seats":-1}]})",
+       "Bus.json: Bus Probe.seats: number out of range"},
   };
   for (const Case& c : cases) {
     try {

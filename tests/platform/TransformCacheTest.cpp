@@ -46,18 +46,45 @@ TEST(TransformCache, EveryChangeReachesTheWholeSubtree) {
   c->SetLocalPosition({0, 0, 2});
 
   const std::vector<Step> steps = {
-      {"root moves", [&] { root->SetLocalPosition({5, 0, 0}); }},
-      {"root turns", [&] { root->SetLocalEulerAngles({0, 0, 30}); }},
-      {"root scales", [&] { root->SetLocalScale({2, 1, 0.5f}); }},
-      {"a turns in the world", [&] { a->SetRotation(Euler({10, 20, 30})); }},
-      {"b moves in the world", [&] { b->SetPosition({-4, 1, 7}); }},
-      {"c rotates", [&] { c->Rotate({0, 45, 0}); }},
+      {"root moves",
+       [&] {
+         root->SetLocalPosition({5, 0, 0});
+       }},
+      {"root turns",
+       [&] {
+         root->SetLocalEulerAngles({0, 0, 30});
+       }},
+      {"root scales",
+       [&] {
+         root->SetLocalScale({2, 1, 0.5f});
+       }},
+      {"a turns in the world",
+       [&] {
+         a->SetRotation(Euler({10, 20, 30}));
+       }},
+      {"b moves in the world",
+       [&] {
+         b->SetPosition({-4, 1, 7});
+       }},
+      {"c rotates",
+       [&] {
+         c->Rotate({0, 45, 0});
+       }},
       {"b goes under other, keeping its place", [&] { b->SetParent(other); }},
-      {"other moves with b and c under it", [&] { other->SetLocalPosition({0, 10, 0}); }},
+      {"other moves with b and c under it",
+       [&] {
+         other->SetLocalPosition({0, 10, 0});
+       }},
       {"b back under a, local values kept", [&] { b->SetParent(a, false); }},
-      {"a moves again", [&] { a->Translate({0, -3, 0}); }},
+      {"a moves again",
+       [&] {
+         a->Translate({0, -3, 0});
+       }},
       {"c to the root", [&] { c->SetParent(nullptr); }},
-      {"root moves without c", [&] { root->SetLocalPosition({0, 0, -9}); }},
+      {"root moves without c",
+       [&] {
+         root->SetLocalPosition({0, 0, -9});
+       }},
   };
   for (const Step& s : steps) {
     for (Transform* t : all) (void)t->localToWorldMatrix(), (void)t->rotation();  // warm every cache

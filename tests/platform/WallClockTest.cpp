@@ -12,11 +12,14 @@ struct WallClockFixture : ::testing::Test {
 };
 
 TEST_F(WallClockFixture, UtcDatesRoundTripAcrossEras) {
-  struct Case { int64_t seconds; DateTime date; };
+  struct Case {
+    int64_t seconds;
+    DateTime date;
+  };
   const Case cases[] = {
       {0, {1970, 1, 1, 0, 0, 0}},
       {-1, {1969, 12, 31, 23, 59, 59}},
-      {951782400, {2000, 2, 29, 0, 0, 0}},   // leap day of a year divisible by 400
+      {951782400, {2000, 2, 29, 0, 0, 0}},  // leap day of a year divisible by 400
       {1709164800, {2024, 2, 29, 0, 0, 0}},
       {4294967295, {2106, 2, 7, 6, 28, 15}},  // the last second an unsigned 32-bit count holds
   };
@@ -27,7 +30,7 @@ TEST_F(WallClockFixture, UtcDatesRoundTripAcrossEras) {
 }
 
 TEST_F(WallClockFixture, PinnedZoneDecidesTheLocalDay) {
-  WallClock::SetLocalOffset(9 * 3600);           // UTC+9
+  WallClock::SetLocalOffset(9 * 3600);                                            // UTC+9
   const int64_t lateUtc = 1700000000 - 1700000000 % 86400 + 14 * 3600 + 59 * 60;  // 14:59 UTC
   EXPECT_EQ(WallClock::ToLocalDate(lateUtc).hour, 23);
   EXPECT_EQ(WallClock::LocalDay(lateUtc + 120), WallClock::LocalDay(lateUtc) + 1)

@@ -49,7 +49,8 @@ TEST(DisplayFallback, WithoutAnyGlContextTheNullRendererRunsAndWarns) {
   std::vector<uint8_t> px;
   int w = 0, h = 0;
   EXPECT_FALSE(Display::ReadPixels(px, w, h));
-  EXPECT_FALSE(Display::SaveScreenshot(std::filesystem::temp_directory_path() / ("ff_null_" + std::to_string(::getpid()) + ".png")));
+  EXPECT_FALSE(Display::SaveScreenshot(std::filesystem::temp_directory_path() /
+                                       ("ff_null_" + std::to_string(::getpid()) + ".png")));
   Engine::Shutdown();
 }
 
@@ -84,7 +85,8 @@ TEST_F(DisplayWindow, AResizedWindowLetterboxesTheGameScreenAndItsTouches) {
     int screenW, screenH;
     int offsetX, offsetY;
   };
-  for (const Case& c : {Case{800, 960, 540, 960, 130, 0}, Case{540, 1200, 540, 960, 0, 120}, Case{270, 960, 270, 480, 0, 240}}) {
+  for (const Case& c :
+       {Case{800, 960, 540, 960, 130, 0}, Case{540, 1200, 540, 960, 0, 120}, Case{270, 960, 270, 480, 0, 240}}) {
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
     SDL_SetWindowSize(window, c.width, c.height);
     Engine::Tick();
@@ -121,7 +123,9 @@ TEST_F(DisplayWindow, ScreenshotIsThePngOfTheLastFrame) {
   ASSERT_NE(px, nullptr);
   EXPECT_EQ(w, 540);
   EXPECT_EQ(h, 960);
-  const auto at = [&](int x, int y) { return Rgb{px[(y * w + x) * 4], px[(y * w + x) * 4 + 1], px[(y * w + x) * 4 + 2]}; };
+  const auto at = [&](int x, int y) {
+    return Rgb{px[(y * w + x) * 4], px[(y * w + x) * 4 + 1], px[(y * w + x) * 4 + 2]};
+  };
   EXPECT_COLOR_NEAR(at(100, 10), (Rgb{40, 200, 80}), 2) << "top row stays on top";
   EXPECT_COLOR_NEAR(at(400, 950), (Rgb{0, 0, 0}), 0);
   stbi_image_free(px);

@@ -2,8 +2,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/render/Draw2D.h"
-#include "platform/render/detail/TextEngine.h"
 #include "platform/render/detail/DrawList2D.h"
+#include "platform/render/detail/TextEngine.h"
 #include "tests/render/RenderFixture.h"
 
 using namespace eng;
@@ -73,7 +73,9 @@ TEST_F(Draw2DRender, FillAmountShowsThePartItNames) {
     EXPECT_COLOR_NEAR(p.At(int(c.shown.x), int(c.shown.y)), kGreen, 2);
     EXPECT_COLOR_NEAR(p.At(int(c.hidden.x), int(c.hidden.y)), kBlack, 2);
   }
-  const Picture none = Paint([&] { Draw2D::DrawImage(green, {100, 100, 100, 100}, {.fill = FillMethod::Horizontal, .fillAmount = 0}); });
+  const Picture none = Paint([&] {
+    Draw2D::DrawImage(green, {100, 100, 100, 100}, {.fill = FillMethod::Horizontal, .fillAmount = 0});
+  });
   EXPECT_COLOR_NEAR(none.At(101, 150), kBlack, 0) << "an empty fill draws nothing";
 }
 
@@ -122,13 +124,14 @@ TEST_F(Draw2DRender, TransformAndAlphaApplyToTheFollowingDraws) {
 
 TEST_F(Draw2DRender, EveryScriptHasRealGlyphs) {
   const std::vector<std::pair<const char*, const char*>> samples = {
-      {"English", "Fare and Fair"}, {"Chinese", "中文汉字你好"},  {"Japanese", "日本語かなカナ"},
-      {"Korean", "한국어 안녕하세요"}, {"Thai", "ภาษาไทย สวัสดี"}, {"Arabic", "العربية مرحبا"},
+      {"English", "Fare and Fair"},    {"Chinese", "中文汉字你好"}, {"Japanese", "日本語かなカナ"},
+      {"Korean", "한국어 안녕하세요"}, {"Thai", "ภาษาไทย สวัสดี"},    {"Arabic", "العربية مرحبا"},
       {"Cyrillic", "Кириллица Привет"}};
   for (const auto& [script, sample] : samples) {
     SCOPED_TRACE(script);
     const char* text = sample;  // clang 14 cannot capture a structured binding
-    EXPECT_EQ(Draw2D::CountMissingGlyphs(text), 0) << "no installed font draws some of it (fonts-noto-core, fonts-noto-cjk)";
+    EXPECT_EQ(Draw2D::CountMissingGlyphs(text), 0)
+        << "no installed font draws some of it (fonts-noto-core, fonts-noto-cjk)";
     const Picture p = Paint([&] { Draw2D::DrawText(text, {10, 10}, 32, {1, 1, 1, 1}); });
     const TextMetrics m = Draw2D::MeasureText(text, 32);
     int lit = 0, outside = 0;
@@ -182,12 +185,12 @@ TEST_F(Draw2DRender, MeasuringFollowsLinesAndSize) {
 TEST_F(Draw2DRender, ConsecutiveDrawsOfOneKindAndImageShareADrawCall) {
   const Image other = Draw2D::LoadImage("Textures/check_checker");
   Paint([&] {
-    for (int i = 0; i < 50; ++i) Draw2D::DrawImage(green, {float(i * 10), 0, 10, 10});  // 1
+    for (int i = 0; i < 50; ++i) Draw2D::DrawImage(green, {float(i * 10), 0, 10, 10});           // 1
     for (int i = 0; i < 3; ++i) Draw2D::DrawRect({float(i * 30), 20, 20, 10}, {1, 0, 0, 1}, 4);  // 2
-    Draw2D::DrawText("label", {0, 40}, 20, {1, 1, 1, 1});  // 3
-    Draw2D::DrawImage(green, {0, 80, 10, 10});   // 4
-    Draw2D::DrawImage(other, {0, 100, 10, 10});  // 5: another image
-    Draw2D::DrawText("label", {0, 120}, 20, {1, 1, 1, 1});  // 6
+    Draw2D::DrawText("label", {0, 40}, 20, {1, 1, 1, 1});                                        // 3
+    Draw2D::DrawImage(green, {0, 80, 10, 10});                                                   // 4
+    Draw2D::DrawImage(other, {0, 100, 10, 10});                                                  // 5: another image
+    Draw2D::DrawText("label", {0, 120}, 20, {1, 1, 1, 1});                                       // 6
   });
   EXPECT_EQ(Display::stats().drawCalls, 6);
   EXPECT_EQ(Display::stats().glyphs, 10);

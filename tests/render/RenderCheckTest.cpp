@@ -59,8 +59,9 @@ Color Lit(Color albedo, Vec3 normal) {
 }
 
 Color Fogged(Color c, float distance) {
-  const float f = std::clamp((RenderSettings::fogEndDistance - distance) /
-                                 (RenderSettings::fogEndDistance - RenderSettings::fogStartDistance), 0.0f, 1.0f);
+  const float f = std::clamp(
+      (RenderSettings::fogEndDistance - distance) / (RenderSettings::fogEndDistance - RenderSettings::fogStartDistance),
+      0.0f, 1.0f);
   const Color fc = RenderSettings::fogColor;
   return {fc.r + (c.r - fc.r) * f, fc.g + (c.g - fc.g) * f, fc.b + (c.b - fc.b) * f, 1};
 }
@@ -151,8 +152,9 @@ fs::path RunGame(const std::string& name, const std::string& launcher, const std
   const fs::path dir = TempDir();
   const fs::path shot = dir / (name + ".png");
   fs::remove(shot);
-  status = Run(launcher + " '" + kBinary.string() + "' " + flags + " --scene Scenes/RenderCheck.json --frames 30 --data-dir '" +
-                   (dir / "data").string() + "' --content '" + std::string(FF_CONTENT_DIR) + "' --screenshot '" + shot.string() + "'",
+  status = Run(launcher + " '" + kBinary.string() + "' " + flags +
+                   " --scene Scenes/RenderCheck.json --frames 30 --data-dir '" + (dir / "data").string() +
+                   "' --content '" + std::string(FF_CONTENT_DIR) + "' --screenshot '" + shot.string() + "'",
                dir / (name + ".log"), output);
   return shot;
 }
@@ -187,7 +189,8 @@ TEST(RenderCheckScene, WindowUnderXvfbLooksLikeTheHeadlessFrame) {
   const fs::path shot =
       RunGame("window", "env -u SDL_VIDEODRIVER xvfb-run -a -s '-screen 0 720x1280x24'", "", windowOut, status);
   ASSERT_EQ(status, 0) << windowOut;
-  ASSERT_NE(windowOut.find("display: window 540x960"), std::string::npos) << "the game did not open a window:\n" << windowOut;
+  ASSERT_NE(windowOut.find("display: window 540x960"), std::string::npos) << "the game did not open a window:\n"
+                                                                          << windowOut;
   const Picture window = LoadPng(shot);
   ASSERT_EQ(window.width, headless.width);
   ASSERT_EQ(window.height, headless.height);

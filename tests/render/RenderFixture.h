@@ -43,8 +43,8 @@ struct Picture {
   Rgb AtScreen(eng::Vec3 p) const { return At(static_cast<int>(p.x), height - 1 - static_cast<int>(p.y)); }
 };
 
-#define EXPECT_COLOR_NEAR(actual, expected, tolerance)                                                       \
-  EXPECT_LE(::rendertest::Distance(actual, expected), tolerance)                                             \
+#define EXPECT_COLOR_NEAR(actual, expected, tolerance)           \
+  EXPECT_LE(::rendertest::Distance(actual, expected), tolerance) \
       << "got " << ::rendertest::ToString(actual) << ", expected " << ::rendertest::ToString(expected)
 
 struct RenderFixture : ::testing::Test {

@@ -41,7 +41,8 @@ struct SceneListsTest : ::testing::Test {
     std::vector<std::string> out;
     for (const detail::MeshBatch& b : lists.batches) {
       std::string s = b.material->name;
-      for (uint32_t i = b.first; i < b.first + b.count; ++i) s += " " + std::to_string(int(lists.instances[i].model[3].z));
+      for (uint32_t i = b.first; i < b.first + b.count; ++i)
+        s += " " + std::to_string(int(lists.instances[i].model[3].z));
       out.push_back(s);
     }
     return out;

@@ -215,7 +215,8 @@ TEST_F(SceneRender, CameraProjectionsRoundTrip) {
   const Ray ray = camera->ScreenPointToRay(Vec2(screen));
   const Vec3 toWorld = glm::normalize(world - ray.origin);
   EXPECT_NEAR(glm::dot(toWorld, ray.direction), 1, 1e-5) << "the ray passes through the point";
-  EXPECT_NEAR(glm::distance(camera->WorldToScreenPoint(ray.origin), Vec3(Vec2(screen), camera->nearClipPlane())), 0, 1e-2);
+  EXPECT_NEAR(glm::distance(camera->WorldToScreenPoint(ray.origin), Vec3(Vec2(screen), camera->nearClipPlane())), 0,
+              1e-2);
   // The centre of the screen looks straight ahead.
   const Ray centre = camera->ScreenPointToRay(Vec2(Screen::width / 2.0f, Screen::height / 2.0f));
   EXPECT_NEAR(glm::dot(centre.direction, camera->transform()->forward()), 1, 1e-5);
@@ -257,6 +258,7 @@ TEST_F(SceneRender, ContentNamesPrimitivesAndMaterials) {
   EXPECT_EQ(copy->GetComponent<MeshFilter>()->mesh(), PrimitiveType::Capsule);
   EXPECT_EQ(copy->GetComponent<MeshRenderer>()->sharedMaterial(), Material::Get("TestFromFile"));
   EXPECT_TRUE(copy->GetComponent<MeshRenderer>()->hasColorOverride());
-  EXPECT_THROW(Templates::Parse(R"({"name": "Bad", "components": [{"type": "MeshFilter", "_mesh": "pyramid"}]})", "Bad.json"),
-               ContentError);
+  EXPECT_THROW(
+      Templates::Parse(R"({"name": "Bad", "components": [{"type": "MeshFilter", "_mesh": "pyramid"}]})", "Bad.json"),
+      ContentError);
 }

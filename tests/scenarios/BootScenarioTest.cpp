@@ -14,9 +14,9 @@
 #include <nlohmann/json.hpp>
 
 #include "app/farefair/Game.h"
-#include "tests/support/RunProgram.h"
 #include "platform/core/Prefs.h"
 #include "shell/BootTrace.h"
+#include "tests/support/RunProgram.h"
 
 namespace fs = std::filesystem;
 
@@ -55,22 +55,22 @@ TEST(BootScenario, AFreshSaveBootsThroughTheStartUpOrderIntoTheBus) {
   BootTrace::Reset();
   ASSERT_EQ(ff::RunGame(o), 0);
   ExpectInOrder(BootTrace::steps(), {
-      "GameInit created",
-      "UI bundle proxy",
-      "PreloadInit created: LoadUIPack queued",
-      "device settings: 60 fps, portrait, no sleep, one touch",
-      "daily-reset login",
-      "ABConfig.Init",
-      "GameModel.Init",
-      "LoadUIPack",
-      "UI package \"Preload\" loaded",
-      "preload screen",
-      "languages",
-      "loading the game scene",
-      "game scene loaded",
-      "GamingCenter.EnterGame",
-      "GamingCenter.JoinBus(0)",
-  });
+                                        "GameInit created",
+                                        "UI bundle proxy",
+                                        "PreloadInit created: LoadUIPack queued",
+                                        "device settings: 60 fps, portrait, no sleep, one touch",
+                                        "daily-reset login",
+                                        "ABConfig.Init",
+                                        "GameModel.Init",
+                                        "LoadUIPack",
+                                        "UI package \"Preload\" loaded",
+                                        "preload screen",
+                                        "languages",
+                                        "loading the game scene",
+                                        "game scene loaded",
+                                        "GamingCenter.EnterGame",
+                                        "GamingCenter.JoinBus(0)",
+                                    });
   EXPECT_TRUE(BootTrace::missing().empty()) << "start-up went on without " << BootTrace::missing().front();
   eng::Prefs::Open(dir / "prefs.db");
   EXPECT_EQ(eng::Prefs::GetInt("game_type", -1), 1) << "the first run plays the bus";
@@ -80,16 +80,18 @@ TEST(BootScenario, AFreshSaveBootsThroughTheStartUpOrderIntoTheBus) {
 
 TEST(BootScenario, HeadlessFramesExitCleanlyAndABadOptionIsExitCodeTwo) {
   const fs::path dir = FreshDataDir("cli");
-  const ProgramRun ok = RunFarefair("--headless --no-draw --no-physics --frames 3 --data-dir " + dir.string() + " --content " FF_CONTENT_DIR);
+  const ProgramRun ok = RunFarefair("--headless --no-draw --no-physics --frames 3 --data-dir " + dir.string() +
+                                    " --content " FF_CONTENT_DIR);
   EXPECT_EQ(ok.exitCode, 0) << ok.output;
   EXPECT_NE(ok.output.find("3 frames"), std::string::npos) << ok.output;
   const ProgramRun bad = RunFarefair("--frames many");
   EXPECT_EQ(bad.exitCode, 2) << bad.output;
   const ProgramRun badLang = RunFarefair("--lang zh");
   EXPECT_EQ(badLang.exitCode, 2) << badLang.output;
-  EXPECT_NE(badLang.output.find("--lang: is one of en_US, zh_CN, zh_TW, pt, ru, ja, es, ko, id, de, ms, th, vi, ar, it, fr, "
-                                "tr, uk, pl, nl, not 'zh'"),
-            std::string::npos)
+  EXPECT_NE(
+      badLang.output.find("--lang: is one of en_US, zh_CN, zh_TW, pt, ru, ja, es, ko, id, de, ms, th, vi, ar, it, fr, "
+                          "tr, uk, pl, nl, not 'zh'"),
+      std::string::npos)
       << badLang.output;
   fs::remove_all(dir);
 }
@@ -110,11 +112,14 @@ std::vector<int> GameStartStages(const fs::path& dir) {
 // The whole chain of the real program: boot, the bot taps the play screen and drives, the
 // analytics service starts with the game scene and the level start reaches the outbox once.
 TEST(BootScenario, TheBotStartsTheLevelAndItsStartReachesTheOutboxOnce) {
-  struct Case { const char* extra; int stage; };
+  struct Case {
+    const char* extra;
+    int stage;
+  };
   for (const Case c : {Case{"", 1}, Case{"--level 7", 7}}) {
     const fs::path dir = FreshDataDir("autoplay");
-    const ProgramRun run = RunFarefair(std::string("--headless --no-draw --autoplay --frames 600 ") + c.extra + " --data-dir " +
-                                       dir.string() + " --content " FF_CONTENT_DIR);
+    const ProgramRun run = RunFarefair(std::string("--headless --no-draw --autoplay --frames 600 ") + c.extra +
+                                       " --data-dir " + dir.string() + " --content " FF_CONTENT_DIR);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("farefair: levels passed " + std::to_string(c.stage - 1) + ", money 0, unlocked slots 0"),
               std::string::npos)
@@ -127,7 +132,11 @@ TEST(BootScenario, TheBotStartsTheLevelAndItsStartReachesTheOutboxOnce) {
 // The mode played last comes back: a stored park with a visitor in it starts in the park; a
 // stored park without visitors starts in the bus.
 TEST(BootScenario, AStoredParkWithAVisitorStartsInTheParkAndWithoutOneInTheBus) {
-  struct Case { const char* tourists; int gameName; int gameType; };
+  struct Case {
+    const char* tourists;
+    int gameName;
+    int gameType;
+  };
   const Case cases[] = {
       {R"({"lstTouristData":[{"markToured":1,"money":20}]})", 2, 2},
       {"", 1, 1},
@@ -138,7 +147,8 @@ TEST(BootScenario, AStoredParkWithAVisitorStartsInTheParkAndWithoutOneInTheBus) 
     eng::Prefs::SetInt("game_type", 2);
     if (*c.tourists) eng::Prefs::SetString("tourist_data", c.tourists);
     eng::Prefs::Close();
-    const ProgramRun run = RunFarefair("--headless --no-draw --no-physics --frames 60 --data-dir " + dir.string() + " --content " FF_CONTENT_DIR);
+    const ProgramRun run = RunFarefair("--headless --no-draw --no-physics --frames 60 --data-dir " + dir.string() +
+                                       " --content " FF_CONTENT_DIR);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     std::ifstream outbox(dir / "analytics_outbox.jsonl");
     std::vector<int> games;
@@ -146,8 +156,10 @@ TEST(BootScenario, AStoredParkWithAVisitorStartsInTheParkAndWithoutOneInTheBus) 
       const auto event = nlohmann::json::parse(line);
       if (event["name"] == "game_start") games.push_back(event["params"]["game_name"].get<int>());
     }
-    if (c.gameName == 2) EXPECT_EQ(games, std::vector<int>{2}) << "entering the park reports a park game start";
-    else EXPECT_TRUE(games.empty()) << "a bus level reports its start on the first touch only";
+    if (c.gameName == 2)
+      EXPECT_EQ(games, std::vector<int>{2}) << "entering the park reports a park game start";
+    else
+      EXPECT_TRUE(games.empty()) << "a bus level reports its start on the first touch only";
     eng::Prefs::Open(dir / "prefs.db");
     EXPECT_EQ(eng::Prefs::GetInt("game_type", -1), c.gameType) << c.tourists;
     eng::Prefs::Close();

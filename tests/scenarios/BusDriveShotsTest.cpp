@@ -1,8 +1,8 @@
 // Pictures of the bus on the road, rendered offscreen from the shipped game scene: mid-drive on
 // the introductory level and just after a crash into crossing traffic. They go to $FF_SHOTS_DIR
 // when it is set (docs/ keeps a set), else to the temporary folder.
-#include "tests/scenarios/GameSceneTest.h"
 #include <unistd.h>
+#include "tests/scenarios/GameSceneTest.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "bus/BusGameManager.h"
-#include "core/CamFollower.h"
 #include "bus/ExpressCar.h"
 #include "bus/VehicleBase.h"
+#include "core/CamFollower.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
 #include "platform/core/Prefs.h"

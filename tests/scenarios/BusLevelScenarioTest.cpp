@@ -1,7 +1,7 @@
 // Bus levels from the shipped files, played on the virtual clock: hold to drive, crash, revive.
+#include <unistd.h>
 #include "tests/scenarios/GameSceneTest.h"
 #include "tests/support/RecordingAnalytics.h"
-#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "bus/BusGameManager.h"
+#include "bus/BusModel.h"
 #include "bus/ExpressCar.h"
+#include "bus/ExpressGlobal.h"
 #include "bus/LevelThemer.h"
 #include "bus/MoneyStackInBus.h"
 #include "bus/PathRoute.h"
@@ -18,8 +20,6 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
 #include "platform/core/Prefs.h"
-#include "bus/BusModel.h"
-#include "bus/ExpressGlobal.h"
 #include "platform/core/Random.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
@@ -62,7 +62,8 @@ TEST_F(BusLevel, HoldingThroughTheIntroductoryLevelReachesTheEndOnce) {
   ASSERT_TRUE(PlayUntil(60, [&] { return finishes > 0; })) << "the bus stopped at distance " << car()->distance();
   Play(2);
   EXPECT_EQ(finishes, 1) << "the end of the road is reported once per bus";
-  for (auto& e : events) EXPECT_NE(e.first, "traffic_accident") << "the introductory level must not crash a bus that holds on";
+  for (auto& e : events)
+    EXPECT_NE(e.first, "traffic_accident") << "the introductory level must not crash a bus that holds on";
   const PathRoute* road = BusGameManager::inst->levelRoute();
   ASSERT_TRUE(road);
   // The level is placed with its finish on the end anchor.

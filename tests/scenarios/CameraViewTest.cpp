@@ -29,7 +29,8 @@ struct CameraView : GameSceneTest {
     eng::Camera* cam = eng::Camera::main();
     PathRoute* route = car()->voyager()->route();
     std::vector<eng::Vec3> ahead;
-    for (float d = car()->distance(); d < std::min(car()->distance() + 150, route->distance()); d += 1) ahead.push_back(route->GetRouteInfo(d).position);
+    for (float d = car()->distance(); d < std::min(car()->distance() + 150, route->distance()); d += 1)
+      ahead.push_back(route->GetRouteInfo(d).position);
     if (ahead.size() < 2) return 1;
     int rows = 0, total = 0;
     for (int y = 0; y < kHeight; y += 8) {
@@ -55,7 +56,8 @@ struct CameraView : GameSceneTest {
   // On-screen height of a 1.6 m person standing on the pavement beside the bus.
   static float PersonPixels() {
     eng::Camera* cam = eng::Camera::main();
-    const eng::Vec3 side = car()->transform()->right() * (kHalfRoad + 1.8f), feet = car()->transform()->position() + side;
+    const eng::Vec3 side = car()->transform()->right() * (kHalfRoad + 1.8f),
+                    feet = car()->transform()->position() + side;
     return std::fabs(cam->WorldToScreenPoint(feet + eng::Vec3(0, 1.6f, 0)).y - cam->WorldToScreenPoint(feet).y);
   }
 };
@@ -67,7 +69,8 @@ struct CameraView : GameSceneTest {
 // orientation, so a stretch that runs across the screen (after a quarter turn) can only fill the
 // band the road's 10 m make beside the bus, about 41 % of the height: that share is printed.
 TEST_F(CameraView, TheRoadAheadFillsMostOfTheScreenAndPeopleAreLargeEnough) {
-  if (eng::Display::Open({.headless = true, .width = kWidth, .height = kHeight}) != eng::DisplayKind::Offscreen) GTEST_SKIP() << "no offscreen renderer";
+  if (eng::Display::Open({.headless = true, .width = kWidth, .height = kHeight}) != eng::DisplayKind::Offscreen)
+    GTEST_SKIP() << "no offscreen renderer";
   ASSERT_TRUE(eng::LoadScene("Scenes/Gaming.json"));
   for (int lv : {1, 3}) {
     Start(lv);
@@ -82,7 +85,8 @@ TEST_F(CameraView, TheRoadAheadFillsMostOfTheScreenAndPeopleAreLargeEnough) {
       camForward = glm::normalize(eng::Vec3(camForward.x, 0, camForward.z));
       // Up the screen: the road heads within 30 degrees of it at the bus and over the next 20 m.
       const auto upAt = [&](float ahead) {
-        const eng::Vec3 heading = glm::normalize(route->GetRouteInfo(std::min(car()->distance() + ahead, route->distance())).facing);
+        const eng::Vec3 heading =
+            glm::normalize(route->GetRouteInfo(std::min(car()->distance() + ahead, route->distance())).facing);
         return glm::dot(heading, camForward) > std::cos(glm::radians(30.f));
       };
       const bool up = upAt(0) && upAt(10) && upAt(20);
@@ -92,8 +96,11 @@ TEST_F(CameraView, TheRoadAheadFillsMostOfTheScreenAndPeopleAreLargeEnough) {
       person = std::min(person, PersonPixels());
       return false;
     });
-    std::printf("level %d: road ahead fills at least %.0f %% of the height where it runs up the screen, %.0f %% where it runs across; "
-                "a person stands %.0f px tall\n", lv, worstUp * 100, worstAcross * 100, person);
+    std::printf(
+        "level %d: road ahead fills at least %.0f %% of the height where it runs up the screen, %.0f %% where it runs "
+        "across; "
+        "a person stands %.0f px tall\n",
+        lv, worstUp * 100, worstAcross * 100, person);
     EXPECT_GT(checked, 20) << "level " << lv;
     EXPECT_GE(worstUp, 0.6f) << "level " << lv;
     EXPECT_GE(person, 40) << "level " << lv;

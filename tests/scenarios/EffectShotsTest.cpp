@@ -19,7 +19,9 @@ struct EffectShots : GameSceneTest {
   // Pixels that turned near white, or warm and bright (flash and sparks), since `before`: the road's
   // paint and light pavements are bright already.
   static size_t BrightGained(const std::vector<uint8_t>& before, const std::vector<uint8_t>& px) {
-    auto bright = [](const std::vector<uint8_t>& p, size_t i) { return p[i] > 235 && p[i + 1] > 200 && p[i + 2] > 120; };
+    auto bright = [](const std::vector<uint8_t>& p, size_t i) {
+      return p[i] > 235 && p[i + 1] > 200 && p[i + 2] > 120;
+    };
     size_t n = 0;
     for (size_t i = 0; i + 3 < px.size() && i + 3 < before.size(); i += 4) n += bright(px, i) && !bright(before, i);
     return n;
@@ -84,8 +86,11 @@ TEST_F(EffectShots, CoinsArcFromThePayingPassengersAtTheTollGate) {
   eng::Engine::TickFrames(8);
   const auto coins = Take("fx_toll_coins");
   // Pixels that turned gold since the frame before: the toll gate's own paint is gold too.
-  auto gold = [](const std::vector<uint8_t>& px, size_t i) { return px[i] > 220 && px[i + 1] > 160 && px[i + 1] < 225 && px[i + 2] < 90; };
+  auto gold = [](const std::vector<uint8_t>& px, size_t i) {
+    return px[i] > 220 && px[i + 1] > 160 && px[i + 1] < 225 && px[i + 2] < 90;
+  };
   size_t turned = 0;
-  for (size_t i = 0; i + 3 < coins.size() && i + 3 < before.size(); i += 4) turned += gold(coins, i) && !gold(before, i);
+  for (size_t i = 0; i + 3 < coins.size() && i + 3 < before.size(); i += 4)
+    turned += gold(coins, i) && !gold(before, i);
   EXPECT_GT(turned, 150u) << "the coins show";
 }

@@ -16,7 +16,10 @@ namespace {
 // Stands in for a rumble motor: what it was asked to play, frame by frame.
 class RecordingDevice : public eng::HapticDevice {
  public:
-  struct Hit { eng::HapticPulse pulse; int frame; };
+  struct Hit {
+    eng::HapticPulse pulse;
+    int frame;
+  };
   explicit RecordingDevice(std::vector<Hit>& hits) : _hits(hits) {}
   void Pulse(eng::HapticPulse pulse) override { _hits.push_back({pulse, eng::Time::frameCount}); }
   const char* name() const override { return "recording"; }
@@ -43,8 +46,12 @@ struct Haptics : GameSceneTest {
 
 TEST_F(Haptics, TheGameSceneTurnsEachFramesEventsIntoOnePulse) {
   using P = eng::HapticPulse;
-  struct Case { int events; std::vector<P> want; };
-  for (const Case& c : {Case{0, {}}, Case{1, {P::LightImpact}}, Case{3, {P::MediumImpact}}, Case{10, {P::MediumImpact}}}) {
+  struct Case {
+    int events;
+    std::vector<P> want;
+  };
+  for (const Case& c :
+       {Case{0, {}}, Case{1, {P::LightImpact}}, Case{3, {P::MediumImpact}}, Case{10, {P::MediumImpact}}}) {
     hits.clear();
     for (int i = 0; i < c.events; ++i) VibrateUtil::Play();
     eng::Engine::Tick();

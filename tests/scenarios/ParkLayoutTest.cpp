@@ -50,7 +50,8 @@ struct ParkLayout : GameSceneTest {
     lo = eng::Vec3(1e9f);
     hi = eng::Vec3(-1e9f);
     for (int c = 0; c < 8; ++c) {
-      const eng::Vec3 corner = box.center() + 0.5f * box.size() * eng::Vec3(c & 1 ? 1 : -1, c & 2 ? 1 : -1, c & 4 ? 1 : -1);
+      const eng::Vec3 corner =
+          box.center() + 0.5f * box.size() * eng::Vec3(c & 1 ? 1 : -1, c & 2 ? 1 : -1, c & 4 ? 1 : -1);
       const eng::Vec3 w = box.transform()->TransformPoint(corner);
       lo = glm::min(lo, w);
       hi = glm::max(hi, w);
@@ -77,7 +78,8 @@ TEST_F(ParkLayout, EveryLevelsRoadEndsAtTheTollGateAndRunsClearOfThePark) {
     ASSERT_TRUE(level) << "level " << lv;
     eng::Transform* ending = level->transform()->Find("Finish/FinishTrigger/Ending");
     ASSERT_TRUE(ending) << "level " << lv;
-    EXPECT_TRUE(Inside(ending->position(), tollLo, tollHi, 0)) << "level " << lv << ": the passengers get off beside the toll gate";
+    EXPECT_TRUE(Inside(ending->position(), tollLo, tollHi, 0))
+        << "level " << lv << ": the passengers get off beside the toll gate";
     const std::vector<eng::Vec3> road = BusGameManager::inst->levelRoute()->FetchKeyPosInWorld();
     EXPECT_LT(glm::length(road.back() - Find("EndAnchor")->position()), 0.01f) << "level " << lv;
     for (eng::BoxCollider* wall : walls) {
@@ -118,7 +120,8 @@ TEST_F(ParkLayout, VisitorsPlacesLieOnTheWalkableGroundAndAreReachable) {
   std::vector<parkgen::Json> rides = {layout["entrance"]};
   for (const auto& r : layout["rides"]) rides.push_back(r);
   for (const auto& r : rides) {
-    for (const char* key : {"gate", "checker", "enter", "exit", "unlocker", "playerReset", "sit"}) places.push_back(r[key]);
+    for (const char* key : {"gate", "checker", "enter", "exit", "unlocker", "playerReset", "sit"})
+      places.push_back(r[key]);
     for (const auto& p : r["places"]) places.push_back(p);
   }
   const eng::Vec3 from = At(layout["waitingCentres"][0]);

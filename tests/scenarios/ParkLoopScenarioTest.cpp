@@ -72,7 +72,8 @@ TEST_F(ParkLoop, ANewPlayerDrivesPaysSettlesCollectsSitsInvestsUnlocksTheGateAnd
       {"the player sits at the gate", [&] { return sitDowns > 0; }},
       {"the gate unlocks", [] { return BusParkModel::inst()->HasRidesUnlocked(101); }},
       {"visitors walk in", [&] { return joined > 0; }},
-      {"the bus stop takes the player back to the bus", [] { return !GamingCenter::isIdleMode() && BusGameManager::gameLv == 2; }},
+      {"the bus stop takes the player back to the bus",
+       [] { return !GamingCenter::isIdleMode() && BusGameManager::gameLv == 2; }},
       {"level 2 is driven", [] { return BusGameManager::isStart && BusGameManager::gameLv == 2; }},
   };
   struct Counter {
@@ -100,11 +101,13 @@ TEST_F(ParkLoop, ANewPlayerDrivesPaysSettlesCollectsSitsInvestsUnlocksTheGateAnd
   MsgType::TOURIST_JOIN_PARK -= calleeVoid::Of(&joinCount, &Counter::Add);
   MsgType::PLAYER_JOIN_CONDUCTOR -= calleeVoid::Of(&sitCount, &Counter::Add);
   std::string log;
-  for (const Milestone& m : steps) log += "\n  " + m.name + ": " + (m.frame < 0 ? "not reached" : std::to_string(m.frame / 60) + " s");
+  for (const Milestone& m : steps)
+    log += "\n  " + m.name + ": " + (m.frame < 0 ? "not reached" : std::to_string(m.frame / 60) + " s");
   std::string open;
   for (int w = 0; w <= 22; ++w)
     if (WindowManager::IsOpened(WindowId(w))) open += " " + std::to_string(w);
-  ASSERT_EQ(next, steps.size()) << "the loop stopped at '" << steps[next].name << "':" << log << "\n  windows open:" << open
-                                << "; the park bot's goal " << int(bot.park().goal()) << "; the avatar's locks "
+  ASSERT_EQ(next, steps.size()) << "the loop stopped at '" << steps[next].name << "':" << log
+                                << "\n  windows open:" << open << "; the park bot's goal " << int(bot.park().goal())
+                                << "; the avatar's locks "
                                 << (ParkPlayer::inst ? ParkPlayer::inst->markBreakedStick() : -1);
 }

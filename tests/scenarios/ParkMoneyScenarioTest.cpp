@@ -1,7 +1,7 @@
 // Money is never made or lost between its places. Over the first five levels and the park stays
-// after them, played by the bot through the real screens, every frame: the balance, the hubs, the robot, what is invested in slots and what
-// is flying to the player add up to the tolls and top-ups, what visitors paid at gates and handed
-// to the robot, less the staff bought with money.
+// after them, played by the bot through the real screens, every frame: the balance, the hubs, the robot, what is
+// invested in slots and what is flying to the player add up to the tolls and top-ups, what visitors paid at gates and
+// handed to the robot, less the staff bought with money.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -58,7 +58,8 @@ struct MoneySources {
     for (const auto& slot : SlotBase::allSlots()) {
       if (!slot || slot->info().numSlot != (*inst)->numSlot) continue;
       eng::GameObject* spot = slot->objUnlocker();
-      if (spot && spot->GetComponentInChildren<StaffUnlockProbe>(true) && (*inst)->payed == 0) staffBought += slot->info().cost;
+      if (spot && spot->GetComponentInChildren<StaffUnlockProbe>(true) && (*inst)->payed == 0)
+        staffBought += slot->info().cost;
     }
   }
   void Frame() {

@@ -50,7 +50,8 @@ struct ParkMotion : GameSceneTest {
 
 TEST_F(ParkMotion, AWalkingVisitorSwingsItsModelsLegsAndArmsAndStandsStillWhenItStops) {
   Tourist::cntMoneyInit = 40;
-  eng::GameObject* obj = eng::Instantiate(EmbeddedAssetHub::inst->objTourist.Get(), Wild("Spawn")->position(), eng::Quat(1, 0, 0, 0));
+  eng::GameObject* obj =
+      eng::Instantiate(EmbeddedAssetHub::inst->objTourist.Get(), Wild("Spawn")->position(), eng::Quat(1, 0, 0, 0));
   Tourist* t = obj->GetComponent<Tourist>();
   t->Init(nullptr);
   t->outlook()->InitOutlook();
@@ -94,8 +95,9 @@ TEST_F(ParkMotion, EveryRunningRideMovesItsModelsPartsAndCarriesItsSeats) {
   const struct {
     const char* ride;
     const char* part;
-  } rides[] = {{"Slot201", "Carousel/Ride/Rotor"}, {"Slot301", "Teacups/Ride/Plate"},    {"Slot401", "Swings/Ride/Top"},
-               {"Slot501", "BumperCars/Ride/Car0"}, {"Slot601", "FerrisWheel/Ride/Wheel"}, {"Slot701", "Coaster/Ride/Car0"}};
+  } rides[] = {{"Slot201", "Carousel/Ride/Rotor"},    {"Slot301", "Teacups/Ride/Plate"},
+               {"Slot401", "Swings/Ride/Top"},        {"Slot501", "BumperCars/Ride/Car0"},
+               {"Slot601", "FerrisWheel/Ride/Wheel"}, {"Slot701", "Coaster/Ride/Car0"}};
   struct Before {
     eng::Transform *part, *seat;
     eng::Vec3 at, seatAt;
@@ -116,7 +118,8 @@ TEST_F(ParkMotion, EveryRunningRideMovesItsModelsPartsAndCarriesItsSeats) {
     const Before& b = before[i];
     const float moved = glm::distance(b.part->position(), b.at);
     const float turned = glm::degrees(2 * std::acos(std::min(1.0f, std::fabs(glm::dot(b.part->rotation(), b.turn)))));
-    EXPECT_TRUE(moved > 0.3f || turned > 10) << rides[i].ride << ": " << rides[i].part << " moved " << moved << " m and turned " << turned << " degrees";
+    EXPECT_TRUE(moved > 0.3f || turned > 10)
+        << rides[i].ride << ": " << rides[i].part << " moved " << moved << " m and turned " << turned << " degrees";
     EXPECT_GT(glm::distance(b.seat->position(), b.seatAt), 0.2f) << rides[i].ride << ": the seats ride along";
   }
 }

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "bus/PathRoute.h"
 #include "core/CamFollower.h"
 #include "core/CamZoomer.h"
-#include "bus/PathRoute.h"
 #include "core/EmbeddedAssetHub.h"
 #include "park/Conductor.h"
 #include "park/ConductorSit.h"
@@ -73,8 +73,12 @@ struct ParkShots : GameSceneTest {
     int w = 0, h = 0;
     EXPECT_TRUE(eng::Display::ReadPixels(px, w, h));
     EXPECT_TRUE(eng::Display::SaveScreenshot(Shot(name))) << name;
-    static const std::array<std::array<int, 3>, 6> kAccents = {
-        {{0xff, 0x6b, 0x6b}, {0xff, 0xd2, 0x3f}, {0x4f, 0xc3, 0xf7}, {0x7e, 0x57, 0xc2}, {0x66, 0xbb, 0x6a}, {0xff, 0x9f, 0x43}}};
+    static const std::array<std::array<int, 3>, 6> kAccents = {{{0xff, 0x6b, 0x6b},
+                                                                {0xff, 0xd2, 0x3f},
+                                                                {0x4f, 0xc3, 0xf7},
+                                                                {0x7e, 0x57, 0xc2},
+                                                                {0x66, 0xbb, 0x6a},
+                                                                {0xff, 0x9f, 0x43}}};
     std::array<size_t, 6> hits{};
     for (size_t i = 0; i + 3 < px.size(); i += 4)
       for (size_t a = 0; a < kAccents.size(); ++a) {
@@ -82,7 +86,8 @@ struct ParkShots : GameSceneTest {
         const float r = px[i], g = px[i + 1], b = px[i + 2], n = r + g + b;
         const float ar = kAccents[a][0], ag = kAccents[a][1], ab = kAccents[a][2], an = ar + ag + ab;
         if (n < 90) continue;
-        if (std::abs(r / n - ar / an) < 0.03f && std::abs(g / n - ag / an) < 0.03f && std::abs(b / n - ab / an) < 0.03f) ++hits[a];
+        if (std::abs(r / n - ar / an) < 0.03f && std::abs(g / n - ag / an) < 0.03f && std::abs(b / n - ab / an) < 0.03f)
+          ++hits[a];
       }
     int shown = 0;
     for (size_t c : hits) shown += c > static_cast<size_t>(w * h / 400) ? 1 : 0;
@@ -115,8 +120,8 @@ TEST_F(ParkShots, EveryRideUpClose) {
   eng::Engine::TickFrames(90);
   CamFollower* cam = CamFollower::inst.get();
   cam->isFollower = false;
-  for (const char* ride : {"Slot201/Carousel", "Slot301/Teacups", "Slot401/Swings", "Slot501/BumperCars", "Slot601/FerrisWheel",
-                           "Slot701/Coaster"}) {
+  for (const char* ride : {"Slot201/Carousel", "Slot301/Teacups", "Slot401/Swings", "Slot501/BumperCars",
+                           "Slot601/FerrisWheel", "Slot701/Coaster"}) {
     eng::Transform* t = Find(std::string("ParkWild/Slots/") + ride);
     ASSERT_TRUE(t) << ride;
     cam->transform()->SetPosition(t->position() + eng::Vec3(0, 15, -11));
@@ -147,7 +152,8 @@ TEST_F(ParkShots, ABusyParkWithVisitorsQueueingAndRiding) {
   eng::Engine::Tick();
   std::vector<Conductor*> staff;
   for (eng::GameObject* g : eng::World::Get().objects)
-    if (auto* c = g->isTemplate() ? nullptr : g->GetComponent<Conductor>(); c && g->CompareTag("Conductor")) staff.push_back(c);
+    if (auto* c = g->isTemplate() ? nullptr : g->GetComponent<Conductor>(); c && g->CompareTag("Conductor"))
+      staff.push_back(c);
   for (eng::GameObject* g : eng::World::Get().objects) {
     ConductorSit* seat = g->isTemplate() ? nullptr : g->GetComponent<ConductorSit>();
     if (!seat || seat->hasConductor() || staff.empty()) continue;
@@ -160,8 +166,9 @@ TEST_F(ParkShots, ABusyParkWithVisitorsQueueingAndRiding) {
   const eng::Vec3 spawn = Find("ParkWild/Spawn")->position();
   Tourist::cntMoneyInit = 80;
   for (int i = 0; i < 60; ++i) {
-    eng::GameObject* obj = eng::Instantiate(EmbeddedAssetHub::inst->objTourist.Get(),
-                                            spawn + eng::Vec3(0.9f * (i % 10), 0, -0.9f * (i / 10)), eng::Quat(1, 0, 0, 0));
+    eng::GameObject* obj =
+        eng::Instantiate(EmbeddedAssetHub::inst->objTourist.Get(),
+                         spawn + eng::Vec3(0.9f * (i % 10), 0, -0.9f * (i / 10)), eng::Quat(1, 0, 0, 0));
     obj->GetComponent<Tourist>()->Init(nullptr);
     obj->GetComponent<TouristActor>()->InitOutlook();
   }

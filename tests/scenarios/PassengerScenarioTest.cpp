@@ -1,20 +1,20 @@
 // Passengers on the shipped levels, on the virtual clock: the bot stops at stations and they
 // board and sit, the bus swells, a crash throws them out as ragdolls, the finish lets them off
 // towards the park entrance, and a finish with nobody aboard fails the level.
-#include "tests/scenarios/GameSceneTest.h"
 #include <unistd.h>
+#include "tests/scenarios/GameSceneTest.h"
 
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "bus/Bus.h"
 #include "app/bot/BusAutoDriver.h"
+#include "app/bot/LevelPlaythrough.h"
+#include "bus/Bus.h"
 #include "bus/BusGameManager.h"
 #include "bus/BusStation.h"
 #include "bus/ExpressCar.h"
-#include "app/bot/LevelPlaythrough.h"
 #include "bus/PassengerMover.h"
 #include "bus/PathRoute.h"
 #include "bus/PathVoyager.h"
@@ -70,7 +70,8 @@ TEST_F(PassengerLevel, TheBotStopsAtEachStationAndEveryPassengerBoards) {
     ASSERT_TRUE(DriveUntil(10, [&] { return bus()->curStation() != st; })) << "the bus never left station " << i;
     EXPECT_FLOAT_EQ(st->lastBoardRatio(), 1.f) << "station " << i;
     if (i == 0) {
-      ASSERT_TRUE(DriveUntil(5, [&] { return CountPassengers(PassengerState::SIT) == 3; })) << "the first three never sat";
+      ASSERT_TRUE(DriveUntil(5, [&] { return CountPassengers(PassengerState::SIT) == 3; }))
+          << "the first three never sat";
       for (auto& p : PassengerMover::allPassengers())
         if (p && p->state() == PassengerState::SIT) {
           EXPECT_EQ(p->transform()->parent(), bus()->transform()) << "a seated passenger rides with the bus";
@@ -100,7 +101,8 @@ TEST_F(PassengerLevel, ACrashThrowsTheSeatedPassengersOutAsRagdolls) {
   // A car parked on the road ahead, and the driver holds on.
   driver.Reset();
   const RouteInfo ahead = car()->voyager()->route()->GetRouteInfo(car()->distance() + 15);
-  eng::GameObject* blocker = eng::Instantiate(eng::Templates::Load("Prefabs/TrafficCar"), ahead.position, car()->transform()->rotation());
+  eng::GameObject* blocker =
+      eng::Instantiate(eng::Templates::Load("Prefabs/TrafficCar"), ahead.position, car()->transform()->rotation());
   blocker->tag = "EnemyCar";
   eng::Input::FingerDown(0, {270, 480});
   for (int i = 0; i < 5 * 60 && !car()->isCrashed(); ++i) eng::Engine::Tick();
@@ -123,14 +125,16 @@ TEST_F(PassengerLevel, ACrashThrowsTheSeatedPassengersOutAsRagdolls) {
   eng::Engine::TickFrames(30);
   for (size_t i = 0; i < thrown.size(); ++i) {
     eng::Ragdoll* r = thrown[i]->gameObject()->GetComponent<PuppetPassenger>()->ragdoll();
-    EXPECT_GT(glm::length(r->rigidbodies().front()->transform()->position() - before[i]), 1.f) << "the crash flings the body";
+    EXPECT_GT(glm::length(r->rigidbodies().front()->transform()->position() - before[i]), 1.f)
+        << "the crash flings the body";
   }
   eng::Input::FingerUp(0, {270, 480});
 }
 
 TEST_F(PassengerLevel, TheFinishOpensTheDoorAndEveryoneWalksOffTowardsTheParkEntrance) {
   Start(1);
-  ASSERT_TRUE(DriveUntil(60, [] { return CountPassengers(PassengerState::UNBOARD) > 0; })) << "nobody got off; the bus reached " << car()->distance();
+  ASSERT_TRUE(DriveUntil(60, [] { return CountPassengers(PassengerState::UNBOARD) > 0; }))
+      << "nobody got off; the bus reached " << car()->distance();
   EXPECT_TRUE(bus()->isDoorOpen());
   EXPECT_EQ(CountPassengers(PassengerState::UNBOARD), 6);
   EXPECT_EQ(fails, 0) << "a finish with passengers aboard is no fail";
@@ -154,7 +158,9 @@ TEST_F(PassengerLevel, ReachingTheFinishWithNobodyAboardFailsTheLevel) {
   eng::Input::FingerDown(0, {270, 480});  // straight through every station
   for (int i = 0; i < 60 * 60 && CountPassengers(PassengerState::UNBOARD) == 0 && fails == 0; ++i) eng::Engine::Tick();
   EXPECT_EQ(fails, 1);
-  EXPECT_EQ(CountPassengers(PassengerState::ABOARD) + CountPassengers(PassengerState::SIT) + CountPassengers(PassengerState::UNBOARD), 0);
+  EXPECT_EQ(CountPassengers(PassengerState::ABOARD) + CountPassengers(PassengerState::SIT) +
+                CountPassengers(PassengerState::UNBOARD),
+            0);
   for (BusStation* st : Stations()) EXPECT_FLOAT_EQ(st->lastBoardRatio(), 0.f);
   eng::Input::FingerUp(0, {270, 480});
 }

@@ -1,8 +1,8 @@
 // Pictures of passengers on the introductory level, rendered offscreen from the shipped game
 // scene: boarding at the first station, thrown out as ragdolls by a crash, and getting off at the
 // finish. They go to $FF_SHOTS_DIR when it is set (docs/ keeps a set), else to the temporary folder.
-#include "tests/scenarios/GameSceneTest.h"
 #include <unistd.h>
+#include "tests/scenarios/GameSceneTest.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "bus/Bus.h"
 #include "app/bot/BusAutoDriver.h"
+#include "bus/Bus.h"
 #include "bus/BusGameManager.h"
 #include "bus/ExpressCar.h"
 #include "bus/PassengerMover.h"
@@ -37,7 +37,6 @@ struct PassengerShots : GameSceneTest {
     eng::Display::Close();
     GameSceneTest::TearDown();
   }
-
 };
 
 }  // namespace
@@ -66,7 +65,8 @@ TEST_F(PassengerShots, BoardingACrashWithRagdollsAndTheFinish) {
   driver.Reset();
   car = ExpressCar::inst.get();
   const RouteInfo ahead = car->voyager()->route()->GetRouteInfo(car->distance() + 15);
-  eng::GameObject* blocker = eng::Instantiate(eng::Templates::Load("Prefabs/TrafficCar"), ahead.position, car->transform()->rotation());
+  eng::GameObject* blocker =
+      eng::Instantiate(eng::Templates::Load("Prefabs/TrafficCar"), ahead.position, car->transform()->rotation());
   blocker->tag = "EnemyCar";
   eng::Input::FingerDown(0, {270, 480});
   for (int i = 0; i < 5 * 60 && !car->isCrashed(); ++i) eng::Engine::Tick();

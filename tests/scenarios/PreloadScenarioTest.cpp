@@ -84,9 +84,15 @@ TEST_F(PreloadScenario, TheGameStartsThroughThePreloadScreenWithItsBarAndNothing
   EXPECT_FALSE(WindowManager::IsOpened(WindowId::PRELOAD));
   EXPECT_TRUE(WindowManager::IsOpened(WindowId::MAIN)) << "the bus play screen";
   EXPECT_TRUE(BootTrace::missing().empty()) << BootTrace::missing().front();
-  const std::vector<std::string> order = {"UI bundle proxy", "UI package \"Preload\" loaded", "preload screen",
-                                          "languages", "UI package \"Gears\" loaded", "loading the game scene",
-                                          "game scene loaded", "outside services started", "GamingCenter.EnterGame",
+  const std::vector<std::string> order = {"UI bundle proxy",
+                                          "UI package \"Preload\" loaded",
+                                          "preload screen",
+                                          "languages",
+                                          "UI package \"Gears\" loaded",
+                                          "loading the game scene",
+                                          "game scene loaded",
+                                          "outside services started",
+                                          "GamingCenter.EnterGame",
                                           "GamingCenter.JoinBus(0)"};
   auto at = BootTrace::steps().begin();
   for (const std::string& step : order) {

@@ -69,8 +69,14 @@ ordered_json CrossingCar(const std::string& name, float z, float startsAt) {
           {"prefab", "Prefabs/TrafficCar"},
           {"position", Vec(-8, 0, z)},
           {"components",
-           {{{"type", "OneWayCar"}, {"zellTag", "EnemyCar"}, {"desireVelocity", 4}, {"distance2Move", startsAt},
-             {"tlBegin", Vec(-8, 0, z)}, {"tlEnd", Vec(16, 0, z)}, {"_destoryOnEnd", true}, {"_forceCrashed", 15}}}}};
+           {{{"type", "OneWayCar"},
+             {"zellTag", "EnemyCar"},
+             {"desireVelocity", 4},
+             {"distance2Move", startsAt},
+             {"tlBegin", Vec(-8, 0, z)},
+             {"tlEnd", Vec(16, 0, z)},
+             {"_destoryOnEnd", true},
+             {"_forceCrashed", 15}}}}};
 }
 
 // A light obstacle on the road: each knock throws one passenger out of the bus.
@@ -99,23 +105,33 @@ ordered_json FixtureLevel() {
       {"position", Vec(6.5f, 0, STATION_AT)},
       {"components",
        {{{"type", "BoxCollider"}, {"isTrigger", true}, {"center", Vec(-3, 1, 0)}, {"size", Vec(6, 2, 10)}},
-        {{"type", "BusStation"}, {"cntPassengers", WAITING}, {"idxInLevel", 1}, {"_sitArea", "Stations/BusStation0/Area"}}}},
+        {{"type", "BusStation"},
+         {"cntPassengers", WAITING},
+         {"idxInLevel", 1},
+         {"_sitArea", "Stations/BusStation0/Area"}}}},
       {"children",
-       {{{"name", "Area"}, {"position", Vec(1.5f, 0, 0)}, {"scale", Vec(3, 1, 8)},
+       {{{"name", "Area"},
+         {"position", Vec(1.5f, 0, 0)},
+         {"scale", Vec(3, 1, 8)},
          {"components", {{{"type", "RectSlotArea"}, {"_vecSize", ordered_json::array({1, 3})}}}}}}}};
-  ordered_json finish = {
-      {"name", "Finish"},
-      {"position", Vec(0, 0, ROAD_LENGTH)},
-      {"children",
-       {{{"name", "In"}},
-        {{"name", "FinishTrigger"}, {"tag", "Finish"}, {"position", Vec(0, 1, -6)},
-         {"components", {{{"type", "BoxCollider"}, {"isTrigger", true}, {"size", Vec(12, 3, 2)}}}},
-         {"children", {{{"name", "Ending"}, {"position", Vec(9, -1, 6)}}}}}}}};
+  ordered_json finish = {{"name", "Finish"},
+                         {"position", Vec(0, 0, ROAD_LENGTH)},
+                         {"children",
+                          {{{"name", "In"}},
+                           {{"name", "FinishTrigger"},
+                            {"tag", "Finish"},
+                            {"position", Vec(0, 1, -6)},
+                            {"components", {{{"type", "BoxCollider"}, {"isTrigger", true}, {"size", Vec(12, 3, 2)}}}},
+                            {"children", {{{"name", "Ending"}, {"position", Vec(9, -1, 6)}}}}}}}};
   return {{"name", "Level_Screens"},
           {"components", {{{"type", "LevelInfo"}, {"theme", 1}}}},
           {"children",
            {{{"name", "Path"},
-             {"components", {{{"type", "PathRoute"}, {"_lstKeyPos", keys}, {"_lstDistanceFromBegin", dist}, {"_totalLength", ROAD_LENGTH}}}}},
+             {"components",
+              {{{"type", "PathRoute"},
+                {"_lstKeyPos", keys},
+                {"_lstDistanceFromBegin", dist},
+                {"_totalLength", ROAD_LENGTH}}}}},
             {{"name", "Ground"},
              {"position", Vec(0, -0.5f, ROAD_LENGTH / 2)},
              {"components", {{{"type", "BoxCollider"}, {"size", Vec(80, 1, ROAD_LENGTH + 80)}}}}},
@@ -207,7 +223,8 @@ class ScreensPlay : public ::testing::Test {
   static int Seated() {
     int n = 0;
     for (auto& p : PassengerMover::allPassengers())
-      if (p && p->state() == PassengerState::SIT && Bus::inst && p->transform()->parent() == Bus::inst->transform()) ++n;
+      if (p && p->state() == PassengerState::SIT && Bus::inst && p->transform()->parent() == Bus::inst->transform())
+        ++n;
     return n;
   }
   static int Aboard() {
@@ -261,10 +278,12 @@ TEST_F(ScreensPlay, TapDriveCrashReviveFinishEmptyFailTryAgain) {
   ASSERT_TRUE(PlayUntil(5, [] { return car()->curSpeed() == 0; }));
   ASSERT_NE(Bus::inst->curStation(), nullptr) << "the bus stopped at " << car()->distance() << ", not at the station";
   int icons = 0;  // the most like icons in flight at once
-  ASSERT_TRUE(PlayUntil(10, [&] {
-    icons = std::max(icons, UIEmojiParticleCom::liveCount());
-    return Seated() == WAITING;
-  })) << Seated() << " of " << WAITING << " sat down";
+  ASSERT_TRUE(PlayUntil(10,
+                        [&] {
+                          icons = std::max(icons, UIEmojiParticleCom::liveCount());
+                          return Seated() == WAITING;
+                        }))
+      << Seated() << " of " << WAITING << " sat down";
   EXPECT_EQ(BusGameManager::inst->cntLike(), WAITING) << "each passenger who boards gives a like";
   EXPECT_GE(icons, 1) << "a like icon flies from the bus to the counter as each boards";
   Seconds(2);
@@ -305,7 +324,8 @@ TEST_F(ScreensPlay, TapDriveCrashReviveFinishEmptyFailTryAgain) {
   const int secs = hud->autopilotShown();
   EXPECT_EQ(secs, static_cast<int>(std::ceil(buff->timeLeft())));
   EXPECT_TRUE(hud->panel()->comAutopilot->visible);
-  EXPECT_EQ(hud->panel()->comAutopilot->GetChild("title")->text(), GameText::Format("AUTOPILOT {0}s", std::to_string(secs)));
+  EXPECT_EQ(hud->panel()->comAutopilot->GetChild("title")->text(),
+            GameText::Format("AUTOPILOT {0}s", std::to_string(secs)));
   ASSERT_TRUE(PlayUntil(6, [&] { return !buff->hasBuff(); }));
   Frames(1);
   EXPECT_EQ(hud->autopilotShown(), 0);
@@ -316,7 +336,8 @@ TEST_F(ScreensPlay, TapDriveCrashReviveFinishEmptyFailTryAgain) {
 
   // A revived bus is shielded, so traffic can no longer take them; each cone knocks one out.
   Hold();
-  ASSERT_TRUE(PlayUntil(30, [] { return Aboard() == 0; })) << Aboard() << " still aboard at distance " << car()->distance();
+  ASSERT_TRUE(PlayUntil(30, [] { return Aboard() == 0; }))
+      << Aboard() << " still aboard at distance " << car()->distance();
   EXPECT_LT(car()->distance(), ROAD_LENGTH - 20) << "the cones stand well before the finish";
   EXPECT_EQ(BusGameManager::inst->cntLike(), 0) << "each passenger knocked out takes its like away";
 

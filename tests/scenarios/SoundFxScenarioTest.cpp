@@ -32,7 +32,8 @@ struct SoundFx : GameSceneTest {
   }
   static int Played(const std::string& name) {
     const auto& h = eng::Audio::Device().history();
-    return static_cast<int>(std::count_if(h.begin(), h.end(), [&](const auto& p) { return p.clip == "Sound/" + name; }));
+    return static_cast<int>(
+        std::count_if(h.begin(), h.end(), [&](const auto& p) { return p.clip == "Sound/" + name; }));
   }
   static eng::AudioSource* engine() { return SoundTool::inst()->asLoop(); }
 };

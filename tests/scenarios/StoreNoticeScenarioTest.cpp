@@ -21,7 +21,7 @@ namespace {
 TEST(StoreNoticeScenario, AStoreThatCannotBeKeptIsShownToThePlayer) {
   eng::Engine::Init(std::make_unique<eng::VirtualClock>(1.0 / 60.0));
   eng::Display::Open({.headless = true, .draw = false});  // no picture is taken
-  eng::PhysicsServer::Use(eng::PhysicsBackend::None);       // and nothing has to meet
+  eng::PhysicsServer::Use(eng::PhysicsBackend::None);     // and nothing has to meet
   eng::Paths::SetContentDir(FF_CONTENT_DIR);
   const auto dir = std::filesystem::temp_directory_path() / ("ff_store_notice_" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);

@@ -97,7 +97,10 @@ TEST_F(AnalyticsFixture, VocabularyRules) {
   Json expect = {{"source", "max"}, {"unit", "unit1"}, {"load_sec", 1.5}, {"ftotal", 3}, {"group", "grp"}};
   EXPECT_EQ(sent.back().second, expect);
 
-  struct Case { int state; const char* name; };
+  struct Case {
+    int state;
+    const char* name;
+  };
   for (Case c : {Case{0, "revive_ad_show"}, Case{1, "revive_ad_clk"}, Case{2, "revive_ad_rwd"}}) {
     AnalysticsUtil::CollectReviveAd(7, c.state);
     EXPECT_EQ(sent.back().first, c.name);

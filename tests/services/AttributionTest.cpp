@@ -29,8 +29,8 @@ TEST_F(AttributionFixture, TakesOnlyCleanShortStringsFromASmallObject) {
   EXPECT_EQ(d.campaign, "winter");
   Write("{\"campaign\": \"" + std::string(2000, 'x') + "\"}");
   EXPECT_EQ(eng::Attribution::Read(file).campaign.size(), eng::Attribution::MAX_TEXT);
-  for (const std::string& bad : {std::string("[1, 2]"), std::string("{not json"),
-                                 "{\"campaign\": \"" + std::string(5000, 'x') + "\"}"}) {
+  for (const std::string& bad :
+       {std::string("[1, 2]"), std::string("{not json"), "{\"campaign\": \"" + std::string(5000, 'x') + "\"}"}) {
     Write(bad);
     EXPECT_TRUE(eng::Attribution::Read(file).empty()) << bad.substr(0, 20);
   }

@@ -62,7 +62,8 @@ bool Follow(Output& out, double seconds, Kept& kept, std::string& text, bool fir
   bool sawKept = false;
   for (;;) {
     if (sawKept) return true;
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now()).count();
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now()).count();
     if (left <= 0) return true;
     pollfd p{out.fd, POLLIN, 0};
     if (poll(&p, 1, static_cast<int>(left)) <= 0) continue;
@@ -74,7 +75,8 @@ bool Follow(Output& out, double seconds, Kept& kept, std::string& text, bool fir
         line += buf[i];
         continue;
       }
-      const bool isKept = std::sscanf(line.c_str(), "farefair: kept level %lld money %lld", &kept.level, &kept.money) == 2;
+      const bool isKept =
+          std::sscanf(line.c_str(), "farefair: kept level %lld money %lld", &kept.level, &kept.money) == 2;
       if (isKept) text += line + "\n";
       line.clear();
       sawKept = sawKept || (isKept && firstKept);
@@ -97,11 +99,14 @@ Stored Inspect(const fs::path& file) {
     while (st && sqlite3_step(st) == SQLITE_ROW) row(st);
     sqlite3_finalize(st);
   };
-  each("PRAGMA integrity_check", [&](sqlite3_stmt* st) { s.integrity += reinterpret_cast<const char*>(sqlite3_column_text(st, 0)); });
+  each("PRAGMA integrity_check",
+       [&](sqlite3_stmt* st) { s.integrity += reinterpret_cast<const char*>(sqlite3_column_text(st, 0)); });
   each("SELECT key, value FROM prefs WHERE key IN ('cur_lv', 'coin_cnt', 'money_flying')", [&](sqlite3_stmt* st) {
     const std::string key = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-    if (key == "cur_lv") s.level = sqlite3_column_int64(st, 1);
-    else s.money += sqlite3_column_int64(st, 1);
+    if (key == "cur_lv")
+      s.level = sqlite3_column_int64(st, 1);
+    else
+      s.money += sqlite3_column_int64(st, 1);
   });
   sqlite3_close(db);
   return s;
@@ -117,8 +122,8 @@ TEST(KillTest, TwentySigkillsInThePlayingLoopLoseNothingThatWasKept) {
   long long highestLevel = 1;
   for (int kill = 1; kill <= 20; ++kill) {
     Output out;
-    const pid_t pid = Start({"--headless", "--no-draw", "--autoplay", "--park-stay", "8", "--frames", "100000000", "--data-dir",
-                             dir.string(), "--print-saves"},
+    const pid_t pid = Start({"--headless", "--no-draw", "--autoplay", "--park-stay", "8", "--frames", "100000000",
+                             "--data-dir", dir.string(), "--print-saves"},
                             out.fd);
     ASSERT_GT(pid, 0);
     std::string lines;

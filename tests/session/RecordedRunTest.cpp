@@ -51,8 +51,9 @@ struct RecordedRun : ::testing::TestWithParam<Recorded> {
     eng::Prefs::SetInt(PrefsDef::GAME_TYPE, r.gameType);
     eng::Prefs::SetInt(PrefsDef::COIN_CNT, r.money);
     eng::Prefs::Close();
-    const ProgramRun run = RunFarefair("--autoplay --park-stay 600 --frames " + std::to_string(kFrames) + " --hash-every 30" +
-                                       " --data-dir " + save.string() + " --record " + File(r).string() + Quiet());
+    const ProgramRun run =
+        RunFarefair("--autoplay --park-stay 600 --frames " + std::to_string(kFrames) + " --hash-every 30" +
+                    " --data-dir " + save.string() + " --record " + File(r).string() + Quiet());
     fs::remove_all(save);
     ASSERT_EQ(run.exitCode, 0) << run.output;
   }
@@ -72,8 +73,7 @@ TEST_P(RecordedRun, ReplaysToTheKeptHashes) {
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_NE(run.output.find(matched), std::string::npos)
       << run.output << "\nThe recording was made on content " << tape->start.content << ", this is "
-      << ff::ContentVersion(FF_CONTENT_DIR) << ". If play was meant to change, record again (see "
-      << __FILE__ << ").";
+      << ff::ContentVersion(FF_CONTENT_DIR) << ". If play was meant to change, record again (see " << __FILE__ << ").";
 }
 
 INSTANTIATE_TEST_SUITE_P(, RecordedRun, ::testing::ValuesIn(kRuns),

@@ -37,8 +37,8 @@ struct Replay : ::testing::Test {
   // Records `frames` frames of the bot playing from the save in `dir/save`.
   fs::path Record(const std::string& name, int frames) {
     const fs::path file = dir / (name + ".rec");
-    EXPECT_EQ(Run({"--autoplay", "--data-dir", (dir / "save").string(), "--frames", std::to_string(frames), "--park-stay",
-                   "600", "--record", file.string(), "--hash-every", "30"}),
+    EXPECT_EQ(Run({"--autoplay", "--data-dir", (dir / "save").string(), "--frames", std::to_string(frames),
+                   "--park-stay", "600", "--record", file.string(), "--hash-every", "30"}),
               0);
     return file;
   }

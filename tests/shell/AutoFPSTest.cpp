@@ -35,7 +35,8 @@ struct Governor : ShellFixture {
 }  // namespace
 
 TEST_F(Governor, FiftySlowFramesDropTheRateAndAMinuteLaterItGoesBackUp) {
-  EXPECT_EQ(TicksUntilCompatible(), AutoFPS::CHECK_CNT + 3) << "the figure takes the first three slow frames for a stall";
+  EXPECT_EQ(TicksUntilCompatible(), AutoFPS::CHECK_CNT + 3)
+      << "the figure takes the first three slow frames for a stall";
   EXPECT_EQ(eng::Application::targetFrameRate, AutoFPS::CMPT_FPS);
   EXPECT_EQ(fps->failCnt(), 0);
 

@@ -75,7 +75,10 @@ TEST_F(ModeSwitch, EnteringTheParkDuringARunStartsAFreshVisit) {
 }
 
 TEST_F(ModeSwitch, LeavingTheParkReportsTheVisitUnlessComingFromStartUpOrTheFailScreen) {
-  struct Case { int from; bool reported; };
+  struct Case {
+    int from;
+    bool reported;
+  };
   for (Case c : {Case{0, false}, Case{1, true}, Case{2, true}}) {
     SCOPED_TRACE(c.from);
     GamingCenter* center = MakeGameScene();

@@ -3,10 +3,10 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <thread>
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -32,20 +32,30 @@ struct LocaleEnv {
   }
   ~LocaleEnv() {
     for (auto& [name, value] : saved)
-      if (value.empty()) unsetenv(name.c_str());
-      else setenv(name.c_str(), value.c_str(), 1);
+      if (value.empty())
+        unsetenv(name.c_str());
+      else
+        setenv(name.c_str(), value.c_str(), 1);
   }
   void Set(const char* name, const char* value) {
     const char* old = std::getenv(name);
     saved.emplace_back(name, old ? old : "");
-    if (value) setenv(name, value, 1);
-    else unsetenv(name);
+    if (value)
+      setenv(name, value, 1);
+    else
+      unsetenv(name);
   }
   std::vector<std::pair<std::string, std::string>> saved;
 };
 
 TEST(Langue, TheDeviceLocaleChoosesTheCodeAndTheFont) {
-  struct Case { const char* all; const char* messages; const char* lang; const char* code; const char* font; };
+  struct Case {
+    const char* all;
+    const char* messages;
+    const char* lang;
+    const char* code;
+    const char* font;
+  };
   const Case cases[] = {
       {nullptr, nullptr, "zh_TW.UTF-8", "zh_TW", "LilitaOne"},  // Traditional
       {nullptr, nullptr, "zh_HK", "zh_TW", "LilitaOne"},
@@ -61,7 +71,7 @@ TEST(Langue, TheDeviceLocaleChoosesTheCodeAndTheFont) {
       {nullptr, nullptr, "C", "en_US", "LilitaOne"},
       {nullptr, nullptr, nullptr, "en_US", "LilitaOne"},
       {"ru_RU.UTF-8", "de_DE", "fr_FR", "ru", "LilitaOne"},  // LC_ALL first
-      {"", "de_DE.UTF-8", "fr_FR", "de", "LilitaOne"},     // then LC_MESSAGES
+      {"", "de_DE.UTF-8", "fr_FR", "de", "LilitaOne"},       // then LC_MESSAGES
       {nullptr, nullptr, "ja_JP.UTF-8", "ja", "LilitaOne"},
   };
   for (const Case& c : cases) {
@@ -85,7 +95,8 @@ TEST(Langue, IsoCodesNamesAndUnknownTexts) {
   eng::LogCapture log;
   EXPECT_EQ(LangueDef::GetLangueName("xx"), "");
   EXPECT_TRUE(log.Contains("@LangueDefine un handle langue name: xx"));
-  LangueModel::inst()->LoadCodeText(R"(<?xml version="1.0"?><texts><!-- c --><text original="Sponsored">赞助</text><text>empty key</text></texts>)");
+  LangueModel::inst()->LoadCodeText(
+      R"(<?xml version="1.0"?><texts><!-- c --><text original="Sponsored">赞助</text><text>empty key</text></texts>)");
   EXPECT_EQ(LangueModel::inst()->TransCodeText("Sponsored"), "赞助");
   EXPECT_EQ(LangueModel::inst()->TransCodeText("not in the table"), "not in the table");
   EXPECT_EQ(LangueModel::inst()->TransCodeText(""), "empty key");

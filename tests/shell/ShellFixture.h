@@ -18,8 +18,8 @@ struct ShellFixture : ::testing::Test {
 
   void SetUp() override {
     static int run = 0;
-    dir = std::filesystem::temp_directory_path() /
-          ("ff_shell_" + std::to_string(getpid()) + "_" + std::to_string(++run));
+    dir =
+        std::filesystem::temp_directory_path() / ("ff_shell_" + std::to_string(getpid()) + "_" + std::to_string(++run));
     std::filesystem::create_directories(dir);
     eng::Paths::SetPersistentDir(dir);
     eng::Prefs::Open(dir / "prefs.db");

@@ -1,6 +1,6 @@
 // Walking and standing the avatar allocate nothing per frame once it has started.
-#include "tests/slots/ParkFixture.h"
 #include "platform/core/CountingNew.h"
+#include "tests/slots/ParkFixture.h"
 
 TEST_F(ParkFixture, WalkingAndStandingAllocateNothingPerFrame) {
   MakePlayer({0, 0, 0});

@@ -76,7 +76,8 @@ TEST_F(AvatarTemplate, CollectsAHubCarriesTheMoneyAndPaysItIntoAnUnlocker) {
 }
 
 TEST_F(AvatarTemplate, TheTemplateChecksClean) {
-  for (const std::string& problem : eng::CheckContent()) EXPECT_EQ(problem.find("ParkPlayer"), std::string::npos) << problem;
+  for (const std::string& problem : eng::CheckContent())
+    EXPECT_EQ(problem.find("ParkPlayer"), std::string::npos) << problem;
 }
 
 TEST_F(AvatarTemplate, WalkingIntoTheGateSeatSitsDownEveryTime) {

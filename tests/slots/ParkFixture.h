@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <string>
 
+#include "core/ObjectPooler.h"
+#include "core/ZellTags.h"
 #include "park/BusParkModel.h"
 #include "park/CheckInSlot.h"
 #include "park/MoneyGun.h"
@@ -20,8 +22,6 @@
 #include "park/SlotBase.h"
 #include "park/SlotUnlockerProbe.h"
 #include "park/StaffUnlockProbe.h"
-#include "core/ObjectPooler.h"
-#include "core/ZellTags.h"
 #include "platform/anim/Tween.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"

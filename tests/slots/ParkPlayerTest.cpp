@@ -2,7 +2,6 @@
 // push, and the investing object shown only after standing still.
 #include "tests/slots/ParkFixture.h"
 
-
 #include "platform/core/Log.h"
 
 TEST_F(ParkFixture, EveryLockReasonMustGoBeforeTheJoystickShows) {

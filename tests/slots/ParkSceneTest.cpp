@@ -8,13 +8,13 @@
 #include "park/MoneyMatrix.h"
 #include "park/ParkPlayer.h"
 #include "park/SlotBase.h"
+#include "park/ZellWorldUIProbe.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Joystick.h"
 #include "shell/GamingCenter.h"
 #include "tests/scenarios/GameSceneTest.h"
 #include "ui/UIBusScheduleCom.h"
 #include "ui/UIUnlockerCom.h"
-#include "park/ZellWorldUIProbe.h"
 
 namespace {
 
@@ -103,7 +103,8 @@ TEST_F(ParkScene, TheAvatarPaysTheGateThenTakesTheBusStopBackToTheBus) {
   ASSERT_NE(gauge, nullptr) << "the gate's gauge stands over its spot";
   EXPECT_EQ(gauge->lblRemain->text(), std::to_string(gate->info().cost));
   ASSERT_TRUE(WalkTo(gate->objUnlocker()->transform()->position(), 0.3f));
-  ASSERT_TRUE(PlayUntil(4, [] { return BusParkModel::inst()->HasRidesUnlocked(101); })) << "standing on the spot pays the gate";
+  ASSERT_TRUE(PlayUntil(4, [] { return BusParkModel::inst()->HasRidesUnlocked(101); }))
+      << "standing on the spot pays the gate";
   EXPECT_EQ(BusParkModel::inst()->money(), 130 - gate->info().cost);
   EXPECT_TRUE(gate->objHost()->activeSelf());
   for (int num : {201, 102}) {

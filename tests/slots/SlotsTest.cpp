@@ -112,9 +112,9 @@ TEST_P(Payment, PaysAtTheRateWithinTheTimeCap) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Payment,
-                         ::testing::Values(PayCase{1000, 300, 2.0f, 300, true},   // 3 s at 100/s, capped at 2 s
-                                           PayCase{150, 300, 1.5f, 150, false},   // all the money, at the rate
-                                           PayCase{0, 300, 0.0f, 0, false}));     // nothing to pay with
+                         ::testing::Values(PayCase{1000, 300, 2.0f, 300, true},  // 3 s at 100/s, capped at 2 s
+                                           PayCase{150, 300, 1.5f, 150, false},  // all the money, at the rate
+                                           PayCase{0, 300, 0.0f, 0, false}));    // nothing to pay with
 
 TEST_F(Slots, WalkingOffKeepsThePaidPartAndComingBackPaysOnlyTheRest) {
   BusParkModel::inst()->AddMoney(1000);

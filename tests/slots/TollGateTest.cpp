@@ -86,10 +86,13 @@ TEST_P(TollGate, EveryPassengerPaysANoteAndTheEmptyBusSettlesWithTheGuaranteedTo
 
   int notesBeforeEmpty = -1;
   DriveTo(bus, 38.5f);
-  ASSERT_TRUE(PlayUntil(15, [&] {
-    if (PassengerMover::HasPassengerUnaboard()) notesBeforeEmpty = toller->_moneyHub->cntCurMoney();
-    return BusGameManager::gameLv == c.lv + 1;
-  })) << "the level is settled once the bus is empty; " << CountIn(PassengerState::UNBOARD) << " still getting off";
+  ASSERT_TRUE(PlayUntil(15,
+                        [&] {
+                          if (PassengerMover::HasPassengerUnaboard())
+                            notesBeforeEmpty = toller->_moneyHub->cntCurMoney();
+                          return BusGameManager::gameLv == c.lv + 1;
+                        }))
+      << "the level is settled once the bus is empty; " << CountIn(PassengerState::UNBOARD) << " still getting off";
   EXPECT_GE(notesBeforeEmpty, 1) << "notes fly in one by one while passengers are still getting off";
   EXPECT_LE(notesBeforeEmpty, c.passengers - 1);
   MoneyMatrix* hub = toller->_moneyHub.get();
@@ -102,10 +105,11 @@ TEST_P(TollGate, EveryPassengerPaysANoteAndTheEmptyBusSettlesWithTheGuaranteedTo
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, TollGate,
-                         ::testing::Values(TollCase{1, 12, 40},    // 20 guaranteed: 8 more at once
-                                           TollCase{2, 6, 220},    // 50 guaranteed
-                                           TollCase{3, 6, 0},      // no guarantee
+                         ::testing::Values(TollCase{1, 12, 40},  // 20 guaranteed: 8 more at once
+                                           TollCase{2, 6, 220},  // 50 guaranteed
+                                           TollCase{3, 6, 0},    // no guarantee
                                            TollCase{1, 3, 85}),
                          [](const auto& info) {
-                           return "Level" + std::to_string(info.param.lv) + "With" + std::to_string(info.param.passengers);
+                           return "Level" + std::to_string(info.param.lv) + "With" +
+                                  std::to_string(info.param.passengers);
                          });

@@ -85,7 +85,8 @@ inline std::string Name(const char* symbol) {
   if (open == std::string::npos || plus == std::string::npos || plus == open + 1) return s;
   const std::string mangled = s.substr(open + 1, plus - open - 1);
   int status = 0;
-  std::unique_ptr<char, void (*)(void*)> plain(abi::__cxa_demangle(mangled.c_str(), nullptr, nullptr, &status), std::free);
+  std::unique_ptr<char, void (*)(void*)> plain(abi::__cxa_demangle(mangled.c_str(), nullptr, nullptr, &status),
+                                               std::free);
   return status == 0 ? std::string(plain.get()) : mangled;
 }
 
@@ -95,7 +96,8 @@ inline std::string Report(int frames = 10) {
   std::array<int, kStacks> order{};
   const int n = used.load();
   for (int i = 0; i < n; ++i) order[size_t(i)] = i;
-  std::sort(order.begin(), order.begin() + n, [](int a, int b) { return stacks[size_t(a)].count > stacks[size_t(b)].count; });
+  std::sort(order.begin(), order.begin() + n,
+            [](int a, int b) { return stacks[size_t(a)].count > stacks[size_t(b)].count; });
   std::string out;
   for (int k = 0; k < n; ++k) {
     const Stack& st = stacks[size_t(order[size_t(k)])];
@@ -104,7 +106,9 @@ inline std::string Report(int frames = 10) {
     int shown = 0;
     for (int f = 0; f < st.depth && shown < frames; ++f) {
       const std::string name = Name(names[f]);
-      if (shown == 0 && (name.find("AllocTrace::") != std::string::npos || name.find("operator new") != std::string::npos)) continue;
+      if (shown == 0 &&
+          (name.find("AllocTrace::") != std::string::npos || name.find("operator new") != std::string::npos))
+        continue;
       out += "    " + name + "\n";
       ++shown;
     }

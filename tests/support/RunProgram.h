@@ -23,4 +23,6 @@ inline ProgramRun RunProgram(const std::string& commandLine) {
 }
 
 // The game binary of this build, run with `args`.
-inline ProgramRun RunFarefair(const std::string& args) { return RunProgram(std::string(FF_BINARY_DIR) + "/bin/farefair " + args); }
+inline ProgramRun RunFarefair(const std::string& args) {
+  return RunProgram(std::string(FF_BINARY_DIR) + "/bin/farefair " + args);
+}

@@ -103,7 +103,10 @@ TEST_F(AdLaborTest, TwoInterstitialsAreNeverCloserThanSixtySeconds) {
 TEST_F(AdLaborTest, VideoStateChangesReachTheBusOnTheFrameLoop) {
   int raised = 0;
   bool last = false;
-  auto handler = calleeBool2Void([&](bool a) { ++raised; last = a; });
+  auto handler = calleeBool2Void([&](bool a) {
+    ++raised;
+    last = a;
+  });
   MsgType::AD_VIDEO_STATE_CHANGE += handler;
   AdService::inst().Load(AdSceneName::SCN_VIDEO_UNLOCK);
   Seconds(1.1f);

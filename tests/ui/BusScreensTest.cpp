@@ -11,15 +11,15 @@
 #include "shell/GameText.h"
 #include "tests/ui/BusScreensFixture.h"
 #include "ui/CarSelectWindow.h"
-#include "ui/FlashTipWindow.h"
+#include "ui/CoinBurstFx.h"
+#include "ui/ConfettiFx.h"
 #include "ui/FailWindow.h"
+#include "ui/FlashTipWindow.h"
 #include "ui/GamingWindow.h"
 #include "ui/SettleWindow.h"
 #include "ui/UIGameInfoCom.h"
 #include "ui/UIReviveCom.h"
 #include "ui/UIZellSettleEffect.h"
-#include "ui/CoinBurstFx.h"
-#include "ui/ConfettiFx.h"
 
 namespace {
 
@@ -59,11 +59,17 @@ TEST_F(Settle, PassingLevelFiveFillsBusOneFrom75To100AndOffersIt) {
 }
 
 TEST_F(Settle, ProgressTableByPassedLevel) {
-  struct Case { int passed; int type; bool previewer; float from, to; int bus; int offer; };
-  const Case cases[] = {
-      {1, 1, false, 0, 0, 0, 0},      {2, 0, true, 0, 0.25f, 1, 0},  {4, 0, true, 0.5f, 0.75f, 1, 0},
-      {6, 0, true, 0, 0.25f, 2, 0},   {9, 0, true, 0.75f, 1, 2, 1},  {13, 0, true, 0.75f, 1, 3, 1},
-      {17, 0, true, 0.75f, 1, 4, 1},  {18, 1, false, 0, 0, 0, 0},    {30, 1, false, 0, 0, 0, 0}};
+  struct Case {
+    int passed;
+    int type;
+    bool previewer;
+    float from, to;
+    int bus;
+    int offer;
+  };
+  const Case cases[] = {{1, 1, false, 0, 0, 0, 0},     {2, 0, true, 0, 0.25f, 1, 0}, {4, 0, true, 0.5f, 0.75f, 1, 0},
+                        {6, 0, true, 0, 0.25f, 2, 0},  {9, 0, true, 0.75f, 1, 2, 1}, {13, 0, true, 0.75f, 1, 3, 1},
+                        {17, 0, true, 0.75f, 1, 4, 1}, {18, 1, false, 0, 0, 0, 0},   {30, 1, false, 0, 0, 0, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE("passed level " + std::to_string(c.passed));
     SettleWindow* win = OpenSettle(c.passed);
@@ -149,7 +155,8 @@ TEST_F(Settle, TheStoreReviewIsAskedOnceAfterLevelsThreeEightAndFifteen) {
     OpenSettle(passed);
     Frames(13);
     EXPECT_EQ(eng::ReviewPrompt::inst().requestCount(), asked) << "after passing level " << passed;
-    if (auto* tip = WindowManager::GetWindow<FlashTipWindow>(WindowId::FLASH_TIP); tip && notice.empty()) notice = tip->content();
+    if (auto* tip = WindowManager::GetWindow<FlashTipWindow>(WindowId::FLASH_TIP); tip && notice.empty())
+      notice = tip->content();
     WindowManager::Close(WindowId::SETTLE);
     Seconds(3);
   }
@@ -331,7 +338,8 @@ TEST_F(Hud, TheProgressFillPastTheEndStaysInsideTheTrack) {
 using BackKey = BusScreensFixture;
 
 TEST_F(BackKey, ClosesTheBusSelectButNotScreensWhoseButtonsDoMore) {
-  ASSERT_EQ(eng::Display::Open({.headless = true, .draw = false}), eng::DisplayKind::Null) << "keys go through the display's events";
+  ASSERT_EQ(eng::Display::Open({.headless = true, .draw = false}), eng::DisplayKind::Null)
+      << "keys go through the display's events";
   auto press = [] {
     ASSERT_TRUE(eng::Display::PushKey(eng::Key::Escape, true));
     Frames(1);

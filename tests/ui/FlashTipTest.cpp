@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "tests/ui/BusScreensFixture.h"
 #include "platform/ui/UIConfig.h"
+#include "tests/ui/BusScreensFixture.h"
 #include "ui/BrUBBParser.h"
 #include "ui/FlashTipWindow.h"
 #include "ui/OcclusionFullWinExtend.h"

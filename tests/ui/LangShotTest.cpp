@@ -51,7 +51,11 @@ TEST_F(LangShots, HudAndSettleScreenInFourScripts) {
   ASSERT_TRUE(GamingCenter::inst);
   BusGameManager::gameLv = 3;
   GamingCenter::inst->EnterGame();
-  struct Lang { const char* code; const char* shot; const char* hold; };
+  struct Lang {
+    const char* code;
+    const char* shot;
+    const char* hold;
+  };
   for (const Lang& l : {Lang{"zh_CN", "lang_zh", "按住驾驶"}, Lang{"th", "lang_th", "กดค้างเพื่อขับ"},
                         Lang{"ar", "lang_ar", "اضغط مطولًا للقيادة"}, Lang{"ru", "lang_ru", "ДЕРЖИ, ЧТОБЫ ЕХАТЬ"}}) {
     SCOPED_TRACE(l.code);

@@ -7,12 +7,12 @@
 #include "ui/GearsBinder.h"
 #include "ui/HUDBinder.h"
 #include "ui/PreloadBinder.h"
+#include "ui/UICarSelectFrame.h"
 #include "ui/UIFailFrame.h"
 #include "ui/UIGamingFrame.h"
-#include "ui/UIReviveCom.h"
 #include "ui/UIRestartBtn.h"
+#include "ui/UIReviveCom.h"
 #include "ui/UISettleFrame.h"
-#include "ui/UICarSelectFrame.h"
 #include "ui/UIUniversalUnlockCom.h"
 
 namespace {
@@ -24,7 +24,8 @@ TEST_F(Packages, EveryPackageLoadsAndTheEffectTemplateChecksClean) {
     UITool::LoadUIPackage(p, true);
     EXPECT_TRUE(UITool::HasLoaded(p)) << p;
   }
-  for (const std::string& problem : eng::CheckContent()) EXPECT_EQ(problem.find("ZellSettleEft"), std::string::npos) << problem;
+  for (const std::string& problem : eng::CheckContent())
+    EXPECT_EQ(problem.find("ZellSettleEft"), std::string::npos) << problem;
   EXPECT_NE(eng::Templates::Load("Prefabs/ZellSettleEft"), nullptr);
 }
 
@@ -56,7 +57,8 @@ TEST_F(Packages, BoundSkinsFindTheirNamedChildren) {
   ASSERT_NE(settle, nullptr);
   EXPECT_TRUE(settle->ctrlType && settle->gpPosA && settle->gpPosB && settle->btnNext && settle->frmBus);
   UIBusUnlockFrame* frm = settle->frmBus;
-  EXPECT_TRUE(frm->ctrlState && frm->comPreviewer && frm->btnUnlock && frm->btnNoThanks && frm->btnNext && frm->lblTips);
+  EXPECT_TRUE(frm->ctrlState && frm->comPreviewer && frm->btnUnlock && frm->btnNoThanks && frm->btnNext &&
+              frm->lblTips);
   UIPreviewBusCom* pv = frm->comPreviewer;
   EXPECT_TRUE(pv->ctrlTypes && pv->ctrlState && pv->imgGetRwd && pv->imgUnlocked && pv->imgProgress && pv->lblRatio &&
               pv->tlUnlocked && pv->tlGetIt);
@@ -78,7 +80,8 @@ TEST_F(Packages, BoundSkinsFindTheirNamedChildren) {
   auto* bubble = dynamic_cast<UIUniversalUnlockCom*>(eng::UIPackage::CreateObject("HUD", "UniversalUnlockCom"));
   ASSERT_NE(bubble, nullptr);
   EXPECT_TRUE(bubble->bgBubble && bubble->lblMoneyRequire && bubble->posMoneyFlyIn && bubble->bgBubble->imgRatio);
-  for (eng::UIObject* o : std::initializer_list<eng::UIObject*>{hud, sel, settle, fail, fx, tip, root, bubble}) o->Dispose();
+  for (eng::UIObject* o : std::initializer_list<eng::UIObject*>{hud, sel, settle, fail, fx, tip, root, bubble})
+    o->Dispose();
 }
 
 }  // namespace

@@ -6,20 +6,20 @@
 #include <cstring>
 
 #include "park/BusParkModel.h"
-#include "park/ParkPlayer.h"
-#include "platform/core/Input.h"
-#include "platform/ui/Joystick.h"
-#include "platform/core/Scene.h"
-#include "platform/render/Display.h"
-#include "services/AdSceneName.h"
-#include "shell/GamingCenter.h"
-#include "platform/render/Camera.h"
-#include "tests/ui/BusScreensFixture.h"
 #include "park/IInvestUI.h"
-#include "ui/UIBusScheduleCom.h"
-#include "ui/UIConductorSitCom.h"
+#include "park/ParkPlayer.h"
 #include "park/ZellWorldUIProbe.h"
 #include "park/ZellWorldUIStageBase.h"
+#include "platform/core/Input.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Display.h"
+#include "platform/ui/Joystick.h"
+#include "services/AdSceneName.h"
+#include "shell/GamingCenter.h"
+#include "tests/ui/BusScreensFixture.h"
+#include "ui/UIBusScheduleCom.h"
+#include "ui/UIConductorSitCom.h"
 
 namespace {
 
@@ -117,16 +117,20 @@ TEST_F(ParkScreenShots, WorldWidgetsLieOnTheGroundWhereTheirProbesAre) {
   Take("park_world_empty");
   const std::vector<uint8_t> empty = _last;
 
-  struct Placed { ZellWorldUIProbe* probe; eng::Vec2 screen; };
+  struct Placed {
+    ZellWorldUIProbe* probe;
+    eng::Vec2 screen;
+  };
   std::vector<Placed> placed;
-  const char* items[] = {"NormalUnlockerCom", "RollerUnlockerCom", "FerrisUnlockerCom", "BusScheduleCom", "ConductorSitCom",
-                         "StaffLookCom"};
+  const char* items[] = {"NormalUnlockerCom", "RollerUnlockerCom", "FerrisUnlockerCom",
+                         "BusScheduleCom",    "ConductorSitCom",   "StaffLookCom"};
   for (int i = 0; i < 6; ++i) {
     const eng::Vec2 at{w * (0.25f + 0.5f * static_cast<float>(i % 2)), h * (0.3f + 0.2f * static_cast<float>(i / 2))};
     placed.push_back({Probe(GroundAt(cam, at), items[i]), at});
   }
   Frames(1);
-  for (int i = 0; i < 3; ++i) dynamic_cast<IInvestUI*>(placed[size_t(i)].probe->ui())->UpdateProgress(100 * i + 40, 400);
+  for (int i = 0; i < 3; ++i)
+    dynamic_cast<IInvestUI*>(placed[size_t(i)].probe->ui())->UpdateProgress(100 * i + 40, 400);
   placed[3].probe->ui<UIBusScheduleCom>()->UpdateProgress(0.6f);
   placed[4].probe->ui<UIConductorSitCom>()->ctrlState->SetSelectedIndex(1);
   Take("park_world_widgets");

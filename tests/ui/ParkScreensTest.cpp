@@ -18,9 +18,9 @@
 #include "tests/ui/BusScreensFixture.h"
 #include "ui/IdleMainWindow.h"
 #include "ui/JoinBusAskWindow.h"
+#include "ui/StaffUnlockWindow.h"
 #include "ui/UILikeCom.h"
 #include "ui/UITool.h"
-#include "ui/StaffUnlockWindow.h"
 #include "ui/WindowManager.h"
 
 // Replaces a model singleton with a newly made one, as a new process would have.
@@ -200,7 +200,8 @@ TEST_F(ParkScreensTest, StaffAtExactlyThePlayersMoneyIsPaidAndUnlocked) {
   EXPECT_EQ(win->panel()->btnPay->title(), "300");
 
   std::shared_ptr<RidesInst> unlocked;
-  auto onUnlock = calleeObject2Void([&](const std::any& r) { unlocked = std::any_cast<std::shared_ptr<RidesInst>>(r); });
+  auto onUnlock =
+      calleeObject2Void([&](const std::any& r) { unlocked = std::any_cast<std::shared_ptr<RidesInst>>(r); });
   MsgType::RIDES_UNLOCKED += onUnlock;
   Tap(win->panel()->btnPay);
   MsgType::RIDES_UNLOCKED -= onUnlock;

@@ -2,17 +2,17 @@
 // countdown, a held joystick and the world layer with its gauges, frame after frame.
 #include <gtest/gtest.h>
 
+#include "park/IInvestUI.h"
+#include "park/ZellWorldUIProbe.h"
+#include "platform/core/CountingNew.h"
 #include "platform/core/Input.h"
+#include "platform/core/Prefs.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/UIPanel.h"
-#include "platform/core/CountingNew.h"
-#include "platform/core/Prefs.h"
 #include "tests/ui/UIFixture.h"
-#include "ui/WinTool.h"
-#include "park/IInvestUI.h"
 #include "ui/ParkWorldUIStage.h"
-#include "park/ZellWorldUIProbe.h"
+#include "ui/WinTool.h"
 
 namespace {
 

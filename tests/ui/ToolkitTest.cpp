@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UIConfig.h"
 #include "platform/ui/UIController.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIPackage.h"
@@ -10,7 +11,6 @@
 #include "platform/ui/UITransition.h"
 #include "platform/ui/UITween.h"
 #include "tests/ui/UIFixture.h"
-#include "platform/ui/UIConfig.h"
 #include "ui/BrUBBParser.h"
 
 using namespace eng;
@@ -136,7 +136,8 @@ TEST_F(ToolkitTest, TransitionRunsItsKeysOnRealTimeAndCompletesOnce) {
 
 TEST_F(ToolkitTest, TimersAndTweensStopWithTheirDisposedObject) {
   int fired = 0;
-  UITimers::Add(0.5f, 0, [&] { ++fired; }, panel);
+  UITimers::Add(
+      0.5f, 0, [&] { ++fired; }, panel);
   Seconds(1.05f);
   EXPECT_EQ(fired, 2);
   UITween::Fade(panel, 0, 1);

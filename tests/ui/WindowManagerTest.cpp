@@ -16,7 +16,9 @@ struct TestBinder {
   static void BindAll() { ++binds; }
 };
 struct UIPanelFrame : UIComponent {
-  static UIComponent* CreateInstance() { return dynamic_cast<UIComponent*>(UIPackage::CreateObject("WinKit", "PanelFrame")); }
+  static UIComponent* CreateInstance() {
+    return dynamic_cast<UIComponent*>(UIPackage::CreateObject("WinKit", "PanelFrame"));
+  }
 };
 struct PlainWindow : WindowExtend {
   explicit PlainWindow(const WindowArgs&) : WindowExtend(typeid(PlainWindow)) {}

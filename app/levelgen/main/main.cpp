@@ -13,9 +13,12 @@ int main(int argc, char** argv) {
   int only = 0;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string a = argv[i], v = argv[i + 1];
-    if (a == "--seed") seed = std::stoull(v);
-    else if (a == "--out") out = v;
-    else if (a == "--level") only = std::stoi(v);
+    if (a == "--seed")
+      seed = std::stoull(v);
+    else if (a == "--out")
+      out = v;
+    else if (a == "--level")
+      only = std::stoi(v);
     else {
       std::fprintf(stderr, "usage: levelgen [--seed S] [--out DIR] [--level N]\n");
       return 2;

@@ -16,8 +16,10 @@ int main(int argc, char** argv) {
   fs::path content = "content/Resources", docs = "docs";
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string a = argv[i], v = argv[i + 1];
-    if (a == "--content") content = v;
-    else if (a == "--docs") docs = v;
+    if (a == "--content")
+      content = v;
+    else if (a == "--docs")
+      docs = v;
     else {
       std::fprintf(stderr, "usage: parkgen [--content DIR] [--docs DIR]\n");
       return 2;

@@ -29,8 +29,7 @@ Status Parallel::OnUpdate() {
     case ParallelPolicy::any:
       if (succeeded) return Status::Success;
       return failed == kids.size() ? Status::Failure : Status::Running;
-    case ParallelPolicy::first:
-      return firstEnded;
+    case ParallelPolicy::first: return firstEnded;
   }
   return Status::Running;
 }

@@ -13,7 +13,8 @@ void Repeater::Check(LoadContext& c) const {
 Status Repeater::OnUpdate() {
   const Status s = child()->Tick();
   if (s == Status::Running) return Status::Running;
-  if ((until == RepeatUntil::success && s == Status::Success) || (until == RepeatUntil::failure && s == Status::Failure))
+  if ((until == RepeatUntil::success && s == Status::Success) ||
+      (until == RepeatUntil::failure && s == Status::Failure))
     return Status::Success;
   ++_runs;
   if (!forever && _runs >= count) return until == RepeatUntil::none ? Status::Success : Status::Failure;

@@ -74,7 +74,8 @@ void BulletWorld::RemoveBody(Rigidbody& b) {
 // The body's shape from its parts at unit scale, then scaled as a whole: a part's own shape when
 // it has one part (see below), else a compound of them.
 void BulletWorld::BuildBodyShape(BodyProxy& bp) {
-  while (bp.compound->getNumChildShapes() > 0) bp.compound->removeChildShapeByIndex(bp.compound->getNumChildShapes() - 1);
+  while (bp.compound->getNumChildShapes() > 0)
+    bp.compound->removeChildShapeByIndex(bp.compound->getNumChildShapes() - 1);
   bp.compound->setLocalScaling(btVector3(1, 1, 1));
   for (ColliderProxy* p : bp.parts) {
     FreePrimitive(*p);
@@ -83,13 +84,15 @@ void BulletWorld::BuildBodyShape(BodyProxy& bp) {
   const Vec3 scale = AbsScale(bp.scale);
   // A ragdoll's limbs take their mass to their middle; other bodies keep theirs at the transform,
   // which a compound keeps when the collider sits off it.
-  const bool ownShape = bp.parts.size() == 1 && (bp.body->_selfGroup > 0 || bp.parts[0]->collider->shape().center == Vec3(0));
+  const bool ownShape =
+      bp.parts.size() == 1 && (bp.body->_selfGroup > 0 || bp.parts[0]->collider->shape().center == Vec3(0));
   if (ownShape) {
     bp.shape = bp.parts[0]->primitive;
     bp.offset = bp.parts[0]->collider->shape().center * scale;
   } else {
     for (ColliderProxy* p : bp.parts)
-      bp.compound->addChildShape(btTransform(btQuaternion::getIdentity(), ToBt(p->collider->shape().center)), p->primitive);
+      bp.compound->addChildShape(btTransform(btQuaternion::getIdentity(), ToBt(p->collider->shape().center)),
+                                 p->primitive);
     bp.shape = bp.compound;
     bp.offset = Vec3(0);
   }

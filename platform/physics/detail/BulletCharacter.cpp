@@ -11,15 +11,17 @@ namespace eng::detail {
 namespace {
 
 struct SweepCallback final : btCollisionWorld::ClosestConvexResultCallback {
-  SweepCallback(const btVector3& from, const btVector3& to, const btCollisionObject* self, int layer, const PhysicsServer& w)
+  SweepCallback(const btVector3& from, const btVector3& to, const btCollisionObject* self, int layer,
+                const PhysicsServer& w)
       : ClosestConvexResultCallback(from, to), _self(self), _layer(layer), _world(w), _dir((to - from).normalized()) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
     return o != _self && !IsTrigger(o) && _world.LayersMeet(_layer, o->getUserIndex2());
   }
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
-    const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
-                                           : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    const btVector3 n = normalInWorldSpace
+                            ? r.m_hitNormalLocal
+                            : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
     if (n.dot(_dir) > -1e-4f) return 1;  // a surface we move away from does not stop us
     return ClosestConvexResultCallback::addSingleResult(r, normalInWorldSpace);
   }
@@ -95,8 +97,10 @@ int BulletWorld::MoveCharacter(CharacterController& cc, const Vec3& delta) {
   const float drop = std::min(risen, step) + std::max(-delta.y, 0.0f) + skin;
   const float f = sweep(pos, Vec3(0, -drop, 0), normal);
   pos.y -= drop * f;
-  if (f < 1 && normal.y >= minUp) flags |= kCollidedBelow;
-  else if (f >= 1) pos.y += skin;  // nothing below: the skin was only a probe
+  if (f < 1 && normal.y >= minUp)
+    flags |= kCollidedBelow;
+  else if (f >= 1)
+    pos.y += skin;  // nothing below: the skin was only a probe
 
   t->SetPosition(pos - offset);
   const float dt = Time::deltaTime;

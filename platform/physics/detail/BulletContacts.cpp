@@ -53,8 +53,10 @@ void BulletWorld::Send(Collider& receiver, Collider& other, const ContactEvent& 
   for (size_t i = 0; i < list.size(); ++i) {
     Component* c = list[i].get();
     if (!c || !Object::Resolve(otherHandle) || !g->activeInHierarchy()) continue;
-    if (e.pair.trigger) e.enter ? c->OnTriggerEnter(other) : c->OnTriggerExit(other);
-    else e.enter ? c->OnCollisionEnter(collision) : c->OnCollisionExit(collision);
+    if (e.pair.trigger)
+      e.enter ? c->OnTriggerEnter(other) : c->OnTriggerExit(other);
+    else
+      e.enter ? c->OnCollisionEnter(collision) : c->OnCollisionExit(collision);
   }
 }
 

@@ -14,7 +14,8 @@ bool QueryAccepts(const btCollisionObject* o, int layerMask, const btCollisionOb
 }
 
 struct RayCallback final : btCollisionWorld::ClosestRayResultCallback {
-  RayCallback(const btVector3& from, const btVector3& to, int mask) : ClosestRayResultCallback(from, to), layerMask(mask) {}
+  RayCallback(const btVector3& from, const btVector3& to, int mask)
+      : ClosestRayResultCallback(from, to), layerMask(mask) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     return QueryAccepts(static_cast<const btCollisionObject*>(proxy->m_clientObject), layerMask);
   }
@@ -27,7 +28,8 @@ struct RayCallback final : btCollisionWorld::ClosestRayResultCallback {
 };
 
 struct OverlapCallback final : btCollisionWorld::ContactResultCallback {
-  OverlapCallback(std::vector<Collider*>& o, int mask, const btCollisionObject* self) : out(o), layerMask(mask), query(self) {}
+  OverlapCallback(std::vector<Collider*>& o, int mask, const btCollisionObject* self)
+      : out(o), layerMask(mask), query(self) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     return QueryAccepts(static_cast<const btCollisionObject*>(proxy->m_clientObject), layerMask, query);
   }

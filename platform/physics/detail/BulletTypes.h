@@ -1,8 +1,8 @@
 #pragma once
 // What the Bullet world's files share: conversions, the proxies that stand for colliders and
 // bodies in Bullet, the pair filters and the world itself. Only platform/physics/detail includes it.
-#include <btBulletDynamicsCommon.h>
 #include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
+#include <btBulletDynamicsCommon.h>
 
 #include <cmath>
 #include <memory>
@@ -80,9 +80,10 @@ struct BodyProxy {
 
 namespace detail {
 
-
 // Where the Bullet body of `bp` sits when its transform is at `pos`, `rot`, and back.
-inline btTransform BodyPose(const BodyProxy& bp, const Vec3& pos, const Quat& rot) { return Pose(pos + rot * bp.offset, rot); }
+inline btTransform BodyPose(const BodyProxy& bp, const Vec3& pos, const Quat& rot) {
+  return Pose(pos + rot * bp.offset, rot);
+}
 inline Vec3 TransformPosition(const BodyProxy& bp, const btTransform& w) {
   return FromBt(w.getOrigin()) - glm::normalize(FromBt(w.getRotation())) * bp.offset;
 }
@@ -95,7 +96,9 @@ inline Collider* ColliderOf(const btCollisionObject* o, int childIndex) {
   return bp->parts[static_cast<size_t>(childIndex)]->collider;
 }
 
-inline bool IsTrigger(const btCollisionObject* o) { return o->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE; }
+inline bool IsTrigger(const btCollisionObject* o) {
+  return o->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE;
+}
 inline bool IsDynamic(const btCollisionObject* o) { return !o->isStaticOrKinematicObject(); }
 
 // Layers, one ragdoll's own parts and still-on-still pairs are filtered here, before any contact
@@ -123,7 +126,8 @@ class LayerDispatcher final : public btCollisionDispatcher {
 // in the world, unlike layers, which the dispatcher checks on every step.
 struct SelfGroupFilter final : btOverlapFilterCallback {
   bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
-    if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) || !(b->m_collisionFilterGroup & a->m_collisionFilterMask))
+    if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) ||
+        !(b->m_collisionFilterGroup & a->m_collisionFilterMask))
       return false;
     const int ga = static_cast<const btCollisionObject*>(a->m_clientObject)->getUserIndex3();
     return ga <= 0 || ga != static_cast<const btCollisionObject*>(b->m_clientObject)->getUserIndex3();

@@ -11,12 +11,12 @@ namespace eng::detail {
 enum class Mode2D : uint8_t { Image = 0, Glyph = 1, Solid = 2, Rounded = 3 };
 
 struct Vertex2D {
-  float x, y;        // 2D-layer pixels
-  float u, v;        // image or atlas coordinates
-  uint32_t color;    // RGBA8
-  float lx, ly;      // quad-local coordinates (pixels, for Rounded)
-  float p[4];        // mode, then its parameters
-  float clip[4];     // x0, y0, x1, y1 in 2D-layer pixels
+  float x, y;      // 2D-layer pixels
+  float u, v;      // image or atlas coordinates
+  uint32_t color;  // RGBA8
+  float lx, ly;    // quad-local coordinates (pixels, for Rounded)
+  float p[4];      // mode, then its parameters
+  float clip[4];   // x0, y0, x1, y1 in 2D-layer pixels
 };
 
 // Consecutive quads of one mode (each mode has a program of its own) and, for images, one image.

@@ -11,9 +11,9 @@
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/Shader.h"
+#include "platform/render/Shaders.inc"
 #include "platform/render/detail/DrawList2D.h"
 #include "platform/render/detail/TextEngine.h"
-#include "platform/render/Shaders.inc"
 
 namespace eng::detail {
 namespace {
@@ -76,7 +76,8 @@ struct MeshUniforms {
 Vec4 FogPlane(const FrameView& v) {
   if (!RenderSettings::fog) return {0, 0, 0, 1};
   const float range = std::max(RenderSettings::fogEndDistance - RenderSettings::fogStartDistance, 1e-4f);
-  return Vec4(-v.cameraForward / range, (RenderSettings::fogEndDistance + glm::dot(v.cameraPosition, v.cameraForward)) / range);
+  return Vec4(-v.cameraForward / range,
+              (RenderSettings::fogEndDistance + glm::dot(v.cameraPosition, v.cameraForward)) / range);
 }
 
 const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
@@ -107,7 +108,7 @@ struct GlRenderer::Impl {
   GLuint fbo = 0, colorRb = 0, depthRb = 0;
   int fbWidth = 0, fbHeight = 0;
   bool hasFrame = false;
-  bool windowFrame = false;      // the last frame went to the window
+  bool windowFrame = false;  // the last frame went to the window
   int frameWidth = 0, frameHeight = 0;
   SceneLists lists;
   DrawList2D shown2d;  // the last frame's 2D list, kept to draw that frame again
@@ -116,9 +117,11 @@ struct GlRenderer::Impl {
   int swellRatioId = Shader::PropertyToID("_BusExpendRatio");
 
   bool Init() {
-    meshPrograms = {Program(kShader_mesh_vs, kShader_mesh_fs), Program(kShader_mesh_vs, kShader_mesh_fs, "#define TEXTURED\n")};
+    meshPrograms = {Program(kShader_mesh_vs, kShader_mesh_fs),
+                    Program(kShader_mesh_vs, kShader_mesh_fs, "#define TEXTURED\n")};
     unlitProgram = Program(kShader_unlit_vs, kShader_unlit_fs);
-    static const char* const kModes[4] = {"#define MODE 0\n", "#define MODE 1\n", "#define MODE 2\n", "#define MODE 3\n"};
+    static const char* const kModes[4] = {"#define MODE 0\n", "#define MODE 1\n", "#define MODE 2\n",
+                                          "#define MODE 3\n"};
     for (size_t k = 0; k < programs2d.size(); ++k) programs2d[k] = Program(kShader_ui_vs, kShader_ui_fs, kModes[k]);
     skyProgram = Program(kShader_sky_vs, kShader_sky_fs);
     if (!meshPrograms[0] || !meshPrograms[1] || !unlitProgram || !skyProgram) return false;
@@ -130,8 +133,9 @@ struct GlRenderer::Impl {
     glGenVertexArrays(1, &skyVao);
     for (size_t k = 0; k < meshPrograms.size(); ++k) {
       auto u = [&](const char* n) { return glGetUniformLocation(meshPrograms[k], n); };
-      mus[k] = {u("uViewProj"), u("uSwell"), u("uSwellAnchor"), u("uSwellMax"), u("uSwellRatio"), u("uLightDir"),
-                u("uLightColor"), u("uAmbientSky"), u("uAmbientGround"), u("uFogPlane"), u("uFogColor")};
+      mus[k] = {u("uViewProj"),      u("uSwell"),    u("uSwellAnchor"), u("uSwellMax"),
+                u("uSwellRatio"),    u("uLightDir"), u("uLightColor"),  u("uAmbientSky"),
+                u("uAmbientGround"), u("uFogPlane"), u("uFogColor")};
     }
     glUseProgram(meshPrograms[1]);
     glUniform1i(glGetUniformLocation(meshPrograms[1], "uTex"), 0);
@@ -155,7 +159,8 @@ struct GlRenderer::Impl {
     white = MakeTexture(1, 1, px);
     glGenTextures(1, &atlas);
     glBindTexture(GL_TEXTURE_2D, atlas);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, TextEngine::kAtlasSize, TextEngine::kAtlasSize, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, TextEngine::kAtlasSize, TextEngine::kAtlasSize, 0, GL_RED, GL_UNSIGNED_BYTE,
+                 nullptr);
     SetSampling(GL_LINEAR);
     atlasGeneration = 0;  // forces a full upload
     glGenFramebuffers(1, &fbo);
@@ -221,7 +226,8 @@ struct GlRenderer::Impl {
     glBindVertexArray(g.vao);
     glGenBuffers(1, &g.vbo);
     glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(d.vertices.size() * sizeof(MeshVertex)), d.vertices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(d.vertices.size() * sizeof(MeshVertex)), d.vertices.data(),
+                 GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, position)));
     glEnableVertexAttribArray(1);
@@ -232,7 +238,8 @@ struct GlRenderer::Impl {
     glVertexAttribPointer(8, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, color)));
     glGenBuffers(1, &g.ibo);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(d.indices.size() * sizeof(uint32_t)), d.indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(d.indices.size() * sizeof(uint32_t)), d.indices.data(),
+                 GL_STATIC_DRAW);
     g.indexCount = static_cast<GLsizei>(d.indices.size());
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
     for (GLuint k = 0; k < 5; ++k) {
@@ -409,7 +416,8 @@ struct GlRenderer::Impl {
 
   void DrawMeshes(RenderStats& stats) {
     EnsureMeshes();
-    Stream(GL_ARRAY_BUFFER, instanceVbo, instanceCapacity, lists.instances.data(), lists.instances.size() * sizeof(MeshInstance));
+    Stream(GL_ARRAY_BUFFER, instanceVbo, instanceCapacity, lists.instances.data(),
+           lists.instances.size() * sizeof(MeshInstance));
     SetMeshUniforms();
     size_t program = meshPrograms.size();  // none yet
     glActiveTexture(GL_TEXTURE0);
@@ -439,7 +447,8 @@ struct GlRenderer::Impl {
       const size_t base = size_t(b.first) * sizeof(MeshInstance);
       for (GLuint k = 0; k < 4; ++k)
         glVertexAttribPointer(3 + k, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance), Offset(base + k * sizeof(Vec4)));
-      glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance), Offset(base + offsetof(MeshInstance, color)));
+      glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
+                            Offset(base + offsetof(MeshInstance, color)));
       glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(b.count));
       ++stats.drawCalls;
     }
@@ -490,7 +499,8 @@ struct GlRenderer::Impl {
         ImageRecord* r = ImageStore::Get().Find(b.image);
         glBindTexture(GL_TEXTURE_2D, r && r->texture ? r->texture : white);
       }
-      glDrawElements(GL_TRIANGLES, GLsizei(b.quadCount * 6), GL_UNSIGNED_INT, Offset(size_t(b.firstQuad) * 6 * sizeof(uint32_t)));
+      glDrawElements(GL_TRIANGLES, GLsizei(b.quadCount * 6), GL_UNSIGNED_INT,
+                     Offset(size_t(b.firstQuad) * 6 * sizeof(uint32_t)));
       ++stats.drawCalls;
     }
     glDisable(GL_BLEND);
@@ -555,8 +565,10 @@ void GlRenderer::DrawFrame(int width, int height, const FrameTarget& target, Ren
   stats.buildSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 
   m.UploadImages();
-  if (target.window) m.BindWindow(width, height, target);
-  else m.BindOffscreen(width, height);
+  if (target.window)
+    m.BindWindow(width, height, target);
+  else
+    m.BindOffscreen(width, height);
   m.Draw(width, height, List2D(), stats);
   std::swap(List2D(), m.shown2d);  // the buffers trade places: their capacity stays
   ResetFrame2D();

@@ -106,7 +106,8 @@ bool AppendPrimitive(const tinygltf::Model& m, const tinygltf::Primitive& p, Mes
     auto it = p.attributes.find(name);
     return it == p.attributes.end() ? -1 : it->second;
   };
-  const AccessorView pos(m, attr("POSITION")), nrm(m, attr("NORMAL")), uv(m, attr("TEXCOORD_0")), col(m, attr("COLOR_0"));
+  const AccessorView pos(m, attr("POSITION")), nrm(m, attr("NORMAL")), uv(m, attr("TEXCOORD_0")),
+      col(m, attr("COLOR_0"));
   if (!pos.count() || pos.components() != 3) {
     error = "a mesh has no readable positions";
     return false;
@@ -120,7 +121,8 @@ bool AppendPrimitive(const tinygltf::Model& m, const tinygltf::Primitive& p, Mes
   for (size_t i = 0; i < pos.count(); ++i) {
     MeshVertex v;
     v.position = GltfSpace::Point({pos.At(i, 0), pos.At(i, 1), pos.At(i, 2)});
-    v.normal = nrm.count() == pos.count() ? GltfSpace::Point({nrm.At(i, 0), nrm.At(i, 1), nrm.At(i, 2)}) : Vec3(0, 1, 0);
+    v.normal =
+        nrm.count() == pos.count() ? GltfSpace::Point({nrm.At(i, 0), nrm.At(i, 1), nrm.At(i, 2)}) : Vec3(0, 1, 0);
     v.uv = uv.count() == pos.count() ? Vec2(uv.At(i, 0), uv.At(i, 1)) : Vec2(0);
     Vec4 c = factor;
     if (col.count() == pos.count() && col.components() >= 3)
@@ -156,9 +158,11 @@ void ReadTransform(const tinygltf::Node& n, ModelNode& out) {
     GltfSpace::Decompose(mat, out.position, out.rotation, out.scale);
     return;
   }
-  if (n.translation.size() == 3) out.position = GltfSpace::Point({float(n.translation[0]), float(n.translation[1]), float(n.translation[2])});
+  if (n.translation.size() == 3)
+    out.position = GltfSpace::Point({float(n.translation[0]), float(n.translation[1]), float(n.translation[2])});
   if (n.rotation.size() == 4)
-    out.rotation = GltfSpace::Rotation(Quat(float(n.rotation[3]), float(n.rotation[0]), float(n.rotation[1]), float(n.rotation[2])));
+    out.rotation = GltfSpace::Rotation(
+        Quat(float(n.rotation[3]), float(n.rotation[0]), float(n.rotation[1]), float(n.rotation[2])));
   if (n.scale.size() == 3) out.scale = {float(n.scale[0]), float(n.scale[1]), float(n.scale[2])};
 }
 

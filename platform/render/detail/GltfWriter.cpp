@@ -70,20 +70,22 @@ struct Writer {
     GltfSpace::ReverseWinding(idx, 0);
     tinygltf::Primitive p;
     const size_t n = src.vertices.size();
-    p.attributes["POSITION"] = Accessor(View(pos.data(), pos.size() * 4, TINYGLTF_TARGET_ARRAY_BUFFER), TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_VEC3, n);
+    p.attributes["POSITION"] = Accessor(View(pos.data(), pos.size() * 4, TINYGLTF_TARGET_ARRAY_BUFFER),
+                                        TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_VEC3, n);
     m.accessors.back().minValues = {lo.x, lo.y, lo.z};
     m.accessors.back().maxValues = {hi.x, hi.y, hi.z};
     if (normals)
-      p.attributes["NORMAL"] = Accessor(View(nrm.data(), nrm.size() * 4, TINYGLTF_TARGET_ARRAY_BUFFER), TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_VEC3, n);
-    p.attributes["COLOR_0"] =
-        Accessor(View(col.data(), col.size(), TINYGLTF_TARGET_ARRAY_BUFFER), TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE, TINYGLTF_TYPE_VEC4, n, true);
+      p.attributes["NORMAL"] = Accessor(View(nrm.data(), nrm.size() * 4, TINYGLTF_TARGET_ARRAY_BUFFER),
+                                        TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_VEC3, n);
+    p.attributes["COLOR_0"] = Accessor(View(col.data(), col.size(), TINYGLTF_TARGET_ARRAY_BUFFER),
+                                       TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE, TINYGLTF_TYPE_VEC4, n, true);
     if (n <= 65535) {  // small meshes index with 16 bits
       std::vector<uint16_t> small(idx.begin(), idx.end());
-      p.indices = Accessor(View(small.data(), small.size() * 2, TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER), TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT,
-                           TINYGLTF_TYPE_SCALAR, small.size());
+      p.indices = Accessor(View(small.data(), small.size() * 2, TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER),
+                           TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT, TINYGLTF_TYPE_SCALAR, small.size());
     } else {
-      p.indices = Accessor(View(idx.data(), idx.size() * 4, TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER), TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT,
-                           TINYGLTF_TYPE_SCALAR, idx.size());
+      p.indices = Accessor(View(idx.data(), idx.size() * 4, TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER),
+                           TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT, TINYGLTF_TYPE_SCALAR, idx.size());
     }
     p.material = Material(material);
     p.mode = TINYGLTF_MODE_TRIANGLES;
@@ -117,8 +119,10 @@ bool Models::Write(const ModelDraft& draft, const std::filesystem::path& file, s
     if (d.scale != Vec3(1)) n.scale = {d.scale.x, d.scale.y, d.scale.z};
     if (!d.mesh.vertices.empty()) n.mesh = w.AddMesh(d.name, d.mesh, d.material, draft.normals);
     w.m.nodes.push_back(n);
-    if (d.parent < 0) scene.nodes.push_back(static_cast<int>(i));
-    else w.m.nodes[size_t(d.parent)].children.push_back(static_cast<int>(i));
+    if (d.parent < 0)
+      scene.nodes.push_back(static_cast<int>(i));
+    else
+      w.m.nodes[size_t(d.parent)].children.push_back(static_cast<int>(i));
   }
   w.m.scenes.push_back(scene);
   w.m.defaultScene = 0;

@@ -71,12 +71,15 @@ void SceneLists::BuildMeshes() {
     const Mat4 model = r->transform()->localToWorldMatrix();
     const MeshBounds bounds = Mesh::Bounds(f->meshId());
     const Vec3 centre(model * Vec4(bounds.centre, 1));
-    const float scale = std::sqrt(std::max({glm::dot(Vec3(model[0]), Vec3(model[0])), glm::dot(Vec3(model[1]), Vec3(model[1])),
-                                            glm::dot(Vec3(model[2]), Vec3(model[2]))}));
+    const float scale =
+        std::sqrt(std::max({glm::dot(Vec3(model[0]), Vec3(model[0])), glm::dot(Vec3(model[1]), Vec3(model[1])),
+                            glm::dot(Vec3(model[2]), Vec3(model[2]))}));
     // Out of view: skipped (swelling moves vertices past the mesh's bounds, so those always draw).
     if (!m->swell && !SphereVisible(planes, centre, bounds.radius * scale)) continue;
     const bool mirrored = glm::determinant(glm::mat3(model)) < 0;
-    const MeshPass pass = m->transparent() ? MeshPass::Transparent : m->backdrop ? MeshPass::Backdrop : MeshPass::Opaque;
+    const MeshPass pass = m->transparent() ? MeshPass::Transparent
+                          : m->backdrop    ? MeshPass::Backdrop
+                                           : MeshPass::Opaque;
     const float depth = glm::dot(centre - view.cameraPosition, view.cameraForward);
     const float order = pass == MeshPass::Opaque ? depth : pass == MeshPass::Backdrop ? -centre.y : -depth;
     const uint64_t group = (uint64_t(pass) << 62) | (uint64_t(m->id()) << 25) | (uint64_t(mirrored) << 24) |

@@ -86,7 +86,8 @@ uint32_t NextCodepoint(std::string_view s, size_t& i) {
 // Spaces, digits and punctuation keep the font of the run they sit in.
 bool IsNeutral(uint32_t cp) {
   if (cp < 0x80) return !((cp >= 'a' && cp <= 'z') || (cp >= 'A' && cp <= 'Z'));
-  return (cp >= 0x2000 && cp <= 0x206F) || (cp >= 0x3000 && cp <= 0x303F) || cp == 0xA0 || (cp >= 0xFF00 && cp <= 0xFF20);
+  return (cp >= 0x2000 && cp <= 0x206F) || (cp >= 0x3000 && cp <= 0x303F) || cp == 0xA0 ||
+         (cp >= 0xFF00 && cp <= 0xFF20);
 }
 
 }  // namespace
@@ -286,10 +287,14 @@ struct TextEngine::Impl {
       const int font = FontFor(cp, current);
       current = font;
       bool rtl = lineRtl;
-      if (const int d = Direction(cp); d != 0) rtl = d < 0;
-      else if (!pieces.empty() && pieces.back().rtl != lineRtl && NextStrongIs(line, i, pieces.back().rtl)) rtl = pieces.back().rtl;
-      if (!pieces.empty() && pieces.back().font == font && pieces.back().rtl == rtl) pieces.back().end = i;
-      else pieces.push_back({start, i, font, rtl});
+      if (const int d = Direction(cp); d != 0)
+        rtl = d < 0;
+      else if (!pieces.empty() && pieces.back().rtl != lineRtl && NextStrongIs(line, i, pieces.back().rtl))
+        rtl = pieces.back().rtl;
+      if (!pieces.empty() && pieces.back().font == font && pieces.back().rtl == rtl)
+        pieces.back().end = i;
+      else
+        pieces.push_back({start, i, font, rtl});
     }
   }
 
@@ -355,7 +360,8 @@ struct TextEngine::Impl {
           constexpr float inv = 1.0f / kAtlasSize;
           out.quads.push_back({x0, y0, x0 + static_cast<float>(g->width), y0 + static_cast<float>(g->height),
                                static_cast<float>(g->ax) * inv, static_cast<float>(g->ay) * inv,
-                               static_cast<float>(g->ax + g->width) * inv, static_cast<float>(g->ay + g->height) * inv});
+                               static_cast<float>(g->ax + g->width) * inv,
+                               static_cast<float>(g->ay + g->height) * inv});
         }
         pen += static_cast<float>(pos[k].x_advance) / 64.0f;
       }
@@ -451,8 +457,10 @@ void TextEngine::EndFrame() {
   if (Time::frameCount % 60 != 0) return;
   Impl& m = *_impl;
   for (auto it = m.cache.begin(); it != m.cache.end();) {
-    if (Time::frameCount - it->second.lastFrame > 120) m.spare.push_back(m.cache.extract(it++));
-    else ++it;
+    if (Time::frameCount - it->second.lastFrame > 120)
+      m.spare.push_back(m.cache.extract(it++));
+    else
+      ++it;
   }
 }
 

@@ -31,7 +31,8 @@ class SdlHapticDevice : public HapticDevice {
 class SdlControllerDevice : public HapticDevice {
  public:
   explicit SdlControllerDevice(SDL_GameController* pad)
-      : _pad(pad), _name(std::string("rumble on ") + (SDL_GameControllerName(pad) ? SDL_GameControllerName(pad) : "a pad")) {}
+      : _pad(pad),
+        _name(std::string("rumble on ") + (SDL_GameControllerName(pad) ? SDL_GameControllerName(pad) : "a pad")) {}
   ~SdlControllerDevice() override {
     SDL_GameControllerClose(_pad);
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
@@ -53,7 +54,8 @@ std::unique_ptr<HapticDevice> OpenHaptic() {
   for (int i = 0; i < SDL_NumHaptics(); ++i) {
     SDL_Haptic* h = SDL_HapticOpen(i);
     if (!h) continue;
-    if (SDL_HapticRumbleSupported(h) == SDL_TRUE && SDL_HapticRumbleInit(h) == 0) return std::make_unique<SdlHapticDevice>(h, SDL_HapticName(i));
+    if (SDL_HapticRumbleSupported(h) == SDL_TRUE && SDL_HapticRumbleInit(h) == 0)
+      return std::make_unique<SdlHapticDevice>(h, SDL_HapticName(i));
     SDL_HapticClose(h);
   }
   SDL_QuitSubSystem(SDL_INIT_HAPTIC);

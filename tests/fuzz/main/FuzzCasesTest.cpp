@@ -27,9 +27,10 @@ struct Target {
   int (*run)(const uint8_t*, size_t);
 };
 
-const Target kTargets[] = {{"template", FuzzOne_template}, {"scene", FuzzOne_scene},     {"record", FuzzOne_record},
-                           {"uipackage", FuzzOne_uipackage}, {"xml", FuzzOne_xml},         {"adconfig", FuzzOne_adconfig},
-                           {"remoteconfig", FuzzOne_remoteconfig}, {"image", FuzzOne_image}};
+const Target kTargets[] = {
+    {"template", FuzzOne_template},         {"scene", FuzzOne_scene}, {"record", FuzzOne_record},
+    {"uipackage", FuzzOne_uipackage},       {"xml", FuzzOne_xml},     {"adconfig", FuzzOne_adconfig},
+    {"remoteconfig", FuzzOne_remoteconfig}, {"image", FuzzOne_image}};
 
 struct FuzzCases : ::testing::TestWithParam<Target> {};
 

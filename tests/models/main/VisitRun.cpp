@@ -54,7 +54,8 @@ void Earn(int amount) {
 }
 
 int Usage() {
-  std::fprintf(stderr, "usage: models_visit first-visit DIR EARN SECONDS VISITORS | start DIR EARN SECONDS quit|leave\n");
+  std::fprintf(stderr,
+               "usage: models_visit first-visit DIR EARN SECONDS VISITORS | start DIR EARN SECONDS quit|leave\n");
   return 2;
 }
 
@@ -95,6 +96,7 @@ int main(int argc, char** argv) {
   eng::Engine::SendApplicationQuit();
   eng::Engine::Shutdown();
   eng::Prefs::Close();
-  std::printf("%s\n", nlohmann::json{{"startedInPark", startedInPark}, {"offlineAtStart", offlineAtStart}}.dump().c_str());
+  std::printf("%s\n",
+              nlohmann::json{{"startedInPark", startedInPark}, {"offlineAtStart", offlineAtStart}}.dump().c_str());
   return 0;
 }
