@@ -1,5 +1,6 @@
 #include "app/modelgen/Rides.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/modelgen/Catalogue.h"
@@ -89,8 +90,10 @@ ModelDraft Carousel() {
     h.Box({0, 1.9f, 0.4f}, {0.12f, 0.4f, 0.3f}, kRed);
     h.Box({0, 1.57f, -0.05f}, {0.5f, 0.08f, 0.45f}, kRed);
     for (int leg = 0; leg < 4; ++leg)
-      h.Box({leg % 2 ? 0.14f : -0.14f, 0.85f, leg < 2 ? 0.4f : -0.4f}, {0.1f, 0.5f, 0.1f}, coat, {leg < 2 ? -30.0f : 30.0f, 0, 0});
-    const int horse = r.Node(N("Horse", i), rot, {rad * std::sin(a), 0, rad * std::cos(a)}, h, {0, 45.0f * float(i) + 90, 0});
+      h.Box({leg % 2 ? 0.14f : -0.14f, 0.85f, leg < 2 ? 0.4f : -0.4f}, {0.1f, 0.5f, 0.1f}, coat,
+            {leg < 2 ? -30.0f : 30.0f, 0, 0});
+    const int horse =
+        r.Node(N("Horse", i), rot, {rad * std::sin(a), 0, rad * std::cos(a)}, h, {0, 45.0f * float(i) + 90, 0});
     r.Seat(i, horse, {0, 1.2f, -0.05f}, 0);
   }
   return r.d.draft;
@@ -153,7 +156,8 @@ ModelDraft Swings() {
     chain.Box({0, -1.6f, 0.22f}, {0.05f, 3.2f, 0.05f}, kMetal);
     chain.Box({0, -3.3f, 0}, {0.62f, 0.12f, 0.62f}, c, Vec3(0), 0.2f);
     chain.Box({-0.28f, -3.05f, 0}, {0.08f, 0.45f, 0.62f}, c);
-    const int ch = r.Node(N("Chain", i), tp, {rad * std::sin(Rad(a)), -0.2f, rad * std::cos(Rad(a))}, chain, {-22, a, 0});
+    const int ch =
+        r.Node(N("Chain", i), tp, {rad * std::sin(Rad(a)), -0.2f, rad * std::cos(Rad(a))}, chain, {-22, a, 0});
     r.Seat(i, ch, {0, -3.7f, 0}, 90);
   }
   return r.d.draft;
@@ -167,9 +171,10 @@ ModelDraft BumperCars() {
   for (int side = 0; side < 4; ++side) {
     const bool alongX = side < 2;
     const float off = side % 2 ? e : -e;
-    base.Box(alongX ? Vec3{0, 0.4f, off} : Vec3{off, 0.4f, 0}, alongX ? Vec3{2 * e + 0.3f, 0.55f, 0.3f} : Vec3{0.3f, 0.55f, 2 * e + 0.3f}, kOrange,
-             Vec3(0), 0.3f);
-    base.Box(alongX ? Vec3{0, 3.65f, off} : Vec3{off, 3.65f, 0}, alongX ? Vec3{2 * e + 0.3f, 0.3f, 0.3f} : Vec3{0.3f, 0.3f, 2 * e + 0.3f}, kYellow);
+    base.Box(alongX ? Vec3{0, 0.4f, off} : Vec3{off, 0.4f, 0},
+             alongX ? Vec3{2 * e + 0.3f, 0.55f, 0.3f} : Vec3{0.3f, 0.55f, 2 * e + 0.3f}, kOrange, Vec3(0), 0.3f);
+    base.Box(alongX ? Vec3{0, 3.65f, off} : Vec3{off, 3.65f, 0},
+             alongX ? Vec3{2 * e + 0.3f, 0.3f, 0.3f} : Vec3{0.3f, 0.3f, 2 * e + 0.3f}, kYellow);
     for (int b = 0; b < 6; ++b) {
       const float t = -e + 2 * e * (float(b) + 0.5f) / 6;
       base.Bulb(alongX ? Vec3{t, 3.85f, off} : Vec3{off, 3.85f, t}, 0.24f);
@@ -200,7 +205,8 @@ ModelDraft FerrisWheel() {
   base.Box({0, 0.2f, 0}, {3.2f, 0.4f, 8.6f}, kWhite, Vec3(0), 0.1f);
   const float legTilt = std::atan2(3.4f, kHub - 0.4f) * 180 / kPi, legLen = std::hypot(3.4f, kHub - 0.4f);
   for (int i = 0; i < 4; ++i)
-    base.Box({i % 2 ? 1.1f : -1.1f, (kHub + 0.4f) / 2, i < 2 ? 1.7f : -1.7f}, {0.3f, legLen, 0.3f}, kPurple, {i < 2 ? -legTilt : legTilt, 0, 0});
+    base.Box({i % 2 ? 1.1f : -1.1f, (kHub + 0.4f) / 2, i < 2 ? 1.7f : -1.7f}, {0.3f, legLen, 0.3f}, kPurple,
+             {i < 2 ? -legTilt : legTilt, 0, 0});
   base.Cyl({0, kHub, 0}, {0.6f, 2.8f, 0.6f}, kMetal, 8, {0, 0, 90});
   r.Node("Base", -1, Vec3(0), base);
   // Each rim is a ring of straight struts, thin however large the wheel.
@@ -210,7 +216,8 @@ ModelDraft FerrisWheel() {
   for (int side = 0; side < 2; ++side)
     for (int i = 0; i < kStruts; ++i) {
       const float a = 2 * kPi * (float(i) + 0.5f) / kStruts;
-      wheel.Box({side ? 0.5f : -0.5f, kRadius * std::cos(a), kRadius * std::sin(a)}, {0.24f, 0.24f, strut}, kPurple, {a * 180 / kPi, 0, 0});
+      wheel.Box({side ? 0.5f : -0.5f, kRadius * std::cos(a), kRadius * std::sin(a)}, {0.24f, 0.24f, strut}, kPurple,
+                {a * 180 / kPi, 0, 0});
     }
   wheel.Cyl(Vec3(0), {1.3f, 1.4f, 1.3f}, kYellow, 10, {0, 0, 90});
   for (int i = 0; i < 8; ++i) wheel.Box(Vec3(0), {0.08f, 2 * kRadius, 0.08f}, kWhite, {22.5f * float(i), 0, 0});
@@ -283,17 +290,19 @@ ModelDraft Coaster() {
 }  // namespace
 
 const std::vector<std::string>& RideNames() {
-  static const std::vector<std::string> names = {"Carousel", "Teacups", "Swings", "BumperCars", "FerrisWheel", "Coaster"};
+  static const std::vector<std::string> names = {"Carousel",   "Teacups",     "Swings",
+                                                 "BumperCars", "FerrisWheel", "Coaster"};
   return names;
 }
 
+size_t RideIndex(const std::string& name) {
+  const auto& names = RideNames();
+  return static_cast<size_t>(std::find(names.begin(), names.end(), name) - names.begin());
+}
+
 ModelDraft RideDraft(const std::string& name) {
-  if (name == "Carousel") return Carousel();
-  if (name == "Teacups") return Teacups();
-  if (name == "Swings") return Swings();
-  if (name == "BumperCars") return BumperCars();
-  if (name == "FerrisWheel") return FerrisWheel();
-  return Coaster();
+  static constexpr ModelDraft (*kDrafts[])() = {Carousel, Teacups, Swings, BumperCars, FerrisWheel, Coaster};
+  return kDrafts[std::min(RideIndex(name), std::size(kDrafts) - 1)]();
 }
 
 std::string RideModelPath(const std::string& name) { return "Models/Rides/" + name; }

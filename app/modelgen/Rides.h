@@ -14,6 +14,8 @@ namespace modelgen {
 
 // "Carousel", "Teacups", "Swings", "BumperCars", "FerrisWheel", "Coaster".
 const std::vector<std::string>& RideNames();
+// Where `name` stands in RideNames(); its size for a name that is not there.
+size_t RideIndex(const std::string& name);
 eng::ModelDraft RideDraft(const std::string& name);
 // Resource path of a ride's model: "Models/Rides/Carousel".
 std::string RideModelPath(const std::string& name);

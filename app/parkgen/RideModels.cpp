@@ -1,5 +1,7 @@
 #include "app/parkgen/RideModels.h"
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 
 #include "app/modelgen/Rides.h"
@@ -12,7 +14,8 @@ namespace {
 std::string N(const char* base, int i) { return base + std::to_string(i); }
 
 // One looping state on its own layer moving `props` with `clip`.
-Json Layer(const std::string& name, const char* clip, double length, const std::vector<std::string>& props, Json shape = Json::object()) {
+Json Layer(const std::string& name, const char* clip, double length, const std::vector<std::string>& props,
+           Json shape = Json::object()) {
   Json state = {{"name", name}, {"clip", clip}, {"length", length}, {"props", props}};
   for (auto it = shape.begin(); it != shape.end(); ++it) state[it.key()] = it.value();
   return {{"name", name}, {"states", Json::array({state})}};
@@ -94,7 +97,8 @@ RideModel BumperCars() {
     wall.Solid(alongX ? V3{2 * e + 0.3, 1.375, 0.3} : V3{0.3, 1.375, 2 * e + 0.3}, {0, 0.33, 0});
   }
   for (int i = 0; i < 3; ++i)
-    b.m.controller["layers"].push_back(Layer(N("Car", i), "figure8", 9, {N("Car", i)}, {{"size", {2.9, 2.2}}, {"phase", i / 3.0}}));
+    b.m.controller["layers"].push_back(
+        Layer(N("Car", i), "figure8", 9, {N("Car", i)}, {{"size", {2.9, 2.2}}, {"phase", i / 3.0}}));
   b.m.controller["layers"].push_back(Layer("Car3", "orbit", 7, {"Car3"}, {{"size", {3.7, 3.7}}}));
   return b.m;
 }
@@ -114,18 +118,16 @@ RideModel Coaster() {
   b["Base"].Solid({9.6, 2.0, 7.4}, {0, 1.0, 0});
   const eng::ClipShape& s = modelgen::CoasterPath();
   for (int i = 0; i < 3; ++i)
-    b.m.controller["layers"].push_back(Layer(N("Car", i), "orbit", 7, {N("Car", i)},
-                                             {{"size", {s.size.x, s.size.y}}, {"amplitude", s.amplitude}, {"phase", -0.045 * i}}));
+    b.m.controller["layers"].push_back(
+        Layer(N("Car", i), "orbit", 7, {N("Car", i)},
+              {{"size", {s.size.x, s.size.y}}, {"amplitude", s.amplitude}, {"phase", -0.045 * i}}));
   return b.m;
 }
 
 RideModel RideModelOf(const std::string& name) {
-  if (name == "Carousel") return Carousel();
-  if (name == "Teacups") return Teacups();
-  if (name == "Swings") return Swings();
-  if (name == "BumperCars") return BumperCars();
-  if (name == "FerrisWheel") return FerrisWheel();
-  return Coaster();
+  // In the order of modelgen::RideNames(); an unknown name is the last ride.
+  static constexpr RideModel (*kModels[])() = {Carousel, Teacups, Swings, BumperCars, FerrisWheel, Coaster};
+  return kModels[std::min(modelgen::RideIndex(name), std::size(kModels) - 1)]();
 }
 
 }  // namespace parkgen

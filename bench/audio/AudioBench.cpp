@@ -3,7 +3,6 @@
 // burst against one that does not (the crash frame must stay cheap).
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <vector>
 
 #include "core/FxPlayer.h"
@@ -11,31 +10,21 @@
 #include "platform/audio/Mixer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Resources.h"
+#include "tests/support/ToneWav.h"
 
 using namespace eng;
 
 namespace {
 
 std::shared_ptr<AudioClip> Tone(float hz, float seconds) {
-  const uint32_t n = static_cast<uint32_t>(seconds * 22050);
-  std::vector<uint8_t> b(44 + 2 * n, 0);
-  auto put = [&](size_t at, uint32_t v, int bytes) { for (int i = 0; i < bytes; ++i) b[at + i] = static_cast<uint8_t>(v >> (8 * i)); };
-  const char* head = "RIFF    WAVEfmt ";
-  for (int i = 0; i < 16; ++i) b[static_cast<size_t>(i)] = static_cast<uint8_t>(head[i]);
-  put(4, static_cast<uint32_t>(b.size() - 8), 4);
-  put(16, 16, 4); put(20, 1, 2); put(22, 1, 2); put(24, 22050, 4); put(28, 44100, 4); put(32, 2, 2); put(34, 16, 2);
-  b[36] = 'd'; b[37] = 'a'; b[38] = 't'; b[39] = 'a';
-  put(40, 2 * n, 4);
-  for (uint32_t i = 0; i < n; ++i)
-    put(44 + 2 * i, static_cast<uint16_t>(static_cast<int16_t>(9000 * std::sin(6.2831853 * hz * i / 22050))), 2);
-  return AudioClip::FromWav(b, "tone");
+  return AudioClip::FromWav(tonewav::Tone(hz, seconds), "tone");
 }
 
 void BM_MixAFrame(benchmark::State& state) {
   Mixer mixer;
   mixer.Start(Tone(90, 1), 3, true, 0.4f, 1.4f);  // the engine
   mixer.Start(Tone(220, 4), 1, true, 0.3f);       // the tune
-  auto shot = Tone(880, 30);                       // one-shots that never end here
+  auto shot = Tone(880, 30);                      // one-shots that never end here
   for (int v = 4; v < 10; ++v) mixer.Start(shot, v, true, 0.5f);
   constexpr int kFrames = Mixer::kRate / 60;
   std::vector<float> out(2 * kFrames);

@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <cmath>
-#include <cstring>
-#include <vector>
 #include <cstdlib>
 #include <new>
+#include <vector>
 
 #include "core/Core.h"
 #include "core/FxPlayer.h"
@@ -19,6 +17,7 @@
 #include "platform/ui/UIShape.h"
 #include "platform/ui/UITextField.h"
 #include "platform/ui/UIWindow.h"
+#include "tests/support/ToneWav.h"
 
 #include "platform/core/CountingNew.h"
 
@@ -115,17 +114,7 @@ TEST(IdleFrames, TheCounterSeesAllocations) {
 namespace {
 
 std::shared_ptr<eng::AudioClip> Tone(const char* name, float seconds) {
-  const uint32_t n = static_cast<uint32_t>(seconds * 22050);
-  std::vector<uint8_t> b(44 + 2 * n, 0);
-  auto put = [&](size_t at, uint32_t v, int bytes) { for (int i = 0; i < bytes; ++i) b[at + i] = static_cast<uint8_t>(v >> (8 * i)); };
-  std::memcpy(&b[0], "RIFF", 4);
-  put(4, static_cast<uint32_t>(b.size() - 8), 4);
-  std::memcpy(&b[8], "WAVEfmt ", 8);
-  put(16, 16, 4); put(20, 1, 2); put(22, 1, 2); put(24, 22050, 4); put(28, 44100, 4); put(32, 2, 2); put(34, 16, 2);
-  std::memcpy(&b[36], "data", 4);
-  put(40, 2 * n, 4);
-  for (uint32_t i = 0; i < n; ++i) put(44 + 2 * i, static_cast<uint16_t>(static_cast<int16_t>(8000 * std::sin(0.05 * i))), 2);
-  return eng::AudioClip::FromWav(b, name);
+  return eng::AudioClip::FromWav(tonewav::Tone(175, seconds, 8000), name);
 }
 
 }  // namespace

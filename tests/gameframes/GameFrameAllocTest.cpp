@@ -8,21 +8,21 @@
 #include <algorithm>
 #include <functional>
 
-#include "bus/ExpressCar.h"
-#include "park/BusParkModel.h"
-#include "park/FakeTouristSpawner.h"
-#include "park/TouristActor.h"
-#include "park/Tourist.h"
-#include "park/RidesManager.h"
-#include "park/ConductorSit.h"
-#include "park/Conductor.h"
-#include "core/EmbeddedAssetHub.h"
-#include "app/bot/UITapper.h"
 #include "app/bot/ParkBot.h"
+#include "app/bot/UITapper.h"
+#include "bus/ExpressCar.h"
+#include "core/EmbeddedAssetHub.h"
+#include "park/BusParkModel.h"
+#include "park/Conductor.h"
+#include "park/ConductorSit.h"
+#include "park/FakeTouristSpawner.h"
+#include "park/RidesManager.h"
+#include "park/Tourist.h"
+#include "park/TouristActor.h"
 #include "platform/core/CountingNew.h"
-#include "platform/services/Haptics.h"
 #include "platform/core/World.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/services/Haptics.h"
 #include "services/AnalysticsUtil.h"
 #include "shell/GamingCenter.h"
 #include "tests/scenarios/GameSceneTest.h"
@@ -46,8 +46,8 @@ struct GameFrames : GameSceneTest {
   // Plays `frames` frames (fewer once `on` turns false), `before` run ahead of each outside the
   // count, and counts the engine frames' allocations, leaving out the frames that save or make
   // an analytics event.
-  static Counted Count(int frames, const std::function<void()>& before = [] {},
-                       const std::function<bool()>& on = [] { return true; }) {
+  static Counted Count(
+      int frames, const std::function<void()>& before = [] {}, const std::function<bool()>& on = [] { return true; }) {
     Counted c;
     AllocTrace::Start();
     AllocTrace::Stop();
@@ -77,11 +77,12 @@ struct GameFrames : GameSceneTest {
   // Names longer than a string keeps inline, on objects in play or on a drawn material.
   static bool LongNamesInPlay() {
     const auto& objects = eng::World::Get().objects;
-    return std::any_of(objects.begin(), objects.end(), [](eng::GameObject* g) {
-             return !g->isTemplate() && g->activeInHierarchy() && g->name.size() > 15;
-           }) ||
-           std::any_of(eng::MeshRenderer::All().begin(), eng::MeshRenderer::All().end(),
-                       [](eng::MeshRenderer* r) { return r->sharedMaterial() && r->sharedMaterial()->name.size() > 15; });
+    return std::any_of(
+               objects.begin(), objects.end(),
+               [](eng::GameObject* g) { return !g->isTemplate() && g->activeInHierarchy() && g->name.size() > 15; }) ||
+           std::any_of(eng::MeshRenderer::All().begin(), eng::MeshRenderer::All().end(), [](eng::MeshRenderer* r) {
+             return r->sharedMaterial() && r->sharedMaterial()->name.size() > 15;
+           });
   }
 };
 
@@ -112,7 +113,8 @@ TEST_F(GameFrames, TheCrashAftermathAllocatesNothingAfterItsFirstFrame) {
   eng::Engine::Tick();  // the crash frame itself may take ragdolls and effects from their pools
   // Until the crashed bus recovers: a new bus is built then, as at a level's start.
   ExpressCar* crashed = car();
-  const Counted c = Count(600, [] {}, [crashed] { return car() == crashed && crashed->isCrashed(); });
+  const Counted c = Count(
+      600, [] {}, [crashed] { return car() == crashed && crashed->isCrashed(); });
   EXPECT_EQ(c.allocations, 0) << "allocations in the " << c.frames << " frames after the crash:\n" << c.stacks;
   EXPECT_GT(c.frames, 60) << "the crash lasted a second at least";
 }
@@ -134,25 +136,6 @@ TEST_F(GameFrames, FakeVisitorsComeAndGoWithoutAllocating) {
   EXPECT_GE(sent, 4) << "waves came while counting";
 }
 
-// Every gate's conductor sits down, as unlocked staff do.
-void AllOnDuty() {
-  std::vector<ConductorSit*> seats;
-  std::vector<Conductor*> staff;
-  for (eng::GameObject* g : eng::World::Get().objects) {
-    if (g->isTemplate()) continue;
-    if (auto* s = g->GetComponent<ConductorSit>()) seats.push_back(s);
-    if (auto* c = g->GetComponent<Conductor>(); c && c->gameObject()->CompareTag("Conductor")) staff.push_back(c);
-  }
-  for (ConductorSit* seat : seats) {
-    if (seat->hasConductor() || staff.empty()) continue;
-    Conductor* nearest = *std::min_element(staff.begin(), staff.end(), [&](Conductor* a, Conductor* b) {
-      return glm::distance(a->transform()->position(), seat->transform()->position()) <
-             glm::distance(b->transform()->position(), seat->transform()->position());
-    });
-    seat->OnDuty(nearest);
-  }
-}
-
 TEST_F(GameFrames, TheBusyParkAllocatesNothing) {
   BusParkModel* model = BusParkModel::inst();  // a park late in the game: every ride is open
   for (int slot : {101, 201, 301, 401, 501, 601, 701, 102, 202, 302, 402, 502, 602, 702, 901})
@@ -161,13 +144,14 @@ TEST_F(GameFrames, TheBusyParkAllocatesNothing) {
   GamingCenter::inst->EnterGame();
   eng::Engine::Tick();
   GamingCenter::inst->JoinIdle(0);
-  AllOnDuty();
+  AllParkStaffOnDuty();
   RidesManager::inst->SetEndlessMode(true);  // nobody is ever done, so the crowd keeps its size
   Tourist::cntMoneyInit = 100000;
   const eng::Vec3 spawn = eng::FindByName("Spawn")->transform()->position();
   for (int i = 0; i < 30; ++i) {
-    eng::GameObject* obj = eng::Instantiate(EmbeddedAssetHub::inst->objTourist.Get(),
-                                            spawn + eng::Vec3(0.8f * float(i % 6), 0, -0.8f * float(i / 6)), eng::Quat(1, 0, 0, 0));
+    eng::GameObject* obj =
+        eng::Instantiate(EmbeddedAssetHub::inst->objTourist.Get(),
+                         spawn + eng::Vec3(0.8f * float(i % 6), 0, -0.8f * float(i / 6)), eng::Quat(1, 0, 0, 0));
     obj->GetComponent<Tourist>()->Init(nullptr);
     obj->GetComponent<Tourist>()->outlook()->InitOutlook();
   }

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "bus/BusGameManager.h"
 #include "app/bot/LevelPlaythrough.h"
+#include "bus/BusGameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
 #include "platform/core/Prefs.h"
@@ -19,9 +19,8 @@ struct BotPlaythrough : ::testing::TestWithParam<int> {
   void SetUp() override {
     eng::Engine::Init(std::make_unique<eng::VirtualClock>(1.0 / 60.0));
     eng::Paths::SetContentDir(FF_CONTENT_DIR);
-    const auto dir = std::filesystem::temp_directory_path() / ("ff_bot_" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
-    eng::Prefs::Open(dir / "prefs.db");
+    std::filesystem::create_directories(saveDir);
+    eng::Prefs::Open(saveDir / "prefs.db");
     eng::Prefs::DeleteAll();
     eng::Random::Seed(11);
     ASSERT_TRUE(eng::LoadScene("Scenes/Gaming.json"));
@@ -30,7 +29,10 @@ struct BotPlaythrough : ::testing::TestWithParam<int> {
     eng::Input::Clear();
     eng::Engine::Shutdown();
     eng::Prefs::Close();
+    std::error_code ignored;
+    std::filesystem::remove_all(saveDir, ignored);
   }
+  const std::filesystem::path saveDir = std::filesystem::temp_directory_path() / ("ff_bot_" + std::to_string(getpid()));
 };
 
 }  // namespace

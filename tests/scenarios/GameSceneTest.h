@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -13,16 +14,19 @@
 #include <vector>
 
 #include "app/bot/BusAutoDriver.h"
-#include "bus/PassengerMover.h"
 #include "bus/BusGameManager.h"
 #include "bus/ExpressCar.h"
+#include "bus/PassengerMover.h"
 #include "bus/VehicleBase.h"
+#include "park/Conductor.h"
+#include "park/ConductorSit.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/Random.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
+#include "platform/core/World.h"
 #include "platform/render/Display.h"
 
 struct GameSceneTest : ::testing::Test {
@@ -30,9 +34,9 @@ struct GameSceneTest : ::testing::Test {
   void OpenSave(const std::string& name, uint64_t seed) {
     eng::Engine::Init(std::make_unique<eng::VirtualClock>(1.0 / 60.0));
     eng::Paths::SetContentDir(FF_CONTENT_DIR);
-    const auto dir = std::filesystem::temp_directory_path() / ("ff_" + name + "_" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
-    eng::Prefs::Open(dir / "prefs.db");
+    saveDir = std::filesystem::temp_directory_path() / ("ff_" + name + "_" + std::to_string(getpid()));
+    std::filesystem::create_directories(saveDir);
+    eng::Prefs::Open(saveDir / "prefs.db");
     eng::Prefs::DeleteAll();
     eng::Random::Seed(seed);
     VehicleBase::freeze = false;
@@ -42,6 +46,8 @@ struct GameSceneTest : ::testing::Test {
     eng::Input::Clear();
     eng::Engine::Shutdown();
     eng::Prefs::Close();
+    std::error_code ignored;
+    if (!saveDir.empty()) std::filesystem::remove_all(saveDir, ignored);
   }
 
   // Builds level `lv` and starts it, as the first touch on the play screen does.
@@ -54,6 +60,26 @@ struct GameSceneTest : ::testing::Test {
   static void Hold() { eng::Input::FingerDown(0, {270, 480}); }
   static void Release() { eng::Input::FingerUp(0, {270, 480}); }
   static ExpressCar* car() { return ExpressCar::inst.get(); }
+
+  // Every gate's seat gets the nearest staff conductor on duty, as unlocked staff sitting down do.
+  // Returns how many seats the park has.
+  static int AllParkStaffOnDuty() {
+    std::vector<ConductorSit*> seats;
+    std::vector<Conductor*> staff;
+    for (eng::GameObject* g : eng::World::Get().objects) {
+      if (g->isTemplate()) continue;
+      if (auto* s = g->GetComponent<ConductorSit>()) seats.push_back(s);
+      if (auto* c = g->GetComponent<Conductor>(); c && c->gameObject()->CompareTag("Conductor")) staff.push_back(c);
+    }
+    for (ConductorSit* seat : seats) {
+      if (seat->hasConductor() || staff.empty()) continue;
+      const eng::Vec3 at = seat->transform()->position();
+      seat->OnDuty(*std::min_element(staff.begin(), staff.end(), [&](Conductor* a, Conductor* b) {
+        return glm::distance(a->transform()->position(), at) < glm::distance(b->transform()->position(), at);
+      }));
+    }
+    return static_cast<int>(seats.size());
+  }
 
   // Ticks until `done` holds; false when `seconds` of game time passed first.
   static bool PlayUntil(float seconds, const std::function<bool()>& done) {
@@ -73,7 +99,9 @@ struct GameSceneTest : ::testing::Test {
     }
     return false;
   }
-  void Drive(float seconds) { DriveUntil(seconds, [] { return false; }); }
+  void Drive(float seconds) {
+    DriveUntil(seconds, [] { return false; });
+  }
 
   // Where a picture goes: $FF_SHOTS_DIR (docs/ when refreshing them) or the temporary folder.
   static std::filesystem::path Shot(const std::string& name) {
@@ -90,7 +118,8 @@ struct GameSceneTest : ::testing::Test {
     size_t red = 0, likeFirst = 0;
     for (size_t i = 0; i + 3 < px.size(); i += 4) {
       if (px[i] > 150 && px[i + 1] < 110 && px[i + 2] < 110) ++red;
-      if (std::abs(px[i] - px[0]) <= 6 && std::abs(px[i + 1] - px[1]) <= 6 && std::abs(px[i + 2] - px[2]) <= 6) ++likeFirst;
+      if (std::abs(px[i] - px[0]) <= 6 && std::abs(px[i + 1] - px[1]) <= 6 && std::abs(px[i + 2] - px[2]) <= 6)
+        ++likeFirst;
     }
     EXPECT_GT(red, static_cast<size_t>(w * h / 200)) << name << ": the red bus is not in the picture";
     EXPECT_LT(likeFirst, px.size() / 4 * 8 / 10) << name << ": one colour fills the picture";
@@ -105,4 +134,5 @@ struct GameSceneTest : ::testing::Test {
   }
 
   BusAutoDriver driver;
+  std::filesystem::path saveDir;
 };

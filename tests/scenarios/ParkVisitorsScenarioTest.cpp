@@ -46,26 +46,6 @@ struct ParkVisitors : GameSceneTest {
       if (!g->isTemplate() && !g->transform()->parent() && g->name == "ParkWild") return g->transform()->Find(path);
     return nullptr;
   }
-  // Every gate's conductor sits down, as unlocked staff do.
-  static int AllOnDuty() {
-    std::vector<ConductorSit*> seats;
-    std::vector<Conductor*> staff;
-    for (eng::GameObject* g : eng::World::Get().objects) {
-      if (g->isTemplate()) continue;
-      if (auto* s = g->GetComponent<ConductorSit>()) seats.push_back(s);
-      if (auto* c = g->GetComponent<Conductor>(); c && c->gameObject()->CompareTag("Conductor")) staff.push_back(c);
-    }
-    for (ConductorSit* seat : seats) {
-      if (seat->hasConductor()) continue;
-      Conductor* nearest = nullptr;
-      for (Conductor* c : staff)
-        if (!nearest || glm::distance(c->transform()->position(), seat->transform()->position()) <
-                            glm::distance(nearest->transform()->position(), seat->transform()->position()))
-          nearest = c;
-      seat->OnDuty(nearest);
-    }
-    return static_cast<int>(seats.size());
-  }
   static Tourist* MakeVisitor(const eng::Vec3& at, int money) {
     Tourist::cntMoneyInit = money;
     eng::GameObject* obj = eng::Instantiate(EmbeddedAssetHub::inst->objTourist.Get(), at, eng::Quat(1, 0, 0, 0));
@@ -81,7 +61,7 @@ struct ParkVisitors : GameSceneTest {
 };
 
 TEST_F(ParkVisitors, VisitorsPayRideTheShippedRidesSeatedAndLeaveIntoTheCamp) {
-  ASSERT_EQ(AllOnDuty(), 7) << "the entrance and six rides each have a conductor's seat";
+  ASSERT_EQ(AllParkStaffOnDuty(), 7) << "the entrance and six rides each have a conductor's seat";
   const eng::Vec3 spawn = Wild("Spawn")->position();
   std::vector<Tourist*> group;
   std::map<Tourist*, int> lastMoney;
@@ -96,7 +76,8 @@ TEST_F(ParkVisitors, VisitorsPayRideTheShippedRidesSeatedAndLeaveIntoTheCamp) {
       if (!r || !t->isEnjoyRides() || !r->seator()) continue;
       for (int s = 0; s < r->seator()->cntSits(); ++s)
         if (r->seator()->occupant(s) == t &&
-            glm::distance(t->transform()->position(), r->seator()->_arrSits[static_cast<size_t>(s)]->position()) < 1e-3f) {
+            glm::distance(t->transform()->position(), r->seator()->_arrSits[static_cast<size_t>(s)]->position()) <
+                1e-3f) {
           seated.insert(t);
           ridden.insert(r);
         }

@@ -17,11 +17,13 @@
 
 class BusScreensFixture : public UIFixture {
  protected:
+  std::filesystem::path saveDir;
+
   void SetUp() override {
     UIFixture::SetUp();
-    auto dir = std::filesystem::temp_directory_path() / ("ff_screens_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    eng::Prefs::Open(dir / "prefs.db");
+    saveDir = std::filesystem::temp_directory_path() / ("ff_screens_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(saveDir);
+    eng::Prefs::Open(saveDir / "prefs.db");
     eng::Prefs::DeleteAll();
     BusModel::inst()->Init();
     BusGameManager::gameLv = 1;
@@ -39,6 +41,8 @@ class BusScreensFixture : public UIFixture {
     UIFixture::TearDown();
     AdLabor::Reset();
     eng::Prefs::Close();
+    std::error_code ignored;
+    std::filesystem::remove_all(saveDir, ignored);
     BusGameManager::gameLv = 1;
   }
   // Lets a placement load (the configured load times are a few seconds).
