@@ -12,6 +12,7 @@ Catalogue All() {
   AddPeople(c);
   AddRides(c);
   AddPark(c);
+  AddDecor(c);
   return c;
 }
 

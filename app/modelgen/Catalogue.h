@@ -46,6 +46,7 @@ void AddScenery(Catalogue& c);
 void AddPeople(Catalogue& c);
 void AddRides(Catalogue& c);
 void AddPark(Catalogue& c);
+void AddDecor(Catalogue& c);
 Catalogue All();
 // Writes every model under `resourcesDir` (content/Resources); false and a message on a failure.
 bool WriteAll(const std::string& resourcesDir, std::string& error);

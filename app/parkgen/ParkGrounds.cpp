@@ -20,6 +20,27 @@ ParkNode Slab(std::string name, double x0, double z0, double x1, double z1) {
   return s;
 }
 
+// Gravel, sand, meadow and stepping stones on the lawn, so it is not one flat green: the front
+// corner of every ride's lot by its exit, the strips inside the side fences and the lawn outside the park.
+// Just above the lawn and below the paths, which they never reach.
+ParkNode LawnPatches() {
+  static const char* kKinds[] = {"Meadow", "Gravel", "Stones", "Sand"};
+  ParkNode g("Patches");
+  int n = 0;
+  auto patch = [&](V3 at, double yaw, double scale) {
+    g.Add(GroundPatch(N("Patch", n), kKinds[n % 4], at + V3{0, 0.011, 0}, yaw, scale));
+    ++n;
+  };
+  for (const RideSpec& r : Rides()) patch(ToWorld(r.centre, r.yaw, {-4.2, 0, -4.2}), r.yaw - 45, 0.5);
+  for (double z : {26.0, 44.0}) {
+    patch({kLeftX + 1.5, 0, z + 18}, 90, 0.45);
+    patch({kRightX - 1.5, 0, z + 3}, 90, 0.45);
+  }
+  const V3 outside[] = {{30, 0, 5.5}, {-16, 0, 22}, {34, 0, 40}};
+  for (const V3& p : outside) patch(p, 20.0 * n, 1.0);
+  return g;
+}
+
 ParkNode Ground() {
   ParkNode g("Ground");
   g.Add(Slab("WalkPark", -30, 3, 45, 80));
@@ -39,6 +60,7 @@ ParkNode Ground() {
   g.Add(Patch("CrossWalkA", "ParkPath", kLeftX, kRows[0] + kLotHalf + gap, kRightX, kRows[1] - kLotHalf - gap, 0.018));
   g.Add(Patch("CrossWalkB", "ParkPath", kLeftX, kRows[1] + kLotHalf + gap, kRightX, kRows[2] - kLotHalf - gap, 0.018));
   g.Add(Patch("BackWalk", "ParkPath", kLeftX, kRows[2] + kLotHalf + gap, kRightX, kBackZ, 0.018));
+  g.Add(LawnPatches());
   return g;
 }
 
@@ -62,29 +84,16 @@ ParkNode Fence() {
   return f;
 }
 
+// The arch over the entrance: its model carries the park's name; the pillars are what stands in
+// the way.
 ParkNode EntranceArch() {
   ParkNode a("EntranceArch");
-  a.At({kMidX, 0, kFrontZ});
-  for (int side = 0; side < 2; ++side) {
-    const double x = side ? kArchHalf : -kArchHalf;
-    ParkNode& pillar = a.Add(side ? "PillarR" : "PillarL");
-    pillar.At({x, 0, 0}).Solid({0.9, 6.4, 0.9}, {0, 3.2, 0}).Obstacle();
-    pillar.Add(Piece("Column", "box", "RideRed", {0, 3.1, 0}, {0.9, 6.2, 0.9}));
-    for (int b = 0; b < 3; ++b)
-      pillar.Add(Piece(N("Band", b), "box", "RideWhite", {0, 1.2 + 1.8 * b, 0}, {0.95, 0.3, 0.95}));
-    pillar.Add(Piece("Cap", "cone", "RideYellow", {0, 6.7, 0}, {1.2, 1.0, 1.2}));
-    pillar.Add(Piece("Flag", "box", "RideBlue", {0.35, 7.5, 0}, {0.7, 0.45, 0.05}));
-    pillar.Add(Piece("Mast", "cylinder", "LampPole", {0, 7.4, 0}, {0.08, 1.2, 0.08}));
-  }
-  a.Add(Piece("Beam", "box", "RideYellow", {0, 5.9, 0}, {2 * kArchHalf + 1.2, 0.7, 0.8}));
-  ParkNode& panel = a.Add("NamePanel");
-  panel.At({0, 7.3, 0});
-  panel.Add(Piece("Board", "box", "SignPanel", {0, 0, 0}, {10.2, 1.9, 0.3}));
-  panel.Add(Piece("Trim", "box", "RideRed", {0, 0, 0.05}, {10.6, 2.2, 0.25}));
-  panel.Add(Letters("FARE & FAIR", 0.21, "RideRed")).At({0, 0, -0.2});
-  for (int i = 0; i < 11; ++i)
-    a.Add(Piece(N("Bulb", i), "sphere", "Bulb", {-kArchHalf - 0.4 + (2 * kArchHalf + 0.8) * i / 10, 5.9, -0.45},
-                {0.22, 0.22, 0.22}));
+  a.At({kMidX, 0, kFrontZ}).Model("Models/Decor/EntranceArch");
+  for (int side = 0; side < 2; ++side)
+    a.Add(side ? "PillarR" : "PillarL")
+        .At({side ? kArchHalf : -kArchHalf, 0, 0})
+        .Solid({0.9, 6.4, 0.9}, {0, 3.2, 0})
+        .Obstacle();
   return a;
 }
 
@@ -94,6 +103,35 @@ ParkNode TollBooth() {
   t.At({9, 0, 0}).Model("Models/Park/TollBooth");
   t.Add("Booth").At({3.9, 0, 0.2}).Obstacle({1.8, 2.6, 2.2}, {0, 1.3, 0}).Solid({1.6, 2.6, 2.0}, {0, 1.3, 0});
   return t;
+}
+
+void FlowerBeds(ParkNode& s) {
+  int bed = 0;
+  auto flowers = [&](V3 at, double w, double d) { s.Add(FlowerBed(N("FlowerBed", bed++), at, w, d)); };
+  flowers({kMidX, 0, 37.2}, 3.0, 1.4);
+  flowers({kMidX, 0, 48.8}, 3.0, 1.4);
+  flowers({2.2, 0, 12.2}, 2.4, 1.2);
+  flowers({22, 0, 12.4}, 3.2, 1.2);
+  flowers({kMidX, 0, 68.2}, 4.0, 1.2);
+  flowers({-3.5, 0, 12.6}, 3.0, 1.2);
+  flowers({18.5, 0, 9.5}, 2.4, 2.4);
+}
+
+// Flags along the fore-court's edge in the rides' colours, bunting strung between neighbours.
+void Flags(ParkNode& s) {
+  static const char* kColours[] = {"RideRed", "RideYellow", "RideBlue", "RidePurple", "RideGreen", "RideOrange"};
+  const double xs[] = {-5.0, -1.5, 16.0, 19.5, 23.0};
+  for (int i = 0; i < 5; ++i) {
+    s.Add(Flag(N("Flag", i), {xs[i], 0, 4.4}, kColours[i % 6]));
+    if (i && xs[i] - xs[i - 1] < 4) s.Add(N("Bunting", i)).At({xs[i - 1], 0, 4.4}).Model("Models/Decor/Bunting");
+  }
+}
+
+// Visitors' cars in the car park beside the fore-court; the bus sees the nearest from the road's end.
+void ParkedCars(ParkNode& s) {
+  static const char* kColours[] = {"Blue", "Red", "Yellow", "White"};
+  for (int i = 0; i < 4; ++i)
+    s.Add(ParkedCar(N("Car", i), {-25.3 + 3.4 * (i + (i > 1 ? 2 : 0)), 0, 11.6}, 0, kColours[i]));
 }
 
 ParkNode Scenery() {
@@ -129,33 +167,10 @@ ParkNode Scenery() {
   }
   s.Add(Bench(N("Bench", bench++), {20, 0, 7}, 180));
   s.Add(Fountain("Fountain", {kMidX, 0, 34.5}));
-  int bed = 0;
-  auto flowers = [&](V3 at, double w, double d) {
-    s.Add(FlowerBed(N("FlowerBed", bed), at, w, d, bed));
-    ++bed;
-  };
-  flowers({kMidX, 0, 37.2}, 3.0, 1.4);
-  flowers({kMidX, 0, 48.8}, 3.0, 1.4);
-  flowers({2.2, 0, 12.2}, 2.4, 1.2);
-  flowers({22, 0, 12.4}, 3.2, 1.2);
-  flowers({kMidX, 0, 68.2}, 4.0, 1.2);
-  flowers({-3.5, 0, 12.6}, 3.0, 1.2);
-  flowers({18.5, 0, 9.5}, 2.4, 2.4);
-  // Flags along the fore-court's edge, in the rides' colours.
-  static const char* kFlags[] = {"RideRed", "RideYellow", "RideBlue", "RidePurple", "RideGreen", "RideOrange"};
-  int flag = 0;
-  for (double x : {-5.0, -1.5, 16.0, 19.5, 23.0}) {
-    ParkNode& pole = s.Add(N("Flag", flag));
-    pole.At({x, 0, 4.4}).Obstacle({0.4, 3, 0.4}, {0, 1.5, 0});
-    pole.Add(Piece("Mast", "cylinder", "RideWhite", {0, 1.8, 0}, {0.12, 3.6, 0.12}));
-    pole.Add(Piece("Cloth", "box", kFlags[flag % 6], {0.45, 3.2, 0}, {0.9, 0.6, 0.05}));
-    pole.Add(Piece("Knob", "sphere", "RideYellow", {0, 3.65, 0}, {0.2, 0.2, 0.2}));
-    ++flag;
-  }
+  FlowerBeds(s);
+  Flags(s);
   tree({24, 0, 6}, 3.6);
-  static const char* kCars[] = {"CarParked1", "RideRed", "CarParked2", "RideWhite"};
-  for (int i = 0; i < 4; ++i)
-    s.Add(ParkedCar(N("Car", i), {-25.3 + 3.4 * (i + (i > 1 ? 2 : 0)), 0, 11.6}, 0, kCars[i]));
+  ParkedCars(s);
   return s;
 }
 

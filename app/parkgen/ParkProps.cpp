@@ -29,31 +29,17 @@ ParkNode Lamp(std::string name, V3 at) {
   return l;
 }
 
-ParkNode FlowerBed(std::string name, V3 at, double w, double d, int seed) {
-  static const char* kBlooms[] = {"RideRed", "RideYellow", "RidePink", "RideWhite", "RideOrange"};
+// "Models/Decor/FlowerBed30x14": each size of bed is a model of its own, so blooms keep their shape.
+ParkNode FlowerBed(std::string name, V3 at, double w, double d) {
   ParkNode f(std::move(name));
   f.At(at).Obstacle({w, 0.6, d}, {0, 0.3, 0});
-  f.Add(Piece("Rim", "box", "Stone", {0, 0.12, 0}, {w, 0.24, d}));
-  f.Add(Piece("Soil", "box", "Soil", {0, 0.2, 0}, {w - 0.3, 0.1, d - 0.3}));
-  const int cols = std::max(2, static_cast<int>(w / 0.7)), rows = std::max(1, static_cast<int>(d / 0.7));
-  for (int r = 0; r < rows; ++r)
-    for (int c = 0; c < cols; ++c) {
-      const double x = -w / 2 + 0.45 + (w - 0.9) * (cols == 1 ? 0.5 : c / double(cols - 1));
-      const double z = -d / 2 + 0.45 + (d - 0.9) * (rows == 1 ? 0.5 : r / double(rows - 1));
-      const char* mat = kBlooms[(r * 3 + c + seed) % 5];
-      f.Add(Piece("Bloom" + std::to_string(r * cols + c), "sphere", mat, {x, 0.36, z}, {0.38, 0.3, 0.38}));
-    }
+  f.Model("Models/Decor/FlowerBed" + std::to_string(std::lround(w * 10)) + "x" + std::to_string(std::lround(d * 10)));
   return f;
 }
 
 ParkNode Fountain(std::string name, V3 at) {
   ParkNode f(std::move(name));
-  f.At(at).Obstacle({4.4, 1, 4.4}, {0, 0.5, 0}).Solid({3.6, 1, 3.6}, {0, 0.5, 0});
-  f.Add(Piece("Basin", "cylinder", "Stone", {0, 0.3, 0}, {4.4, 0.6, 4.4}));
-  f.Add(Piece("Water", "cylinder", "Water", {0, 0.6, 0}, {3.9, 0.1, 3.9}));
-  f.Add(Piece("Column", "cylinder", "Stone", {0, 1.1, 0}, {0.5, 1.4, 0.5}));
-  f.Add(Piece("Bowl", "cylinder", "Stone", {0, 1.8, 0}, {1.6, 0.2, 1.6}));
-  f.Add(Piece("Spout", "sphere", "Water", {0, 2.2, 0}, {0.7, 0.9, 0.7}));
+  f.At(at).Obstacle({4.4, 1, 4.4}, {0, 0.5, 0}).Solid({3.6, 1, 3.6}, {0, 0.5, 0}).Model("Models/Decor/Fountain");
   return f;
 }
 
@@ -120,73 +106,29 @@ ParkNode HubMat(double w, double d) {
   return m;
 }
 
-ParkNode QueueRopes(double length) {
+ParkNode QueueRopes() {
   ParkNode q("Ropes");
-  const int posts = static_cast<int>(length / 1.2) + 1;
-  for (int side = 0; side < 2; ++side) {
-    const double z = side ? 0.6 : -0.6;
-    for (int i = 0; i < posts; ++i) {
-      const double x = 0.6 + 1.2 * i;
-      q.Add(Piece("Post" + std::to_string(side) + std::to_string(i), "cylinder", "RideMetal", {x, 0.45, z},
-                  {0.1, 0.9, 0.1}));
-    }
-    q.Add(Piece("Rope" + std::to_string(side), "box", "RideRed", {0.6 + 0.6 * (posts - 1), 0.8, z},
-                {1.2 * (posts - 1), 0.06, 0.06}));
-  }
+  q.Model("Models/Decor/QueueRopes");
   return q;
-}
-
-namespace {
-// 3 × 5 block glyphs, top row first.
-const char* Glyph(char c) {
-  switch (c) {
-    case 'A': return "010101111101101";
-    case 'E': return "111100110100111";
-    case 'F': return "111100110100100";
-    case 'I': return "111010010010111";
-    case 'R': return "110101110101101";
-    case '&': return "010101010101011";
-    default: return "000000000000000";
-  }
-}
-}  // namespace
-
-ParkNode Letters(const std::string& text, double px, const char* material) {
-  ParkNode row("Letters");
-  const double advance = 4 * px, width = advance * text.size() - px;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char* g = Glyph(text[i]);
-    const double x0 = -width / 2 + advance * i;
-    for (int r = 0; r < 5; ++r) {
-      int c = 0;
-      while (c < 3) {  // one box per run of lit pixels in a row
-        if (g[r * 3 + c] != '1') {
-          ++c;
-          continue;
-        }
-        int end = c;
-        while (end < 3 && g[r * 3 + end] == '1') ++end;
-        const double cx = x0 + px * (c + end) / 2.0, cy = px * (4 - r) + px / 2 - 2.5 * px;
-        std::string name = "L";
-        name.append(std::to_string(i)).append("_").append(std::to_string(r * 3 + c));
-        row.Add(Piece(std::move(name), "box", material, {cx, cy, 0}, {px * (end - c), px, px * 0.5}));
-        c = end;
-      }
-    }
-  }
-  return row;
 }
 
 ParkNode ParkedCar(std::string name, V3 at, double yaw, const char* colour) {
   ParkNode car(std::move(name));
   car.At(at).Yaw(yaw).Obstacle({2, 1.4, 3.8}, {0, 0.7, 0}).Solid({1.8, 1.4, 3.6}, {0, 0.7, 0});
-  car.Add(Piece("Body", "box", colour, {0, 0.55, 0}, {1.7, 0.6, 3.4}));
-  car.Add(Piece("Cabin", "box", colour, {0, 1.1, -0.2}, {1.5, 0.55, 1.8}));
-  car.Add(Piece("Glass", "box", "RideBlue", {0, 1.12, -0.2}, {1.54, 0.36, 1.7}));
-  for (int i = 0; i < 4; ++i)
-    car.Add(Piece("Wheel" + std::to_string(i), "cylinder", "RideDark", {i % 2 ? 0.8 : -0.8, 0.32, i < 2 ? 1.1 : -1.1},
-                  {0.64, 0.3, 0.64}, {0, 0, 90}));
+  car.Model(std::string("Models/Decor/Car") + colour);
   return car;
+}
+
+ParkNode Flag(std::string name, V3 at, const char* colour) {
+  ParkNode pole(std::move(name));
+  pole.At(at).Obstacle({0.4, 3, 0.4}, {0, 1.5, 0}).Model("Models/Decor/Flag" + Hue(colour));
+  return pole;
+}
+
+ParkNode GroundPatch(std::string name, const char* kind, V3 at, double yaw, double scale) {
+  ParkNode p(std::move(name));
+  p.At(at).Yaw(yaw).Scale({scale, 1, scale}).Model(std::string("Models/Decor/Patch") + kind);
+  return p;
 }
 
 }  // namespace parkgen

@@ -9,7 +9,8 @@ namespace parkgen {
 ParkNode Tree(std::string name, V3 at, double height, bool pine);
 ParkNode Bench(std::string name, V3 at, double yaw);
 ParkNode Lamp(std::string name, V3 at);
-ParkNode FlowerBed(std::string name, V3 at, double width, double depth, int seed);
+// A raised flower bed of one of the sizes modelgen makes (Models/Decor/FlowerBed…).
+ParkNode FlowerBed(std::string name, V3 at, double width, double depth);
 ParkNode Fountain(std::string name, V3 at);
 // A picket fence from `a` to `b` on the ground, one collider and one obstacle for the run.
 ParkNode FenceRun(std::string name, V3 a, V3 b, double height = 1.0);
@@ -23,10 +24,13 @@ ParkNode GateFrame(const char* colour, double width);
 ParkNode Booth(const char* colour);
 // The money hub's mat.
 ParkNode HubMat(double width, double depth);
-// Rope posts along a queue running from the origin along +x for `length`.
-ParkNode QueueRopes(double length);
-// Block letters of `text` (A, E, F, I, R, &, space) in a row centred on the origin, facing -z.
-ParkNode Letters(const std::string& text, double pixel, const char* material);
+// A queue's rope on three posts, running 4.8 from the origin along +x.
+ParkNode QueueRopes();
+// A parked car ("Blue", "Red", "Yellow", "White", "Green"), its nose towards local +z.
 ParkNode ParkedCar(std::string name, V3 at, double yaw, const char* colour);
+// A flag pole with its cloth in a ride's colour ("RideRed").
+ParkNode Flag(std::string name, V3 at, const char* colour);
+// A patch of "Gravel", "Sand", "Meadow" or "Stones" on the lawn; drawn only, nothing walks round it.
+ParkNode GroundPatch(std::string name, const char* kind, V3 at, double yaw, double scale);
 
 }  // namespace parkgen

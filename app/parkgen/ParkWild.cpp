@@ -23,7 +23,7 @@ ParkNode Gate(const char* colour) {
   ParkNode& queue = gate.Add("Queue");
   queue.At(kChecker);
   for (int i = 0; i < kQueuePlaces; ++i) queue.Add(N("Place", i)).At({kQueueStep * i, 0, 0}).Yaw(i == 0 ? 0 : -90);
-  gate.Add(QueueRopes(kQueueStep * (kQueuePlaces - 1) + 0.6)).At(kChecker + V3{0.6, 0, 0});
+  gate.Add(QueueRopes()).At(kChecker + V3{kQueueStep, 0, -0.6});
   ParkNode& booth = gate.Add(Booth(colour));
   booth.At(kBooth);
   ParkNode& sit = booth.Add("Sit");

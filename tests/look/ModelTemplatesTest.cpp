@@ -1,7 +1,7 @@
 // Templates drawn by a model: the children a template names stand where the model's nodes stand,
 // every part a template's animator moves is a node of its model with something to show, the
-// people carry every bone the animator and the ragdoll work on, and the people and the rides keep
-// to their triangle budgets.
+// people carry every bone the animator and the ragdoll work on, and the people, the rides and the
+// park's decor keep to their triangle budgets.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -155,11 +155,11 @@ TEST_F(ModelTemplates, PeopleCarryEveryBoneTheAnimatorAndTheRagdollMove) {
   }
 }
 
-TEST_F(ModelTemplates, PeopleAndRidesKeepToTheirTriangleBudgets) {
+TEST_F(ModelTemplates, PeopleRidesAndDecorKeepToTheirTriangleBudgets) {
   const struct {
     const char* folder;
     size_t most;
-  } budgets[] = {{"People", 300}, {"Rides", 3000}};
+  } budgets[] = {{"People", 300}, {"Rides", 3000}, {"Decor", 700}};
   for (const auto& b : budgets) {
     int models = 0;
     for (const auto& e : fs::directory_iterator(Paths::ResourcesDir() / "Models" / b.folder)) {
