@@ -30,7 +30,8 @@ void Ribbon(MeshKit& k, const std::vector<Vec3>& points, float width, Vec3 facin
     if (glm::length(across) < 1e-4f) across = glm::cross(along, Vec3(0, 0, 1));
     across = glm::normalize(across) * (width / 2);
     const Vec3 n = glm::normalize(glm::cross(across, along));
-    const std::vector<Vec3> quad{points[i] - across, points[i] + across, points[i + 1] + across, points[i + 1] - across};
+    const std::vector<Vec3> quad{points[i] - across, points[i] + across, points[i + 1] + across,
+                                 points[i + 1] - across};
     k.Polygon(quad, glm::dot(n, facing) >= 0 ? n : -n, color);
     if (twoSided) k.Polygon(quad, glm::dot(n, facing) >= 0 ? -n : n, color);
   }
@@ -72,10 +73,8 @@ std::vector<std::pair<Vec2, Vec2>> Glyph(char c) {
   switch (c) {
     case 'F': return {{{t, 0}, {t, 1.2f}}, {{t, 1.2f - t}, {0.8f, 1.2f - t}}, {{t, 0.62f}, {0.62f, 0.62f}}};
     case 'E':
-      return {{{t, 0}, {t, 1.2f}},
-              {{t, 1.2f - t}, {0.78f, 1.2f - t}},
-              {{t, 0.6f}, {0.62f, 0.6f}},
-              {{t, t}, {0.78f, t}}};
+      return {
+          {{t, 0}, {t, 1.2f}}, {{t, 1.2f - t}, {0.78f, 1.2f - t}}, {{t, 0.6f}, {0.62f, 0.6f}}, {{t, t}, {0.78f, t}}};
     case 'A': return {{{0.06f, 0}, {0.4f, 1.16f}}, {{0.74f, 0}, {0.4f, 1.16f}}, {{0.22f, 0.42f}, {0.58f, 0.42f}}};
     case 'R':
       return {{{t, 0}, {t, 1.2f}},
@@ -86,12 +85,8 @@ std::vector<std::pair<Vec2, Vec2>> Glyph(char c) {
               {{0.4f, 0.64f}, {0.74f, 0.02f}}};
     case 'I': return {{{0.4f, 0}, {0.4f, 1.2f}}, {{0.12f, 1.2f - t}, {0.68f, 1.2f - t}}, {{0.12f, t}, {0.68f, t}}};
     case '&':
-      return {{{0.66f, 0.02f}, {0.2f, 0.8f}},
-              {{0.2f, 0.8f}, {0.38f, 1.12f}},
-              {{0.38f, 1.12f}, {0.56f, 0.86f}},
-              {{0.56f, 0.86f}, {0.14f, 0.42f}},
-              {{0.14f, 0.42f}, {0.26f, 0.08f}},
-              {{0.26f, 0.08f}, {0.54f, 0.1f}},
+      return {{{0.66f, 0.02f}, {0.2f, 0.8f}},   {{0.2f, 0.8f}, {0.38f, 1.12f}},   {{0.38f, 1.12f}, {0.56f, 0.86f}},
+              {{0.56f, 0.86f}, {0.14f, 0.42f}}, {{0.14f, 0.42f}, {0.26f, 0.08f}}, {{0.26f, 0.08f}, {0.54f, 0.1f}},
               {{0.54f, 0.1f}, {0.76f, 0.44f}}};
     default: return {};
   }
@@ -205,14 +200,14 @@ eng::MeshData Flag(uint32_t color) {
 }
 
 // Bunting from a mast at the origin to one 3.5 along +x: a sagging line of pennants in the
-// rides' colours, facing -z (where both cameras stand).
+// rides' colours; the line faces up, the pennants both ways.
 eng::MeshData Bunting() {
   MeshKit k;
   const float span = 3.5f, top = 3.3f, sag = 0.35f;
   auto at = [&](float t) { return Vec3(span * t, top - sag * 4 * t * (1 - t), 0); };
   std::vector<Vec3> line;
   for (int s = 0; s <= 4; ++s) line.push_back(at(float(s) / 4));
-  Ribbon(k, line, 0.05f, Vec3(0, 0.3f, -1), kWhite);
+  Ribbon(k, line, 0.05f, Vec3(0, 1, -0.3f), kWhite);
   for (int i = 0; i < 6; ++i) {
     const float t0 = (float(i) + 0.15f) / 6, t1 = (float(i) + 0.85f) / 6;
     const Vec3 a = at(t0), b = at(t1), tip = (a + b) * 0.5f + Vec3(0, -0.42f, 0);
@@ -228,15 +223,19 @@ eng::MeshData ParkedCar(uint32_t color) {
   MeshKit k;
   k.Box({0, 0.58f, 0}, {1.7f, 0.6f, 3.4f}, color, 0.12f);
   k.Box({0, 1.1f, -0.2f}, {1.46f, 0.46f, 1.8f}, kGlass, 0);
-  k.Polygon({{-0.7f, 1.34f, -1.05f}, {0.7f, 1.34f, -1.05f}, {0.7f, 1.34f, 0.65f}, {-0.7f, 1.34f, 0.65f}}, {0, 1, 0}, color);
+  k.Polygon({{-0.7f, 1.34f, -1.05f}, {0.7f, 1.34f, -1.05f}, {0.7f, 1.34f, 0.65f}, {-0.7f, 1.34f, 0.65f}}, {0, 1, 0},
+            color);
   for (int i = 0; i < 4; ++i)
     k.Cylinder({i % 2 ? 0.78f : -0.78f, 0.32f, i < 2 ? 1.1f : -1.1f}, 0, 0.32f, 0.28f, 5, kDark);
   for (float x : {-0.55f, 0.55f}) {
-    k.Polygon({{x - 0.2f, 0.62f, 1.702f}, {x + 0.2f, 0.62f, 1.702f}, {x + 0.2f, 0.74f, 1.702f}, {x - 0.2f, 0.74f, 1.702f}},
-              {0, 0, 1}, kBulb);
     k.Polygon(
-        {{x - 0.2f, 0.62f, -1.702f}, {x + 0.2f, 0.62f, -1.702f}, {x + 0.2f, 0.74f, -1.702f}, {x - 0.2f, 0.74f, -1.702f}},
-        {0, 0, -1}, kRed);
+        {{x - 0.2f, 0.62f, 1.702f}, {x + 0.2f, 0.62f, 1.702f}, {x + 0.2f, 0.74f, 1.702f}, {x - 0.2f, 0.74f, 1.702f}},
+        {0, 0, 1}, kBulb);
+    k.Polygon({{x - 0.2f, 0.62f, -1.702f},
+               {x + 0.2f, 0.62f, -1.702f},
+               {x + 0.2f, 0.74f, -1.702f},
+               {x - 0.2f, 0.74f, -1.702f}},
+              {0, 0, -1}, kRed);
   }
   return k.mesh;
 }
@@ -319,7 +318,8 @@ void AddDecor(Catalogue& c) {
   for (const auto& [name, colour] : flags) c.push_back({std::string("Models/Decor/Flag") + name, Single(Flag(colour))});
   const std::pair<const char*, uint32_t> cars[] = {
       {"Blue", Hex("#6bb7f2")}, {"Red", kRed}, {"Yellow", Hex("#f2d16b")}, {"White", kWhite}};
-  for (const auto& [name, colour] : cars) c.push_back({std::string("Models/Decor/Car") + name, Single(ParkedCar(colour))});
+  for (const auto& [name, colour] : cars)
+    c.push_back({std::string("Models/Decor/Car") + name, Single(ParkedCar(colour))});
   c.push_back({"Models/Decor/Bunting", Single(Bunting())});
   c.push_back({"Models/Decor/QueueRopes", Single(QueueRopes(4.8f))});
   for (const char* kind : {"Gravel", "Sand", "Meadow", "Stones"})

@@ -125,6 +125,20 @@ void Flags(ParkNode& s) {
     s.Add(Flag(N("Flag", i), {xs[i], 0, 4.4}, kColours[i % 6]));
     if (i && xs[i] - xs[i - 1] < 4) s.Add(N("Bunting", i)).At({xs[i - 1], 0, 4.4}).Model("Models/Decor/Bunting");
   }
+  // The road's last stretch as an avenue: flags on the outer edge of both pavements, bunting
+  // between them, beside where the bus stops for the toll gate. Off the walkable ground.
+  static const char* kHues[] = {"Red", "Yellow", "Blue", "Purple", "Green", "Orange"};
+  int n = 0;
+  for (double x : {-6.6, 6.6})
+    for (int i = 0; i < 3; ++i) {
+      const double z = -12.0 + 3.5 * i;
+      s.Add(N("AvenueFlag", n))
+          .At({x, 0, z})
+          .Yaw(x < 0 ? 0 : 180)
+          .Model(std::string("Models/Decor/Flag") + kHues[n % 6]);
+      if (i < 2) s.Add(N("AvenueBunting", n)).At({x, 0, z}).Yaw(-90).Model("Models/Decor/Bunting");
+      ++n;
+    }
 }
 
 // Visitors' cars in the car park beside the fore-court; the bus sees the nearest from the road's end.
