@@ -1,7 +1,7 @@
 // The park's dressing: the entrance arch with the park's name in raised letters, the fountain,
 // flower beds, flags and bunting, parked cars, the queue ropes at the rides' gates and patches of
 // gravel, sand and meadow on the lawn. All of it is scenery seen from above, so it is kept to a
-// few hundred triangles a model: faces nobody sees (undersides, backs against a wall) are left out.
+// few hundred triangles a model: letters have no backs or undersides, ropes and jets are ribbons.
 #include <cmath>
 #include <cstdio>
 

@@ -125,13 +125,14 @@ void Flags(ParkNode& s) {
     s.Add(Flag(N("Flag", i), {xs[i], 0, 4.4}, kColours[i % 6]));
     if (i && xs[i] - xs[i - 1] < 4) s.Add(N("Bunting", i)).At({xs[i - 1], 0, 4.4}).Model("Models/Decor/Bunting");
   }
-  // The road's last stretch as an avenue: flags on the outer edge of both pavements, bunting
-  // between them, beside where the bus stops for the toll gate. Off the walkable ground.
+  // The road's last stretch as an avenue: flags on both pavements with bunting between them,
+  // off the walkable ground. On the right they stand behind the bus's door, clear of the
+  // passengers' walk to the toll gate.
   static const char* kHues[] = {"Red", "Yellow", "Blue", "Purple", "Green", "Orange"};
   int n = 0;
   for (double x : {-6.6, 6.6})
     for (int i = 0; i < 3; ++i) {
-      const double z = -12.0 + 3.5 * i;
+      const double z = (x < 0 ? -12.0 : -19.0) + 3.5 * i;
       s.Add(N("AvenueFlag", n))
           .At({x, 0, z})
           .Yaw(x < 0 ? 0 : 180)
