@@ -107,6 +107,14 @@ void Bus::OnCrashed() {
 
 void Bus::Recover() {
   if (_collider) _collider->SetActive(true);
+  _needExplode = false;
+  _curStation.Reset();
+  _doorOpen = false;
+  if (eng::Animator* anm = _anmDoor.get()) anm->SetBool("isOpen", false);
+  if (RectSlotArea* seats = _conductor.get()) seats->FreeAll();
+  if (BusExpendablePart* e = _busExpender.get()) e->Unswell();
+  if (HitShaker* shaker = gameObject()->GetComponentInChildren<HitShaker>()) shaker->Stop();
+  MoneyStackInBus::OnBusRefit(gameObject());
 }
 
 void Bus::OnHitEnemy() {

@@ -49,6 +49,8 @@ class Bus : public eng::Component, public IVictim {
   // The finish: stop, open the door and let everybody off; nobody aboard loses the level.
   void UnloadAll();
   void OnCrashed() override;
+  // The crashed bus made whole again, as it was built: collision on, door shut, no station, seats
+  // free, no swelling or shake, the money stacks back inside.
   void Recover() override;
   // A non-fatal knock: shake, and one passenger is thrown out.
   void OnHitEnemy();

@@ -11,6 +11,10 @@ void BusExpendablePart::Awake() {
   _idMax = eng::Shader::PropertyToID("_BusExpendMax");
   _idAnchor = eng::Shader::PropertyToID("_BusExpendAnchorPos");
   _idRatio = eng::Shader::PropertyToID("_BusExpendRatio");
+  Unswell();
+}
+
+void BusExpendablePart::Unswell() {
   _curRatio = _desireRatio = 0;
   _ratioSpeed = 0;
   _steps = 0;

@@ -21,6 +21,8 @@ class BusExpendablePart : public eng::Component {
 
   // One step up (true) or down (false).
   void AppendRatio(bool incres);
+  // Back to no swelling at once, as the body is built.
+  void Unswell();
 
   float curRatio() const { return _curRatio; }
   float desireRatio() const { return _desireRatio; }

@@ -129,7 +129,7 @@ void BusGameManager::OnGameStart() {
 }
 
 void BusGameManager::RebirthPlayer(float dis) {
-  RecreatePlayer();
+  if (!RefitPlayer()) RecreatePlayer();
   PutPlayerOnRoad(dis);
   if (onBusRevived) onBusRevived();
 }
@@ -208,7 +208,17 @@ void BusGameManager::RecreatePlayer() {
   const eng::GameObject* tpl = PlayerCarTemplate();
   if (!tpl) return;
   _objPlayers = eng::Instantiate(tpl);
+  _objPlayersTpl = tpl;
   if (CamFollower* cam = CamFollower::inst.get()) cam->player = _objPlayers;
+}
+
+// Building a bus takes about a thousand heap blocks, too many for the frame that recovers a crash.
+bool BusGameManager::RefitPlayer() {
+  ExpressCar* car = _objPlayers ? _objPlayers->GetComponent<ExpressCar>() : nullptr;
+  if (!car || _objPlayersTpl != PlayerCarTemplate()) return false;
+  if (EmojiPlayer* emoji = EmojiPlayer::inst.get()) emoji->OnBusDestory();  // they stay at the crash
+  car->Refit();
+  return true;
 }
 
 void BusGameManager::InitLv() {

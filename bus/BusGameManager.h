@@ -28,7 +28,7 @@ class BusGameManager : public SingletonMonoBase<BusGameManager> {
   void InitGame();
   // Starts the run (once).
   void OnGameStart();
-  // A fresh bus at road distance `dis` after a crash; passengers and the level stay.
+  // The bus as good as new at road distance `dis` after a crash; passengers and the level stay.
   void RebirthPlayer(float dis);
   void DestoryPlayer();
   void DestoryLevel();
@@ -63,6 +63,9 @@ class BusGameManager : public SingletonMonoBase<BusGameManager> {
 
  private:
   void RecreatePlayer();
+  // The bus built last, refitted in place when it is still the one in use; false when a new one
+  // must be built.
+  bool RefitPlayer();
   void InitLv();
   void AlignLevel2End();
   void PutPlayerOnRoad(float dis);
@@ -72,6 +75,7 @@ class BusGameManager : public SingletonMonoBase<BusGameManager> {
   void RemoveHandlers();
 
   eng::Ref<eng::GameObject> _objPlayers;
+  const eng::GameObject* _objPlayersTpl = nullptr;  // the template `_objPlayers` was built from
   eng::Ref<eng::GameObject> _objLv;
   int _cntLike = 0;
   double _beginTime = 0;

@@ -9,6 +9,7 @@
 #include "bus/ExpressGlobal.h"
 #include "bus/IEnemy.h"
 #include "bus/IVictim.h"
+#include "bus/PlayerBuffer.h"
 #include "bus/TurnWheel.h"
 #include "bus/VehicleBase.h"
 #include "core/CamFollower.h"
@@ -164,6 +165,22 @@ void ExpressCar::TakeOverRecovery(float seconds) {
   }
   VehicleBase::freeze = true;
   _recoverLeft = seconds;
+}
+
+void ExpressCar::Refit() {
+  if (PlayerBuffer* buffer = gameObject()->GetComponent<PlayerBuffer>()) buffer->Clear();
+  _curSpeed = 0;
+  _autoMode = false;
+  _isTerminus = false;
+  _isCrashed = false;
+  _recoverLeft = -1;
+  isInvincible = false;
+  if (PathVoyager* v = _voyager.get()) {
+    v->speed = 0;
+    v->pause = false;
+  }
+  for (auto& ref : _arrVictims)
+    if (auto* victim = dynamic_cast<IVictim*>(ref.get())) victim->Recover();
 }
 
 void ExpressCar::Recover() {

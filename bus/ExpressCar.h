@@ -50,6 +50,10 @@ class ExpressCar : public eng::Component {
   // A bus put in place of a crashed one waits out the same crash window and is then rebuilt
   // behind the crash, so the traffic frozen by the crash moves again.
   void TakeOverRecovery(float seconds);
+  // The vehicle as its template builds it, where it stands: speed 0, no buff, not invincible,
+  // manual driving, the end not reported, and every victim of the crash recovered. The crash
+  // recovery refits the vehicle instead of building another.
+  void Refit();
   bool isTerminus() const { return _isTerminus; }
   PathVoyager* voyager() const { return _voyager.get(); }
   // "path_stage" of a crash at this share of the road: tens of percent, halves to even.

@@ -9,4 +9,9 @@ void HitShaker::PlayShake() {
   _twShake = eng::Tween::LocalRotate(transform(), {0, 0, 0}, _duration).SetEase(_curveShake);
 }
 
+void HitShaker::Stop() {
+  _twShake.Kill();
+  transform()->SetLocalEulerAngles({0, 0, 0});
+}
+
 ENG_REGISTER_COMPONENT(HitShaker);

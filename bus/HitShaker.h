@@ -12,6 +12,8 @@ class HitShaker : public eng::Component {
 
   void OnDestroy() override { _twShake.Kill(); }
   void PlayShake();
+  // Level at once, without a shake running.
+  void Stop();
   bool isShaking() const { return _twShake.IsActive(); }
 
   eng::Ease _curveShake = eng::Ease::OutQuad;

@@ -6,10 +6,14 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 
-void PuppetCar::OnCrashed() {
-  _needCrash = true;
+void PuppetCar::Awake() {
   _localPos = transform()->localPosition();
   _localRot = transform()->localRotation();
+  if (const eng::Collider* c = gameObject()->GetComponent<eng::Collider>()) _trigger = c->isTrigger();
+}
+
+void PuppetCar::OnCrashed() {
+  _needCrash = true;
   if (eng::Collider* c = gameObject()->GetComponent<eng::Collider>()) c->SetTrigger(false);
   if (eng::Rigidbody* rb = gameObject()->GetComponent<eng::Rigidbody>()) rb->SetKinematic(false);
 }
@@ -22,8 +26,16 @@ void PuppetCar::FixedUpdate() {
 }
 
 void PuppetCar::Recover() {
-  if (eng::Rigidbody* rb = gameObject()->GetComponent<eng::Rigidbody>()) rb->SetKinematic(true);
-  if (eng::Collider* c = gameObject()->GetComponent<eng::Collider>()) c->SetTrigger(true);
+  _needCrash = false;
+  if (eng::Rigidbody* rb = gameObject()->GetComponent<eng::Rigidbody>()) {
+    rb->SetVelocity(eng::Vec3(0));
+    rb->SetAngularVelocity(eng::Vec3(0));
+    rb->SetKinematic(true);
+  }
+  if (eng::Collider* c = gameObject()->GetComponent<eng::Collider>()) {
+    c->SetTrigger(_trigger);
+    c->SetEnabled(false);
+  }
   transform()->SetLocalPosition(_localPos);
   transform()->SetLocalRotation(_localRot);
 }

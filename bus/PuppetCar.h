@@ -11,8 +11,10 @@ class PuppetCar : public eng::Component, public IVictim {
     f.Add("_forceCrash", &PuppetCar::_forceCrash);
   }
 
+  void Awake() override;
   void FixedUpdate() override;
   void OnCrashed() override;
+  // Back in its place on the bus, held by it, its collider off until the next crash.
   void Recover() override;
   bool needCrash() const { return _needCrash; }
 
@@ -20,6 +22,7 @@ class PuppetCar : public eng::Component, public IVictim {
 
  private:
   bool _needCrash = false;
-  eng::Vec3 _localPos{0};
+  eng::Vec3 _localPos{0};  // its place on the bus, as built
   eng::Quat _localRot{1, 0, 0, 0};
+  bool _trigger = false;  // its collider's kind, as built
 };

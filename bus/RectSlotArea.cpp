@@ -29,6 +29,11 @@ void RectSlotArea::Start() {
   _taken.resize(static_cast<size_t>(slotCount()), false);  // made now, not at the first boarding
 }
 
+void RectSlotArea::FreeAll() {
+  Awake();
+  Start();
+}
+
 int RectSlotArea::ApplySitIdx() {
   const int n = slotCount();
   _taken.resize(static_cast<size_t>(n), false);

@@ -24,6 +24,8 @@ class RectSlotArea : public eng::Component {
   // Holds a slot handed out earlier (a revived passenger back on its old seat of a new bus), so
   // the next boarding does not get it again.
   void TakeSit(int idx);
+  // Every slot free again, laid out and shuffled anew as a fresh area's are.
+  void FreeAll();
   bool IsTaken(int idx) const;
   eng::Vec3 FetchSitPos(int idx) const;
   // A random world point of the area.

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "bus/PassengerMover.h"
 #include "bus/PuppetPassenger.h"
 #include "bus/VehicleBase.h"
+#include "platform/core/CountingNew.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
 #include "platform/core/Prefs.h"
@@ -20,6 +22,8 @@
 #include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Ragdoll.h"
+#include "services/AnalysticsUtil.h"
+#include "shell/GamingCenter.h"
 
 namespace {
 
@@ -29,7 +33,7 @@ std::filesystem::path TempFile(const std::string& name) {
   return std::filesystem::temp_directory_path() / ("ff_bench_" + name + "_" + std::to_string(::getpid()) + ".db");
 }
 
-// The game scene on the virtual clock with a fresh save.
+// The game scene on the virtual clock with a fresh save, entered as the game enters it.
 struct Game {
   explicit Game(uint64_t seed) {
     eng::Engine::Init(std::make_unique<eng::VirtualClock>(1.0 / 60.0));
@@ -38,6 +42,8 @@ struct Game {
     eng::Prefs::DeleteAll();
     eng::Random::Seed(seed);
     eng::LoadScene("Scenes/Gaming.json");
+    GamingCenter::inst->EnterGame();  // a new player: the bus first, the park put away
+    eng::Engine::Tick();
   }
 
   ~Game() {
@@ -81,14 +87,17 @@ int RagdollsOn() {
 }
 
 // A full bus on the busiest level is driven into the traffic: the frame of the crash (every
-// passenger goes limp and is flung out) and each frame of the 3 s after it, until the rebuild;
-// the frames of driving before the crash for comparison.
+// passenger goes limp and is flung out), each of the 60 frames after it, the frame 3 s later
+// that puts the bus back on the road and the 60 frames after that;
+// the frames of driving before the crash for comparison. The heap blocks of the recovery frame
+// are counted too.
 void BM_CrashOfAFullBus(benchmark::State& state) {
   Game game(7);
-  Distribution crash, after, before;
+  Distribution crash, after, recovery, recovered, before;
   int passengers = 0;
   size_t thrown = 0;
   int limp = 0;
+  long recoveryAllocations = 0, recoveryEvents = 0;
   for (auto _ : state) {
     Game::Start(BUSIEST_LEVEL);
     passengers = Game::SeatEveryone(30);
@@ -107,15 +116,30 @@ void BM_CrashOfAFullBus(benchmark::State& state) {
       break;
     }
     crash.Add(crashFrame);
-    for (int i = 0; i < 170; ++i) after.Add(Game::TimedTick());
+    for (int i = 0; i < 60; ++i) after.Add(Game::TimedTick());
     thrown = PassengerMover::wait4Relive().size();
     limp = RagdollsOn();
+    for (int i = 0; i < 4 * 60 && ExpressCar::inst && ExpressCar::inst->isCrashed(); ++i) {
+      const long blocks = eng::HeapCount::allocations(), events = AnalysticsUtil::eventsMade();
+      const double t = Game::TimedTick();
+      const long made = eng::HeapCount::allocations() - blocks;
+      if (ExpressCar::inst && ExpressCar::inst->isCrashed()) continue;
+      recoveryAllocations = std::max(recoveryAllocations, made);
+      recoveryEvents = std::max(recoveryEvents, AnalysticsUtil::eventsMade() - events);
+      recovery.Add(t);
+    }
+    for (int i = 0; i < 60; ++i) recovered.Add(Game::TimedTick());
   }
   state.counters["passengers"] = passengers;
   state.counters["thrown_out"] = static_cast<double>(thrown);
   state.counters["limp"] = limp;
+  // The recovery frame also shows the revive offer, which reports an analytics event.
+  state.counters["recovery_allocations_max"] = static_cast<double>(recoveryAllocations);
+  state.counters["recovery_events_max"] = static_cast<double>(recoveryEvents);
   crash.Report(state, "crash_ms", 1e-3);
   after.Report(state, "after_ms", 1e-3);
+  recovery.Report(state, "recovery_ms", 1e-3);
+  recovered.Report(state, "recovered_ms", 1e-3);
   before.Report(state, "driving_ms", 1e-3);
 }
 BENCHMARK(BM_CrashOfAFullBus)->Unit(benchmark::kMillisecond)->Iterations(30);

@@ -1,6 +1,6 @@
 // Frames of real game play allocate nothing in the game's code: the shipped scene and levels,
 // with their real material and object names (many longer than a string keeps inline), and the
-// crash of a full bus and what follows it until the bus recovers. Counted with a replaced
+// crash of a full bus and what follows it until the bus is back on the road. Counted with a replaced
 // operator new around the engine's frame only: the bot at the wheel keeps its own books and is
 // not the game. Frames that write the store or make an analytics event may allocate and are left
 // out, as --stats keeps them apart. The frames are drawn by the null renderer: what the graphics
@@ -111,12 +111,14 @@ TEST_F(GameFrames, TheCrashAftermathAllocatesNothingAfterItsFirstFrame) {
   ASSERT_TRUE(PlayUntil(60, [] { return car() && car()->isCrashed(); })) << "the bus held on without a crash";
   Release();
   eng::Engine::Tick();  // the crash frame itself may take ragdolls and effects from their pools
-  // Until the crashed bus recovers: a new bus is built then, as at a level's start.
+  // Until two seconds after the recovery, which refits the crashed bus instead of building one.
   ExpressCar* crashed = car();
+  int recovered = 0;
   const Counted c = Count(
-      600, [] {}, [crashed] { return car() == crashed && crashed->isCrashed(); });
+      600, [&] { recovered += car() && !car()->isCrashed() ? 1 : 0; }, [&] { return recovered < 120; });
   EXPECT_EQ(c.allocations, 0) << "allocations in the " << c.frames << " frames after the crash:\n" << c.stacks;
-  EXPECT_GT(c.frames, 60) << "the crash lasted a second at least";
+  EXPECT_GT(c.frames, 60 + 120) << "the crash lasted a second at least, and the bus was back for two";
+  EXPECT_EQ(car(), crashed);
 }
 
 // Fake visitors peep in at the entrance wave after wave; each wave reuses those of the last.

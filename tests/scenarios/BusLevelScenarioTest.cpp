@@ -3,11 +3,13 @@
 #include "tests/scenarios/GameSceneTest.h"
 #include "tests/support/RecordingAnalytics.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "bus/Bus.h"
 #include "bus/BusGameManager.h"
 #include "bus/BusModel.h"
 #include "bus/ExpressCar.h"
@@ -23,6 +25,8 @@
 #include "platform/core/Random.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/Material.h"
 #include "platform/services/Analytics.h"
 #include "services/AnalysticsUtil.h"
@@ -100,22 +104,76 @@ TEST_F(BusLevel, CrashIntoACrossingCarFreezesRebuildsBehindAndUnfreezes) {
     EXPECT_EQ(v->transform()->position(), at) << v->gameObject()->name;
   }
 
-  ASSERT_TRUE(PlayUntil(2.5f, [&] { return car() != crashed; })) << "the bus was not rebuilt 3 s after the crash";
+  ASSERT_TRUE(PlayUntil(2.5f, [&] { return !crashed->isCrashed(); })) << "the bus was not rebuilt 3 s after the crash";
+  EXPECT_EQ(car(), crashed) << "the crashed bus is refitted, not built again";
   EXPECT_FALSE(VehicleBase::freeze);
   EXPECT_NEAR(car()->distance(), crashAt - 20, 1e-3f);
 }
 
-// The notes of a crashed bus scatter on the road and stay there until the level goes; they used
-// to outlive it, every crash leaving a dozen more live bodies for the rest of the run.
-TEST_F(BusLevel, TheScatteredNotesOfACrashGoWithTheLevel) {
+// The crashed bus is refitted where it is rebuilt, not built again: its loose parts, its money
+// stacks, its seats and its door come back as they were built, and it crashes and recovers the
+// same way the next time.
+TEST_F(BusLevel, ACrashedBusIsRefittedAsBuiltAndCrashesAgainTheSameWay) {
   Start(2);
   Play(2);  // the notes are shown one by one at start
+  Bus* bus = Bus::inst.get();
+  ASSERT_TRUE(bus);
+  ASSERT_FALSE(MoneyStackInBus::all().empty()) << "the bus carries no money stack";
+  struct Kept {
+    eng::Ref<eng::GameObject> obj;
+    eng::Vec3 local;
+  };
+  std::vector<Kept> built;  // every part and note, with its place on the bus
+  for (auto& part : bus->_arrParts) built.push_back({part, part->transform()->localPosition()});
+  for (auto& stack : MoneyStackInBus::all())
+    for (auto& note : stack->notes()) built.push_back({note, note->transform()->localPosition()});
+  ExpressCar* first = car();
+  for (int crash = 1; crash <= 2; ++crash) {
+    Hold();
+    ASSERT_TRUE(PlayUntil(30, [] { return car()->isCrashed(); }))
+        << "crash " << crash << ": the bus reached " << car()->distance();
+    Release();
+    const float crashAt = car()->distance();
+    Play(1);
+    for (auto& stack : MoneyStackInBus::all())
+      EXPECT_EQ(stack->transform()->parent(), BusGameManager::inst->objLv()->transform())
+          << "the notes lie in the level";
+    EXPECT_TRUE(
+        std::any_of(built.begin(), built.end(),
+                    [](const Kept& k) { return glm::length(k.obj->transform()->localPosition() - k.local) > 0.5f; }))
+        << "crash " << crash << " flung nothing";
+    ASSERT_TRUE(PlayUntil(2.5f, [] { return !car()->isCrashed(); })) << "crash " << crash << ": no rebuild";
+    EXPECT_EQ(car(), first);
+    EXPECT_EQ(Bus::inst.get(), bus);
+    EXPECT_NEAR(car()->distance(), crashAt - 20, 1e-3f);
+    EXPECT_FALSE(VehicleBase::freeze);
+    EXPECT_FALSE(bus->isDoorOpen());
+    EXPECT_EQ(bus->expender()->desireRatio(), 0);
+    for (int i = 0; i < bus->conductor()->slotCount(); ++i) EXPECT_FALSE(bus->conductor()->IsTaken(i));
+    Play(2);  // the notes are shown again
+    for (auto& stack : MoneyStackInBus::all()) EXPECT_EQ(stack->transform()->parent(), bus->transform());
+    for (const Kept& k : built) {
+      EXPECT_TRUE(k.obj->activeInHierarchy()) << k.obj->name;
+      EXPECT_NEAR(glm::length(k.obj->transform()->localPosition() - k.local), 0, 1e-4f) << k.obj->name;
+      const auto* c = k.obj->GetComponent<eng::Collider>();
+      const auto* rb = k.obj->GetComponent<eng::Rigidbody>();
+      EXPECT_FALSE(c && c->enabled()) << k.obj->name << ": its collider waits for the next crash";
+      EXPECT_TRUE(!rb || rb->isKinematic()) << k.obj->name << ": held by the bus";
+    }
+  }
+}
+
+// The notes of a crashed bus scatter on the road; when the level goes before the bus is rebuilt
+// they go with it. They used to outlive it, every crash leaving a dozen more live bodies behind.
+TEST_F(BusLevel, TheScatteredNotesOfACrashGoWithTheLevel) {
+  Start(2);
+  Play(2);
   std::vector<eng::Ref<MoneyStackInBus>> stacks = MoneyStackInBus::all();
   ASSERT_FALSE(stacks.empty()) << "the bus carries no money stack";
   Hold();
   ASSERT_TRUE(PlayUntil(30, [] { return car()->isCrashed(); })) << "no crash; the bus reached " << car()->distance();
   Release();
-  eng::Engine::TickFrames(4 * 60);  // the rebuild behind the crash keeps the level
+  Play(1);
   for (auto& s : stacks) ASSERT_TRUE(s) << "the scattered notes stay while the level does";
   Start(2);
   eng::Engine::Tick();
@@ -142,7 +200,7 @@ TEST_F(BusLevel, ABusChangedDuringTheCrashWindowTakesOverTheRecovery) {
   EXPECT_TRUE(VehicleBase::freeze) << "the crash window goes on";
   EXPECT_NEAR(replacement->distance(), crashAt, 1e-3f);
   EXPECT_NEAR(replacement->recoverLeft(), ExpressGlobal::TIME_RECOVER - 1, 0.1f);
-  ASSERT_TRUE(PlayUntil(2.5f, [&] { return !replacement; })) << "the new bus was never rebuilt";
+  ASSERT_TRUE(PlayUntil(2.5f, [&] { return !replacement->isCrashed(); })) << "the new bus was never rebuilt";
   EXPECT_FALSE(VehicleBase::freeze) << "the traffic moves again";
   EXPECT_NEAR(car()->distance(), crashAt - 20, 1e-3f);
   EXPECT_EQ(BusModel::inst()->curBusIdx(), 1);

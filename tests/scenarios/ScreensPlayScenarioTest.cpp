@@ -241,8 +241,8 @@ class ScreensPlay : public ::testing::Test {
     return crashed;
   }
   // A crashed bus is rebuilt behind the crash 3 s later.
-  static bool WaitForRebuild(ExpressCar* crashed) {
-    return PlayUntil(4, [crashed] { return car() && car() != crashed; });
+  static bool WaitForRebuild() {
+    return PlayUntil(4, [] { return car() && !car()->isCrashed(); });
   }
 
   fs::path _dir;
@@ -297,7 +297,7 @@ TEST_F(ScreensPlay, TapDriveCrashReviveFinishEmptyFailTryAgain) {
   EXPECT_NEAR(crashAt, CAR1_AT - 5, 3);
   EXPECT_TRUE(VehicleBase::freeze);
   EXPECT_EQ(PassengerMover::wait4Relive().size(), size_t(WAITING)) << "everybody aboard is thrown out";
-  ASSERT_TRUE(WaitForRebuild(first));
+  ASSERT_TRUE(WaitForRebuild());
   EXPECT_NEAR(car()->distance(), crashAt - 20, 1e-3f);
   UIReviveCom* revive = UIReviveCom::inst.get();
   ASSERT_NE(revive, nullptr);

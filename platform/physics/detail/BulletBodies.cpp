@@ -7,23 +7,52 @@
 // Rigidbodies in the world: their shape from their parts, their settings, velocities and forces.
 namespace eng::detail {
 
+BodyProxy* BulletWorld::Impl::NewBody(float mass) {
+  if (spareBodies.empty()) {
+    // Every body made may come back one day: its room in the spares is made now, with it.
+    if (++bodiesMade > spareBodies.capacity()) spareBodies.reserve(2 * bodiesMade);
+    auto* bp = new BodyProxy();
+    bp->compound = new btCompoundShape(true, 2);
+    bp->rb = new btRigidBody(btRigidBody::btRigidBodyConstructionInfo(mass, nullptr, bp->compound));
+    return bp;
+  }
+  // A spare keeps its compound (emptied when it left) and the room of its parts' list; its
+  // Bullet body is made again in place, as a new one would be.
+  BodyProxy* bp = spareBodies.back().release();
+  spareBodies.pop_back();
+  btRigidBody* rb = bp->rb;
+  btCompoundShape* compound = bp->compound;
+  std::vector<ColliderProxy*> parts;
+  parts.swap(bp->parts);
+  *bp = BodyProxy();
+  bp->parts.swap(parts);
+  bp->compound = compound;
+  rb->~btRigidBody();
+  bp->rb = new (rb) btRigidBody(btRigidBody::btRigidBodyConstructionInfo(mass, nullptr, compound));
+  return bp;
+}
+
+void BulletWorld::Impl::DeleteBody::operator()(BodyProxy* bp) const {
+  delete bp->rb;
+  delete bp->compound;
+  delete bp;
+}
+
 void BulletWorld::AddBody(Rigidbody& b) {
   if (b._proxy) return;
   Impl& im = *_impl;
-  auto* bp = new BodyProxy();
+  BodyProxy* bp = im.NewBody(b._mass);
   b._proxy = bp;
   bp->body = &b;
-  bp->compound = new btCompoundShape(true, 2);
   bp->shape = bp->compound;
-  btRigidBody::btRigidBodyConstructionInfo info(b._mass, nullptr, bp->compound);
-  bp->rb = new btRigidBody(info);
   bp->rb->setUserPointer(bp);
   bp->rb->setUserIndex(kBody);
   bp->rb->setFlags(bp->rb->getFlags() | BT_DISABLE_WORLD_GRAVITY);
   bp->index = static_cast<int>(im.bodies.size());
   im.bodies.push_back(bp);
   // Solid colliders already on the object move from standing alone into the body.
-  std::vector<Collider*> colliders;
+  std::vector<Collider*>& colliders = im.scratchColliders;
+  colliders.clear();
   b.gameObject()->GetComponents(colliders);
   for (Collider* c : colliders)
     if (c->_proxy && BodyFor(*c) == &b) {
@@ -55,8 +84,9 @@ void BulletWorld::RemoveBody(Rigidbody& b) {
   list.pop_back();
   b._proxy = nullptr;
   // Its colliders stand alone again while they stay enabled.
-  std::vector<ColliderProxy*> parts;
-  parts.swap(bp->parts);
+  std::vector<ColliderProxy*>& parts = im.scratchParts;
+  parts.assign(bp->parts.begin(), bp->parts.end());
+  bp->parts.clear();
   for (ColliderProxy* p : parts) {
     Collider* c = p->collider;
     const uint32_t serial = p->serial;
@@ -66,9 +96,9 @@ void BulletWorld::RemoveBody(Rigidbody& b) {
     AddCollider(*c);
     c->_proxy->serial = serial;
   }
-  delete bp->rb;
-  delete bp->compound;
-  delete bp;
+  while (bp->compound->getNumChildShapes() > 0)
+    bp->compound->removeChildShapeByIndex(bp->compound->getNumChildShapes() - 1);
+  im.FreeBody(bp);
 }
 
 // The body's shape from its parts at unit scale, then scaled as a whole: a part's own shape when

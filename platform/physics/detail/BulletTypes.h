@@ -178,6 +178,19 @@ struct BulletWorld::Impl {
   }
   void FreeProxy(ColliderProxy* p) { spareProxies.emplace_back(p); }
   std::vector<std::unique_ptr<ColliderProxy>> spareProxies;
+
+  // The same for the bodies of rigidbodies that left, with their Bullet body and compound (a
+  // stack of notes hidden and shown again); NewBody gives a body with nothing in it yet.
+  BodyProxy* NewBody(float mass);
+  void FreeBody(BodyProxy* bp) { spareBodies.emplace_back(bp); }
+  struct DeleteBody {
+    void operator()(BodyProxy* bp) const;
+  };
+  std::vector<std::unique_ptr<BodyProxy, DeleteBody>> spareBodies;
+  size_t bodiesMade = 0;
+  // Lists an add or a removal of a body fills, kept to keep their room.
+  std::vector<Collider*> scratchColliders;
+  std::vector<ColliderProxy*> scratchParts;
 };
 
 // Shapes (BulletShapes.cpp) and joints (BulletJoints.cpp).
