@@ -8,6 +8,7 @@
 
 #include "platform/core/HeapCount.h"
 #include "platform/core/Prefs.h"
+#include "platform/render/Display.h"
 #include "services/AnalysticsUtil.h"
 
 namespace ff {
@@ -64,6 +65,9 @@ void FrameStats::EndFrame() {
   _cpuMax = std::max(_cpuMax, cpu);
   ++_cpuHistogram[std::min(kHistogramMicros, static_cast<size_t>(cpu * 1e6))];
   (saved ? _saving : _steady).Add(allocs, _frames);
+  const long triangles = eng::Display::stats().triangles;
+  _trianglesSum += triangles;
+  _trianglesMax = std::max(_trianglesMax, triangles);
 }
 
 // To the microsecond; frames past the histogram's end count as the longest one.
@@ -98,6 +102,8 @@ void FrameStats::Print() const {
       "stats: frames that save or make an analytics event: %ld, allocating %ld, max %ld; the other frames allocating "
       "%ld, max %ld (frame %ld)\n",
       _saving.frames, _saving.allocating, _saving.max, _steady.allocating, _steady.max, _steady.maxFrame);
+  std::printf("stats: lit triangles drawn per frame: mean %.0f, max %ld\n", double(_trianglesSum) / double(_frames),
+              _trianglesMax);
   rusage ru{};
   getrusage(RUSAGE_SELF, &ru);
   std::printf("stats: peak resident memory %.1f MB\n", double(ru.ru_maxrss) / 1024.0);

@@ -2,8 +2,8 @@
 // Figures of a run for --stats: frames and wall fps, the wall time from one frame to the next, the
 // main thread's and the whole process's CPU time per frame (the GL driver draws on threads of its
 // own), the main thread's heap allocations per frame (frames that save or make an analytics event
-// kept apart: they may allocate), and the peak resident memory. Everything it needs is allocated
-// when it is made, so measuring a frame allocates nothing.
+// kept apart: they may allocate), the lit triangles drawn per frame, and the peak resident memory.
+// Everything it needs is allocated when it is made, so measuring a frame allocates nothing.
 #include <cstdint>
 #include <vector>
 
@@ -35,6 +35,7 @@ class FrameStats {
   Allocations _steady, _saving;  // frames without and with a store write or an analytics event
   double _wallStart = 0, _wallEnd = 0;
   double _cpuAtBegin = 0;
+  long _trianglesSum = 0, _trianglesMax = 0;
   long _allocAtBegin = 0, _writesAtBegin = 0, _eventsAtBegin = 0;
 };
 

@@ -31,6 +31,13 @@ struct DraftBuilder {
     draft.nodes.push_back(std::move(n));
     return static_cast<int>(draft.nodes.size() - 1);
   }
+  // A simpler mesh for node `of`, drawn in its place while it is small on screen: the node's
+  // sibling "<name>_LOD1".
+  void Far(int of, eng::MeshData mesh) {
+    const ModelDraft::Node& n = draft.nodes[size_t(of)];
+    std::string name = n.name + "_LOD1", material = n.material;
+    Node(std::move(name), n.parent, n.position, std::move(mesh), std::move(material));
+  }
 };
 
 // A model of one still part: a single "Body" node drawn with `material`.

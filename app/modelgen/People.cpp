@@ -2,8 +2,10 @@
 // per passenger type. Each is a toy figure with a big head, its limbs on the bones that the
 // animator swings and the ragdoll throws ("Pelvis", "UpperLeg.L", "LowerArm.R", "Head", ...), so
 // every bone node carries the mesh of its own body part. The bones stand where the people's
-// templates put them.
+// templates put them. The head and the torso carry far meshes with fewer faces, for the figures a
+// few pixels tall that the park and the road show.
 #include <cmath>
+#include <vector>
 
 #include "app/modelgen/Catalogue.h"
 
@@ -74,11 +76,69 @@ eng::MeshData Head(const PersonSpec& s) {
   return k.mesh;
 }
 
+// A ball of six sides in bands between latitudes (degrees, south pole first), each band in its own
+// colour: the far head is skin below and hair or hat above, without a second shell for the hair.
+// The upper half is `crown` times as tall, as hair and hats make a head.
+void BandedBall(MeshKit& k, Vec3 centre, Vec3 radii, float crown, const std::vector<float>& latitudes,
+                const std::vector<uint32_t>& colors) {
+  constexpr int kSides = 6;
+  auto at = [&](float lat, int side) {
+    const float a = 6.2831853f * (float(side) + 0.5f) / kSides, l = lat * 0.0174533f;
+    const float up = std::sin(l) * (lat > 0 ? crown : 1.0f);
+    return centre + radii * Vec3(std::cos(l) * std::sin(a), up, std::cos(l) * std::cos(a));
+  };
+  for (size_t band = 0; band + 1 < latitudes.size(); ++band)
+    for (int side = 0; side < kSides; ++side) {
+      std::vector<Vec3> pts{at(latitudes[band], side), at(latitudes[band], side + 1), at(latitudes[band + 1], side + 1),
+                            at(latitudes[band + 1], side)};
+      if (latitudes[band] <= -90) pts.erase(pts.begin());  // a pole: a triangle
+      if (latitudes[band + 1] >= 90) pts.pop_back();
+      Vec3 mid(0);
+      for (const Vec3& p : pts) mid += p;
+      k.Polygon(pts, mid / float(pts.size()) - centre, colors[band]);
+    }
+}
+
+// The head for a figure a few pixels tall: 36 faces of ball, the eyes, and the hat's brim or the
+// cap's peak; the hair is the ball's upper bands.
+eng::MeshData FarHead(const PersonSpec& s) {
+  MeshKit k;
+  const Vec3 r{0.17f, 0.18f, 0.17f}, c{0, 0.17f, 0};
+  const uint32_t skin = Hex(s.skin), extra = Hex(s.extra), cap = Hex("#d8342c");
+  const uint32_t top = s.prop == Prop::SunHat ? skin : s.prop == Prop::Backpack ? cap : extra;
+  const float crown = s.prop == Prop::HardHat ? 1.25f : s.prop == Prop::SunHat ? 1.0f : 1.15f;
+  BandedBall(k, c, r * 1.04f, crown, {-90, -30, 18, 60, 90}, {skin, skin, top, top});
+  const float face = c.z + r.z * 1.04f * 0.81f + 0.006f;  // in front of the ball's front face
+  for (float x : {-0.06f, 0.06f})
+    k.Polygon({{x - 0.024f, c.y - 0.005f, face},
+               {x + 0.024f, c.y - 0.005f, face},
+               {x + 0.024f, c.y + 0.05f, face},
+               {x - 0.024f, c.y + 0.05f, face}},
+              {0, 0, 1}, kEye);
+  switch (s.prop) {
+    case Prop::HardHat: Disc(k, {0, c.y + 0.08f, 0.02f}, 0.23f, 6, extra); break;
+    case Prop::Backpack:
+      k.Polygon({{-0.11f, c.y + 0.1f, 0.14f},
+                 {0.11f, c.y + 0.1f, 0.14f},
+                 {0.11f, c.y + 0.08f, 0.27f},
+                 {-0.11f, c.y + 0.08f, 0.27f}},
+                {0, 1, 0}, cap);
+      break;
+    case Prop::SunHat:
+      Disc(k, {0, c.y + 0.09f, 0}, 0.28f, 8, extra);
+      k.Cylinder({0, c.y + 0.15f, 0}, 1, 0.15f, 0.12f, 6, extra);
+      break;
+    case Prop::Cane:
+    case Prop::Tie: break;
+  }
+  return k.mesh;
+}
+
 // The torso in the spine's frame, with the type's prop on it.
-eng::MeshData Torso(const PersonSpec& s) {
+eng::MeshData Torso(const PersonSpec& s, bool far) {
   MeshKit k;
   const uint32_t top = Hex(s.top);
-  k.Box({0, 0.15f, 0}, {s.chest, 0.32f, 0.19f}, top, 0.2f);
+  k.Box({0, 0.15f, 0}, {s.chest, 0.32f, 0.19f}, top, far ? 0.0f : 0.2f);  // far: no chamfers
   switch (s.prop) {
     case Prop::Tie:  // a white collar and a red tie on the jacket's front
       k.Polygon({{-0.05f, 0.31f, 0.097f}, {0.05f, 0.31f, 0.097f}, {0, 0.22f, 0.097f}}, {0, 0, 1}, kWhite);
@@ -133,14 +193,15 @@ ModelDraft Person(const PersonSpec& s) {
     const int upper = d.Node(right ? "UpperLeg.R" : "UpperLeg.L", leg, Vec3(0), Limb(0.3f, 0.11f, Hex(s.legs)), mat);
     d.Node(right ? "LowerLeg.R" : "LowerLeg.L", upper, {0, -0.3f, 0}, Shin(s), mat);
   }
-  const int spine = d.Node("Spine", pelvis, {0, 0.1f, 0}, Torso(s), mat);
+  const int spine = d.Node("Spine", pelvis, {0, 0.1f, 0}, Torso(s, false), mat);
+  d.Far(spine, Torso(s, true));
   for (int side : {-1, 1}) {
     const bool right = side > 0;
     const int arm = d.Node(right ? "RightArm" : "LeftArm", spine, {0.14f * float(side), 0.276f, 0}, {}, "");
     const int upper = d.Node(right ? "UpperArm.R" : "UpperArm.L", arm, Vec3(0), Limb(0.2f, 0.085f, Hex(s.top)), mat);
     d.Node(right ? "LowerArm.R" : "LowerArm.L", upper, {0, -0.2f, 0}, Forearm(s, right), mat);
   }
-  d.Node("Head", spine, {0, 0.3f, 0}, Head(s), mat);
+  d.Far(d.Node("Head", spine, {0, 0.3f, 0}, Head(s), mat), FarHead(s));
   return d.draft;
 }
 

@@ -33,6 +33,7 @@ struct RenderStats {
   int drawCalls = 0;  // per frame: 3D batches + line/particle pass + 2D batches
   int meshBatches = 0;
   int meshInstances = 0;
+  long triangles = 0;  // of the lit meshes, every instance counted
   int unlitQuads = 0;  // line segments and particles
   int quads2D = 0;
   int glyphs = 0;

@@ -93,10 +93,10 @@ Vec3 OnSphere(float u, float v) {
   return {std::cos(lat) * std::cos(lon), std::sin(lat), std::cos(lat) * std::sin(lon)};
 }
 
-MeshData MakeSphere() {
+// Spheres are small on screen (crowns of trees, bubbles, heads): 12 by 8 faces read as round.
+MeshData MakeSphere(int cols = 12, int rows = 8) {
   Builder b;
-  // Spheres are small on screen (crowns of trees, bubbles, heads): 12 by 8 faces read as round.
-  b.Grid(12, 8, [](float u, float v, Vec3& p, Vec3& n) {
+  b.Grid(cols, rows, [](float u, float v, Vec3& p, Vec3& n) {
     n = OnSphere(u, v);
     if (glm::length(n) < 1e-4f) n = {0, v < 0.5f ? -1.0f : 1.0f, 0};
     p = 0.5f * OnSphere(u, v);
@@ -104,13 +104,15 @@ MeshData MakeSphere() {
   return b.Finish();
 }
 
-MeshData MakeCapsule() {
+// `half` rows of faces round each end; the row between them is the straight part.
+MeshData MakeCapsule(int sides = kRound, int half = 5) {
   Builder b;
-  // Rows 0..5 the lower half sphere, 6..11 the upper one, lifted by the straight part.
-  b.Grid(kRound, 11, [](float u, float v, Vec3& p, Vec3& n) {
-    const int row = static_cast<int>(std::lround(v * 11));
-    const bool upper = row >= 6;
-    const float sv = upper ? 0.5f + float(row - 6) / 10.0f : float(row) / 10.0f;
+  // Rows 0..half the lower half sphere, half + 1..2 half + 1 the upper one, lifted.
+  const int rows = 2 * half + 1;
+  b.Grid(sides, rows, [half, rows](float u, float v, Vec3& p, Vec3& n) {
+    const int row = static_cast<int>(std::lround(v * float(rows)));
+    const bool upper = row > half;
+    const float sv = upper ? 0.5f + float(row - half - 1) / float(2 * half) : float(row) / float(2 * half);
     n = OnSphere(u, sv);
     p = 0.5f * n + Vec3(0, upper ? 0.5f : -0.5f, 0);
     if (glm::length(n) < 1e-4f) n = {0, upper ? 1.0f : -1.0f, 0};
@@ -118,28 +120,28 @@ MeshData MakeCapsule() {
   return b.Finish();
 }
 
-MeshData MakeCylinder() {
+MeshData MakeCylinder(int sides = kRound) {
   Builder b;
-  b.Grid(kRound, 1, [](float u, float v, Vec3& p, Vec3& n) {
+  b.Grid(sides, 1, [](float u, float v, Vec3& p, Vec3& n) {
     const float a = 2 * kPi * u;
     n = {std::cos(a), 0, std::sin(a)};
     p = {0.5f * n.x, -1 + 2 * v, 0.5f * n.z};
   });
-  b.Disc(1, 0.5f, true, kRound);
-  b.Disc(-1, 0.5f, false, kRound);
+  b.Disc(1, 0.5f, true, sides);
+  b.Disc(-1, 0.5f, false, sides);
   return b.Finish();
 }
 
-MeshData MakeCone() {
+MeshData MakeCone(int sides = kRound) {
   Builder b;
   const float slope = 0.5f;  // radius over height: the side normal leans up by this much
-  b.Grid(kRound, 1, [slope](float u, float v, Vec3& p, Vec3& n) {
+  b.Grid(sides, 1, [slope](float u, float v, Vec3& p, Vec3& n) {
     const float a = 2 * kPi * u;
     n = glm::normalize(Vec3(std::cos(a), slope, std::sin(a)));
     const float r = 0.5f * (1 - v);
     p = {r * std::cos(a), -0.5f + v, r * std::sin(a)};
   });
-  b.Disc(-0.5f, 0.5f, false, kRound);
+  b.Disc(-0.5f, 0.5f, false, sides);
   return b.Finish();
 }
 
@@ -152,9 +154,9 @@ MeshData MakePlane() {
   return b.Finish();
 }
 
-MeshData MakeTorus() {
+MeshData MakeTorus(int around = 24, int tube = 8) {
   Builder b;
-  b.Grid(24, 8, [](float u, float v, Vec3& p, Vec3& n) {
+  b.Grid(around, tube, [](float u, float v, Vec3& p, Vec3& n) {
     const float a = 2 * kPi * u, t = 2 * kPi * v;
     const Vec3 ring{std::cos(a), 0, std::sin(a)};
     n = std::cos(t) * ring + Vec3(0, std::sin(t), 0);
@@ -205,6 +207,7 @@ namespace {
 struct Added {
   MeshData data;
   MeshBounds bounds;
+  MeshLod lod;
 };
 
 MeshBounds BoundsOf(const MeshData& data) {
@@ -218,11 +221,24 @@ MeshBounds BoundsOf(const MeshData& data) {
   for (const MeshVertex& v : data.vertices) b.radius = std::max(b.radius, glm::length(v.position - b.centre));
   return b;
 }
+constexpr MeshId kPrimitives = static_cast<MeshId>(PrimitiveType::Count);
+
+// The round primitives with about half their segments each way, where a few pixels show no
+// difference: a light bulb 5 px across costs 36 triangles instead of 168.
+std::vector<Added> FarPrimitives() {
+  std::vector<Added> far;
+  for (MeshData m : {MakeSphere(6, 4), MakeCylinder(8), MakeCone(8), MakeCapsule(8, 2), MakeTorus(12, 5)})
+    far.push_back({std::move(m), {}, {}});
+  for (Added& a : far) a.bounds = BoundsOf(a.data);
+  return far;
+}
+// Their place among the added meshes, by primitive; none for the box and the plane.
+constexpr std::array<int, size_t(PrimitiveType::Count)> kFarPrimitive = {-1, 1, 2, 0, 3, -1, 4};
+
 std::vector<Added>& AddedMeshes() {
-  static std::vector<Added> meshes;
+  static std::vector<Added> meshes = FarPrimitives();
   return meshes;
 }
-constexpr MeshId kPrimitives = static_cast<MeshId>(PrimitiveType::Count);
 }  // namespace
 
 MeshId Add(MeshData data) {
@@ -245,6 +261,22 @@ MeshBounds Bounds(MeshId id) {
 }
 
 size_t Count() { return kPrimitives + AddedMeshes().size(); }
+
+MeshLod Far(MeshId id) {
+  if (id < kPrimitives) {
+    const int far = kFarPrimitive[id];
+    if (far < 0) return {};
+    return {kPrimitives + static_cast<MeshId>(far), kFarPrimitiveScreenHeight};
+  }
+  const size_t i = id - kPrimitives;
+  return i < AddedMeshes().size() ? AddedMeshes()[i].lod : MeshLod{};
+}
+
+void SetFar(MeshId id, MeshId far, float screenHeight) {
+  const size_t i = id - kPrimitives;
+  if (id < kPrimitives || i >= AddedMeshes().size() || far == id) return;
+  AddedMeshes()[i].lod = {far, screenHeight};
+}
 
 }  // namespace Mesh
 }  // namespace eng

@@ -21,9 +21,10 @@ struct MeshVertex {
   uint32_t color = 0xffffffffu;  // RGBA8, multiplied with the renderer's colour
 };
 
-// A mesh the renderer knows: the primitives first (their PrimitiveType), then meshes added at run
-// time (loaded models). Meshes live for the whole run.
+// A mesh the renderer knows: the primitives first (their PrimitiveType), then the primitives' far
+// meshes, then meshes added at run time (loaded models). Meshes live for the whole run.
 using MeshId = uint32_t;
+constexpr MeshId kNoMesh = ~MeshId(0);
 
 struct MeshData {
   std::vector<MeshVertex> vertices;
@@ -37,7 +38,19 @@ struct MeshBounds {
   float radius = 0;
 };
 
+// A simpler mesh the renderer draws in a mesh's place while that mesh is small on screen: while
+// its bounding sphere spans less than `screenHeight` of the screen's height.
+struct MeshLod {
+  MeshId far = kNoMesh;
+  float screenHeight = 0;
+};
+
 namespace Mesh {
+// Far meshes of models stand in below 4 % of the screen's height (a person 20 px tall shows only
+// far meshes); the round primitives' own far meshes, below 2.5 %.
+constexpr float kFarScreenHeight = 0.04f;
+constexpr float kFarPrimitiveScreenHeight = 0.025f;
+
 // Built once and kept.
 const MeshData& Primitive(PrimitiveType type);
 const char* Name(PrimitiveType type);
@@ -51,6 +64,9 @@ MeshId Add(MeshData data);
 // Any mesh by id: a primitive's, or one added (an unknown id gives the box).
 const MeshData& Data(MeshId id);
 MeshBounds Bounds(MeshId id);
+// The round primitives come with far meshes of fewer segments; added meshes may be given one.
+MeshLod Far(MeshId id);
+void SetFar(MeshId id, MeshId far, float screenHeight = kFarScreenHeight);
 // How many meshes there are, primitives included: ids run from 0 to Count() - 1.
 size_t Count();
 }  // namespace Mesh

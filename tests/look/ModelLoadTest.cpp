@@ -66,6 +66,8 @@ TEST_F(ModelLoad, EveryShippedModelLoadsWithMeshesFacingOutward) {
       if (n.mesh != ~MeshId(0)) {
         vertices += Mesh::Data(n.mesh).vertices.size();
         ExpectFacesOutward(Mesh::Data(n.mesh), name + "#" + n.name);
+        if (const MeshId far = Mesh::Far(n.mesh).far; far != kNoMesh)
+          ExpectFacesOutward(Mesh::Data(far), name + "#" + n.name + "_LOD1");
       }
     EXPECT_GT(vertices, 0u) << name << " has no mesh";
   }
@@ -107,6 +109,30 @@ TEST_F(ModelLoad, AWrittenModelReadsBackWithItsTreeColoursAndFacing) {
   EXPECT_EQ(m.vertices[0].color, modelgen::Hex("#ff8000"));
   EXPECT_NEAR(m.vertices[5].position.x, k.mesh.vertices[5].position.x, 1e-5f);
   ExpectFacesOutward(m, "box");
+}
+
+// "Head_LOD1" beside "Head" is the far mesh of Head's mesh and no node of its own, its children
+// neither; a far node without a namesake is dropped.
+TEST_F(ModelLoad, AFarNodeBecomesItsNamesakesFarMesh) {
+  modelgen::DraftBuilder d;
+  modelgen::MeshKit near, far, stray;
+  near.Ball(Vec3(0), Vec3(0.2f), 8, 5, modelgen::Hex("#f0c0a0"));
+  far.Ball(Vec3(0), Vec3(0.2f), 6, 4, modelgen::Hex("#f0c0a0"));
+  stray.Box(Vec3(0), Vec3(1), modelgen::Hex("#ffffff"));
+  const int body = d.Node("Body", -1, Vec3(0), {}, "");
+  d.Far(d.Node("Head", body, {0, 1.5f, 0}, near.mesh, "Person"), far.mesh);
+  d.Node("Eye", int(d.draft.nodes.size()) - 1, Vec3(0), stray.mesh, "Person");  // a child of Head_LOD1
+  d.Node("Hat_LOD1", body, Vec3(0), stray.mesh, "Person");
+  std::string error;
+  ASSERT_TRUE(Models::Write(d.draft, dir / "p.glb", error)) << error;
+  ModelAsset a;
+  ASSERT_TRUE(Models::Read(dir / "p.glb", "p", a, error)) << error;
+  ASSERT_EQ(a.nodes.size(), 2u);
+  EXPECT_EQ(a.nodes[1].name, "Head");
+  const MeshLod lod = Mesh::Far(a.nodes[1].mesh);
+  ASSERT_NE(lod.far, kNoMesh);
+  EXPECT_EQ(Mesh::Data(lod.far).indices.size(), far.mesh.indices.size());
+  EXPECT_FLOAT_EQ(lod.screenHeight, Mesh::kFarScreenHeight);
 }
 
 TEST_F(ModelLoad, AModelFillsATemplatesNamedChildrenAndACopyBuildsNothingTwice) {

@@ -101,3 +101,33 @@ TEST_F(SceneListsTest, WhatLiesOutOfViewIsSkippedByTheBoundsOfItsGeometry) {
   EXPECT_NE(std::find(z.begin(), z.end(), -20.f), z.end()) << "the road ahead of its origin is drawn";
   EXPECT_NE(std::find(z.begin(), z.end(), 10.f), z.end());
 }
+
+// A mesh small on screen draws its far mesh: the sphere 1 across spans 2.5 % of the 60° camera's
+// screen height 35 m away, and goes far beyond; three times as big, it stays near at 60 m. A box
+// has no far mesh, and a mesh given one changes over at the share of the screen it was given.
+TEST_F(SceneListsTest, ASmallMeshDrawsItsFarMeshAndABigOneItsOwn) {
+  Make("Round");
+  const MeshId sphere = MeshId(PrimitiveType::Sphere), farSphere = Mesh::Far(sphere).far;
+  ASSERT_NE(farSphere, kNoMesh);
+  EXPECT_LT(Mesh::Data(farSphere).indices.size(), Mesh::Data(sphere).indices.size() / 2);
+  EXPECT_EQ(Mesh::Far(MeshId(PrimitiveType::Box)).far, kNoMesh);
+  const MeshId own = Mesh::Add(Mesh::Primitive(PrimitiveType::Box)),
+               ownFar = Mesh::Add(Mesh::Primitive(PrimitiveType::Box));
+  Mesh::SetFar(own, ownFar, 0.1f);  // the box's radius 0.87 spans 0.1 of the screen at 15 m
+  struct Case {
+    MeshId mesh;
+    float z, scale;
+    MeshId drawn;
+  };
+  const Case cases[] = {{sphere, 20, 1, sphere}, {sphere, 60, 1, farSphere},
+                        {sphere, 60, 3, sphere}, {MeshId(PrimitiveType::Box), 150, 1, MeshId(PrimitiveType::Box)},
+                        {own, 12, 1, own},       {own, 18, 1, ownFar}};
+  for (const Case& c : cases) {
+    MeshRenderer* r = Place({0, 0, c.z}, "Round", c.mesh);
+    r->transform()->SetLocalScale(Vec3(c.scale));
+    lists.Build();
+    ASSERT_EQ(lists.batches.size(), 1u);
+    EXPECT_EQ(lists.batches[0].mesh, c.drawn) << "mesh " << c.mesh << " at " << c.z << " m, scale " << c.scale;
+    DestroyImmediate(r->gameObject());
+  }
+}

@@ -451,6 +451,7 @@ struct GlRenderer::Impl {
                             Offset(base + offsetof(MeshInstance, color)));
       glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(b.count));
       ++stats.drawCalls;
+      stats.triangles += long(g.indexCount / 3) * long(b.count);
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string_view>
 
 #include "platform/render/Draw2D.h"
 #include "platform/render/Material.h"
@@ -166,6 +167,39 @@ void ReadTransform(const tinygltf::Node& n, ModelNode& out) {
   if (n.scale.size() == 3) out.scale = {float(n.scale[0]), float(n.scale[1]), float(n.scale[2])};
 }
 
+// A node's mesh, read once however many nodes use it.
+bool ReadMesh(const tinygltf::Model& m, const std::string& name, int mesh, std::vector<MeshId>& meshOf, ModelNode& node,
+              std::string& error) {
+  const tinygltf::Mesh& gm = m.meshes[size_t(mesh)];
+  if (!gm.primitives.empty()) node.material = MaterialName(m, gm.primitives.front().material);
+  if (meshOf[size_t(mesh)] == kNoMesh) {
+    MeshData data;
+    for (const tinygltf::Primitive& p : gm.primitives) {
+      if (!AppendPrimitive(m, p, data, error)) {
+        error = "node '" + node.name + "': " + error;
+        return false;
+      }
+      TakeTexture(m, p.material, name);
+    }
+    meshOf[size_t(mesh)] = Mesh::Add(std::move(data));
+  }
+  node.mesh = meshOf[size_t(mesh)];
+  return true;
+}
+
+// "Head_LOD1" is the far mesh of its sibling "Head", not a node of its own (its children go too).
+constexpr std::string_view kFarSuffix = "_LOD1";
+bool IsFarNode(const std::string& name) { return name.size() > kFarSuffix.size() && name.ends_with(kFarSuffix); }
+
+void TakeFarMeshes(const std::vector<ModelNode>& far, const ModelAsset& out) {
+  for (const ModelNode& f : far) {
+    const std::string_view base = std::string_view(f.name).substr(0, f.name.size() - kFarSuffix.size());
+    for (const ModelNode& n : out.nodes)
+      if (n.parent == f.parent && n.name == base && n.mesh != kNoMesh && f.mesh != kNoMesh)
+        Mesh::SetFar(n.mesh, f.mesh);
+  }
+}
+
 // Nodes in the order parents first, from the default scene's roots (or every parentless node).
 bool ReadNodes(const tinygltf::Model& m, const std::string& name, ModelAsset& out, std::string& error) {
   std::vector<int> roots;
@@ -174,7 +208,8 @@ bool ReadNodes(const tinygltf::Model& m, const std::string& name, ModelAsset& ou
   std::vector<std::pair<int, int>> todo;  // (gltf node, parent in out)
   for (int r : roots) todo.emplace_back(r, -1);
   std::vector<bool> seen(m.nodes.size(), false);
-  std::vector<MeshId> meshOf(m.meshes.size(), ~MeshId(0));
+  std::vector<MeshId> meshOf(m.meshes.size(), kNoMesh);
+  std::vector<ModelNode> far;
   for (size_t i = 0; i < todo.size(); ++i) {
     const auto [gi, parent] = todo[i];
     if (gi < 0 || size_t(gi) >= m.nodes.size() || seen[size_t(gi)]) {
@@ -187,26 +222,17 @@ bool ReadNodes(const tinygltf::Model& m, const std::string& name, ModelAsset& ou
     node.name = gn.name.empty() ? "Node" + std::to_string(gi) : gn.name;
     node.parent = parent;
     ReadTransform(gn, node);
-    if (gn.mesh >= 0 && size_t(gn.mesh) < m.meshes.size()) {
-      const tinygltf::Mesh& gm = m.meshes[size_t(gn.mesh)];
-      if (!gm.primitives.empty()) node.material = MaterialName(m, gm.primitives.front().material);
-      if (meshOf[size_t(gn.mesh)] == ~MeshId(0)) {
-        MeshData data;
-        for (const tinygltf::Primitive& p : gm.primitives) {
-          if (!AppendPrimitive(m, p, data, error)) {
-            error = "node '" + node.name + "': " + error;
-            return false;
-          }
-          TakeTexture(m, p.material, name);
-        }
-        meshOf[size_t(gn.mesh)] = Mesh::Add(std::move(data));
-      }
-      node.mesh = meshOf[size_t(gn.mesh)];
+    if (gn.mesh >= 0 && size_t(gn.mesh) < m.meshes.size() && !ReadMesh(m, name, gn.mesh, meshOf, node, error))
+      return false;
+    if (IsFarNode(node.name)) {
+      far.push_back(std::move(node));
+      continue;
     }
     const int self = static_cast<int>(out.nodes.size());
     out.nodes.push_back(std::move(node));
     for (int c : gn.children) todo.emplace_back(c, self);
   }
+  TakeFarMeshes(far, out);
   return true;
 }
 

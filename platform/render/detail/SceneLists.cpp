@@ -25,6 +25,7 @@ void SceneLists::Build() {
   view.hasCamera = cam != nullptr;
   if (!cam) return;
   view.viewProj = cam->viewProjectionMatrix();
+  view.focal = cam->projectionMatrix()[1][1];
   view.cameraPosition = cam->transform()->position();
   view.cameraRight = cam->transform()->right();
   view.cameraUp = cam->transform()->up();
@@ -82,13 +83,20 @@ void SceneLists::BuildMeshes() {
                                            : MeshPass::Opaque;
     const float depth = glm::dot(centre - view.cameraPosition, view.cameraForward);
     const float order = pass == MeshPass::Opaque ? depth : pass == MeshPass::Backdrop ? -centre.y : -depth;
-    const uint64_t group = (uint64_t(pass) << 62) | (uint64_t(m->id()) << 25) | (uint64_t(mirrored) << 24) |
-                           uint64_t(f->meshId() & 0xffffffu);
+    const MeshId mesh = ChooseLod(f->meshId(), bounds.radius * scale, depth);
+    const uint64_t group =
+        (uint64_t(pass) << 62) | (uint64_t(m->id()) << 25) | (uint64_t(mirrored) << 24) | uint64_t(mesh & 0xffffffu);
     _keys.push_back({group, order, static_cast<uint32_t>(_models.size())});
     _models.push_back({model, i});
   }
   std::sort(_keys.begin(), _keys.end());
   BuildBatches();
+}
+
+// The share of the screen's height that the bounding sphere spans is radius * focal / depth.
+MeshId SceneLists::ChooseLod(MeshId mesh, float radius, float depth) const {
+  const MeshLod lod = Mesh::Far(mesh);
+  return lod.far != kNoMesh && radius * view.focal < lod.screenHeight * depth ? lod.far : mesh;
 }
 
 // One batch per group, its instances in the group's order; then the batches in drawing order.
@@ -98,7 +106,7 @@ void SceneLists::BuildBatches() {
   for (const DrawKey& k : _keys) {
     MeshRenderer* r = all[_models[k.placed].renderer];
     if (k.group != lastGroup) {
-      batches.push_back({r->filter()->meshId(), r->drawMaterial(), static_cast<uint32_t>(instances.size()), 0,
+      batches.push_back({MeshId(k.group & 0xffffffu), r->drawMaterial(), static_cast<uint32_t>(instances.size()), 0,
                          static_cast<MeshPass>(k.group >> 62), ((k.group >> 24) & 1) != 0, k.order});
       lastGroup = k.group;
     }

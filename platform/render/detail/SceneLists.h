@@ -4,7 +4,8 @@
 // and camera-facing quads for lines and particles. Software GL pays for every shaded pixel, so
 // the opaque groups go front to back (each by its nearest instance, its instances nearest
 // first), the ground (backdrop materials) after them, higher layers first, and the transparent
-// groups last, back to front. Buffers keep their capacity from frame to frame.
+// groups last, back to front. A mesh small on screen draws its far mesh when it has one. Buffers
+// keep their capacity from frame to frame.
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -46,6 +47,7 @@ struct UnlitVertex {
 struct FrameView {
   bool hasCamera = false;
   Mat4 viewProj{1};
+  float focal = 1;  // the projection's vertical scale, 1 / tan(fov / 2)
   Vec3 cameraPosition{0}, cameraRight{1, 0, 0}, cameraUp{0, 1, 0}, cameraForward{0, 0, 1};
   Color background{0, 0, 0, 1};
 };
@@ -64,6 +66,8 @@ struct SceneLists {
   void BuildShadows();
   void UnlitQuad(const Vec3 corners[4], uint32_t color0, uint32_t color1, float round);
   void BuildBatches();
+  // The mesh to draw for a renderer's mesh whose bounds have `radius` in the world at `depth`.
+  MeshId ChooseLod(MeshId mesh, float radius, float depth) const;
   // A renderer in view: its group (pass, material, winding, mesh) and its place in the pass.
   struct DrawKey {
     uint64_t group;
