@@ -8,13 +8,16 @@ ENG_REGISTER_COMPONENT(ObjectPooler);
 
 void ObjectPooler::OnEnable() {
   _dictPools.clear();
+  _made.clear();
   Rebirth();
 }
 
-eng::GameObject* ObjectPooler::MakeCopy(eng::GameObject* tmpl, bool active) {
+eng::GameObject* ObjectPooler::MakeCopy(const std::string& tag, eng::GameObject* tmpl, bool active) {
   if (!tmpl) return nullptr;
   eng::GameObject* copy = eng::Instantiate(tmpl);  // at the top level of the scene
-  if (copy && !active) copy->SetActive(false);
+  if (!copy) return nullptr;
+  if (!active) copy->SetActive(false);
+  ++_made[tag];
   return copy;
 }
 
@@ -35,10 +38,10 @@ void ObjectPooler::Rebirth() {
     for (size_t i = 0; i < old.size(); ++i) {
       if (const eng::Ref<eng::GameObject>& copy = old[i])
         queue.push_back(copy);
-      else if (eng::GameObject* fresh = MakeCopy(tmpl, false))
+      else if (eng::GameObject* fresh = MakeCopy(pool.tag, tmpl, false))
         queue.push_back(fresh);
     }
-    while (static_cast<int>(queue.size()) < pool.size && tmpl) queue.push_back(MakeCopy(tmpl, false));
+    while (static_cast<int>(queue.size()) < pool.size && tmpl) queue.push_back(MakeCopy(pool.tag, tmpl, false));
   }
 }
 
@@ -53,7 +56,7 @@ eng::GameObject* ObjectPooler::SpawnFromPool(const std::string& tag) {
   queue.pop_front();
   if (!head) {  // destroyed while in the ring: a fresh copy takes its place
     const Pool* pool = FindPool(tag);
-    head = MakeCopy(pool ? pool->Template() : nullptr, false);
+    head = MakeCopy(tag, pool ? pool->Template() : nullptr, false);
     if (!head) return nullptr;
   }
   queue.push_back(head);
@@ -84,7 +87,7 @@ eng::GameObject* ObjectPooler::PopFromPool(const std::string& tag, bool identity
     t->SetLocalRotation(eng::Quat(1, 0, 0, 0));
     t->SetLocalScale(eng::Vec3(1));
   } else {
-    obj = MakeCopy(pool->Template(), true);
+    obj = MakeCopy(tag, pool->Template(), true);
     if (!obj) return nullptr;
   }
   obj->SetActive(true);
@@ -97,6 +100,27 @@ void ObjectPooler::PutBack2Pool(const std::string& tag, eng::GameObject* obj) {
   obj->transform()->SetParent(nullptr);
   obj->SetActive(false);
   _dictPools[tag].push_back(obj);
+}
+
+void ObjectPooler::Reserve(const std::string& tag, size_t total) {
+  const Pool* pool = FindPool(tag);
+  eng::GameObject* tmpl = pool ? pool->Template() : nullptr;
+  if (!tmpl) {
+    eng::Log::Warning("ObjectPooler: tag '{}' is not configured", tag);
+    return;
+  }
+  Queue& queue = _dictPools[tag];
+  queue.reserve(total);  // room for every copy at once: handing them all back never grows it
+  for (size_t made = CountMade(tag); made < total; ++made) {
+    eng::GameObject* copy = MakeCopy(tag, tmpl, false);
+    if (!copy) break;
+    queue.push_back(copy);
+  }
+}
+
+size_t ObjectPooler::CountMade(const std::string& tag) const {
+  auto it = _made.find(tag);
+  return it == _made.end() ? 0 : it->second;
 }
 
 size_t ObjectPooler::CountInPool(const std::string& tag) const {

@@ -30,15 +30,21 @@ class ObjectPooler : public SingletonMonoBase<ObjectPooler> {
   // Return: detached, deactivated and queued at the tail. Nothing for none.
   void PutBack2Pool(const std::string& tag, eng::GameObject* obj);
 
+  // Makes copies for `tag` until `total` have been made in all, for a caller that knows how many
+  // may be out at once (a park with every hub full): borrowing them in play then reaches no heap.
+  void Reserve(const std::string& tag, size_t total);
+  size_t CountMade(const std::string& tag) const;
+
   size_t CountInPool(const std::string& tag) const;
 
   void OnEnable() override;
 
  private:
   using Queue = RingQueue<eng::Ref<eng::GameObject>>;  // cycling notes allocate nothing
-  static eng::GameObject* MakeCopy(eng::GameObject* tmpl, bool active);
+  eng::GameObject* MakeCopy(const std::string& tag, eng::GameObject* tmpl, bool active);
   const Pool* FindPool(const std::string& tag) const;
   eng::GameObject* TakeLiveHead(Queue& queue);
 
   std::unordered_map<std::string, Queue> _dictPools;
+  std::unordered_map<std::string, size_t> _made;  // copies made per tag, in the queue or out
 };

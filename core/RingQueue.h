@@ -1,6 +1,7 @@
 #pragma once
 // A first-in-first-out queue on one growing buffer: taking from the front and adding at the back
 // reuse the same slots, so a queue that cycles its elements allocates only when it grows.
+#include <algorithm>
 #include <cstddef>
 #include <utility>
 #include <vector>
@@ -42,14 +43,18 @@ class RingQueue {
     _head = (_head + 1) % _slots.size();
     --_count;
   }
+  // Room for `n` elements without growing.
+  void reserve(size_t n) {
+    if (n > _slots.size()) Grow(n);
+  }
   void clear() {
     for (size_t i = 0; i < _count; ++i) (*this)[i] = T();
     _head = _count = 0;
   }
 
  private:
-  void Grow() {
-    std::vector<T> next(_slots.empty() ? 8 : _slots.size() * 2);
+  void Grow(size_t atLeast = 0) {
+    std::vector<T> next(std::max(atLeast, _slots.empty() ? size_t(8) : _slots.size() * 2));
     for (size_t i = 0; i < _count; ++i) next[i] = std::move((*this)[i]);
     _slots.swap(next);
     _head = 0;

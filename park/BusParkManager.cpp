@@ -1,10 +1,14 @@
 #include "park/BusParkManager.h"
 
+#include <algorithm>
+
 #include "bus/BusGameManager.h"
 #include "bus/PassengerMover.h"
 #include "bus/PuppetPassenger.h"
 #include "core/EmbeddedAssetHub.h"
 #include "core/MsgType.h"
+#include "core/ObjectPooler.h"
+#include "core/ObjectTag.h"
 #include "core/Screens.h"
 #include "park/BusParkCounter.h"
 #include "park/BusParkData.h"
@@ -12,6 +16,8 @@
 #include "park/BusToller.h"
 #include "park/FakeTourist.h"
 #include "park/GuideManager.h"
+#include "park/MoneyMatrix.h"
+#include "park/MoneyStacker.h"
 #include "park/ParkPlayer.h"
 #include "park/RidesManager.h"
 #include "park/SlotBase.h"
@@ -20,6 +26,7 @@
 #include "park/ZellWorldUIStageBase.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"
+#include "platform/core/World.h"
 #include "platform/nav/Navigation.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/UITimers.h"
@@ -168,9 +175,26 @@ void BusParkManager::SpawnTourist4Rookie() {
   for (int i = 0; i < n; ++i) InstantiateTourist(_tfSpawn->position(), _tfSpawn->rotation(), nullptr);
 }
 
+// Money notes for a stay's worst case, made as the park opens: every hub full while a collection
+// of the most shown flies, the stacks carried full, and a few notes jumping into a hub or onto an
+// investment. Copies made before are counted, so this runs once in earnest.
+void BusParkManager::ReserveNotes() {
+  ObjectPooler* pooler = ObjectPooler::inst.get();
+  if (!pooler) return;
+  constexpr size_t kUnderway = 20;
+  size_t notes = MoneyMatrix::MAX_CNT_SUCKED_SHOW + kUnderway;
+  for (eng::GameObject* g : eng::World::Get().objects) {
+    if (g->isTemplate()) continue;
+    if (auto* hub = g->GetComponent<MoneyMatrix>()) notes += static_cast<size_t>(std::max(hub->cntCapacity(), 0));
+    if (auto* stack = g->GetComponent<MoneyStacker>()) notes += static_cast<size_t>(std::max(stack->maxCnt(), 0));
+  }
+  pooler->Reserve(ObjectTag::MONEY, notes);
+}
+
 void BusParkManager::EnterPark(int from) {
   Screens::Open(WindowId::IDLE_MAIN);
   if (_objWild) _objWild->SetActive(true);
+  ReserveNotes();
   if (from != 0) SpawnTourist4Rookie();
   if (ParkPlayer* player = ParkPlayer::inst.get()) player->WorkingInPark();
 }

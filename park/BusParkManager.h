@@ -54,6 +54,7 @@ class BusParkManager : public SingletonMonoBase<BusParkManager> {
 
  private:
   void InitTouristFromCached();
+  static void ReserveNotes();
   void InstantiateTourist(const eng::Vec3& position, const eng::Quat& rotation, std::shared_ptr<TouristData> data);
   eng::GameObject* CreateTourist(const eng::Vec3& position, const eng::Quat& rotation);
   void OnTouristJoinPark();

@@ -37,10 +37,13 @@ void MoneyItem::SyncPos(const eng::Vec3& position, const eng::Quat& rotation) {
   transform()->SetPositionAndRotation(position, rotation);
 }
 
+// The handles are dropped too: a finished tween's pooled block goes back only once no handle
+// points at it, and a note may lie in a hub for a long time.
 void MoneyItem::KillTweens() {
-  _tlMove.Kill();
-  _tlRot.Kill();
-  _sqJump.Kill();
+  for (eng::Tween* t : {&_tlMove, &_tlRot, &_sqJump}) {
+    t->Kill();
+    *t = eng::Tween();
+  }
 }
 
 void MoneyItem::BeSucked(eng::Transform* tfSucker, int value) {
@@ -142,7 +145,10 @@ void MoneyItem::Paying(eng::Transform* tlFrom, eng::Transform* tlTo) {
 void MoneyItem::DoLocalJump2(const eng::Vec3& to, bool recycleOnEnd) {
   KillTweens();
   _sqJump = eng::Tween::LocalJump(transform(), to, JUMP_POWER, 1, LOCAL_JUMP_TIME);
-  if (recycleOnEnd) _sqJump.OnComplete([this] { OnCycleSelf(); });
+  if (recycleOnEnd)
+    _sqJump.OnComplete([this] { OnCycleSelf(); });
+  else
+    _sqJump.OnComplete([this] { _sqJump = eng::Tween(); });  // landed in the grid: let the tween go
 }
 
 void MoneyItem::OnCycleSelf() {

@@ -1,5 +1,7 @@
 #include "park/MoneyMatrix.h"
 
+#include <algorithm>
+
 #include "core/MsgType.h"
 #include "core/ObjectPooler.h"
 #include "core/ObjectTag.h"
@@ -37,6 +39,11 @@ eng::Vec3 MoneyMatrix::PosInMatrix(int i) const {
 void MoneyMatrix::Start() { Init(); }
 
 void MoneyMatrix::Init() {
+  // A grid filling up, and a layer's worth of notes more jumping onto a full one, add without
+  // allocating.
+  _lstMoneys.reserve(static_cast<size_t>(std::max(_cntMax, 0)));
+  _lstFlying.reserve(MAX_CNT_SUCKED_SHOW);
+  transform()->ReserveChildren(static_cast<size_t>(std::max(_cntMax + _sizeFlat, 0)) + transform()->children().size());
   _cntCurMoneItem = 0;
   _totalMoneyValue = 0;
   AddBatchMoney(BusParkModel::inst()->GetMoneyInHub(_numHub), false);

@@ -16,6 +16,8 @@ class VirtualMatrix : public eng::Component {
   // Local position of slot i; past the grid, a random slot of the top layer.
   virtual eng::Vec3 PosInMatrix(int i) const;
   int cntMax() const { return _cntMax; }
+  // Slots of the full grid, known before the matrix wakes.
+  int cntCapacity() const { return _sizeMatirx.x * _sizeMatirx.y * _sizeMatirx.z; }
   int sizeFlat() const { return _sizeFlat; }
 
   void Awake() override;

@@ -20,7 +20,10 @@ void VirtualStacker::Start() {
 }
 
 void VirtualStacker::ReserveItems(int cnt) {
-  if (cnt > static_cast<int>(_arrVecolity.size())) _arrVecolity.resize(static_cast<size_t>(cnt), eng::Vec3(0));
+  if (cnt <= static_cast<int>(_arrVecolity.size())) return;
+  _arrVecolity.resize(static_cast<size_t>(cnt), eng::Vec3(0));
+  _lstItems.reserve(static_cast<size_t>(cnt));  // a stack that grows to its size adds without allocating
+  _lstVirtualPos.reserve(static_cast<size_t>(cnt));
 }
 
 eng::Vec3 VirtualStacker::FetchTopPos() const {

@@ -43,7 +43,7 @@ class VirtualStacker : public eng::Component, public IZellStacker {
   void LateUpdate() override;
 
  protected:
-  // Makes room for `cnt` items' velocities (once, when a stack grows beyond its design).
+  // Makes room for `cnt` items and their velocities (once, when a stack grows beyond its design).
   void ReserveItems(int cnt);
   // Drops every item and virtual position without straightening anything.
   void ClearItems();

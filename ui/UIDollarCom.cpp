@@ -37,7 +37,13 @@ void UIDollarCom::OnCoinChange(int) {
   _twValue = _curCoin;
   ShowValue(_twValue);
   _curCoin = BusParkModel::inst()->money();
-  if (_twCoin) _twCoin->Kill();
+  // A roll still running starts again from here; a new one is made only after a roll has ended.
+  if (_twCoin && !_twCoin->killed()) {
+    _twCoin->from = _twCoin->value = eng::Vec4{static_cast<float>(_twValue), 0, 0, 0};
+    _twCoin->to = eng::Vec4{static_cast<float>(_curCoin), 0, 0, 0};
+    _twCoin->elapsed = 0;
+    return;
+  }
   _twCoin = eng::UITween::To(static_cast<float>(_twValue), static_cast<float>(_curCoin), ROLL_TIME);
   _twCoin->SetEase(eng::Ease::Linear).SetTarget(this);
   _twCoin->OnUpdate([this](const eng::UITweener& t) {

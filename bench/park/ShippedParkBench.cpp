@@ -1,12 +1,15 @@
-// A frame of the shipped park as a player late in the game sees it (no drawing): the real game
-// scene booted into park mode from a save with every slot unlocked (a conductor at every gate,
-// the robot roaming), 50 visitors inside, the hubs full, the world UI and the park HUD up. Every
-// two seconds the avatar steps onto the fullest hub, so its notes fly to the player. Reports the
-// frame's CPU time and heap allocations per frame.
+// A frame of the shipped park as a player late in the game sees it, headless with no drawing as
+// the game runs it (the null renderer still ends each frame): the real game scene booted into park mode from a save
+// with every slot unlocked (a conductor at every gate, the robot roaming), 50 visitors inside, the hubs full, the world
+// UI and the park HUD up. Every two seconds the avatar steps onto the fullest hub, so its notes fly to the player.
+// Reports the frame's CPU time and heap allocations per frame: steady frames apart from those that write the store or
+// make an analytics event (--stats keeps them apart too). Where steady frames allocate, the call stacks that did are
+// printed.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 
 #include "core/PrefsDef.h"
@@ -24,7 +27,11 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
+#include "platform/render/Display.h"
+#include "platform/services/Haptics.h"
+#include "services/AnalysticsUtil.h"
 #include "shell/GameType.h"
+#include "tests/support/AllocTrace.h"
 
 namespace {
 
@@ -39,6 +46,8 @@ struct ShippedPark {
     eng::Paths::SetContentDir(FF_CONTENT_DIR);
     eng::Paths::SetPersistentDir(dir);
     eng::Prefs::Open(dir / "prefs.db");
+    eng::Display::Open({.headless = true, .draw = false});
+    eng::Haptics::Open(false);
     eng::Prefs::DeleteAll();
     eng::Random::Seed(3);
     eng::Prefs::SetInt("cur_lv", 12);
@@ -79,18 +88,35 @@ struct ShippedPark {
 
 void BM_ShippedParkFrame(benchmark::State& state) {
   ShippedPark park;
-  long allocs = 0, worst = 0, frames = 0;
+  long steady = 0, worst = 0, frames = 0, kept = 0, keptAllocs = 0;
+  AllocTrace::Start();
+  AllocTrace::Stop();
+  static AllocTrace::Mark mark;
   for (auto _ : state) {
+    const long writes = eng::Prefs::Writes(), events = AnalysticsUtil::eventsMade();
+    AllocTrace::Save(mark);
     const long before = eng::HeapCount::allocations();
+    AllocTrace::Resume();
     park.Frame();
+    AllocTrace::Stop();
     const long n = eng::HeapCount::allocations() - before;
-    allocs += n;
+    if (eng::Prefs::Writes() != writes || AnalysticsUtil::eventsMade() != events) {
+      ++kept;  // a save or an analytics event: counted apart
+      keptAllocs += n;
+      AllocTrace::Restore(mark);
+      continue;
+    }
+    steady += n;
     worst = std::max(worst, n);
     ++frames;
   }
+  if (steady > 0) std::fprintf(stderr, "allocations in steady frames:\n%s", AllocTrace::Report().c_str());
   state.counters["in_park"] = static_cast<double>(Tourist::lstAllTourists().size());
-  state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(frames);
+  state.counters["allocs_per_frame"] = static_cast<double>(steady) / static_cast<double>(std::max(frames, 1L));
   state.counters["allocs_worst_frame"] = static_cast<double>(worst);
+  state.counters["save_or_event_frames"] = static_cast<double>(kept);
+  state.counters["allocs_per_save_or_event"] =
+      static_cast<double>(keptAllocs) / static_cast<double>(std::max(kept, 1L));
 }
 BENCHMARK(BM_ShippedParkFrame)->Iterations(1800)->Unit(benchmark::kMillisecond);
 

@@ -126,8 +126,10 @@ std::unique_ptr<AudioDevice>& Slot() {
 }  // namespace
 
 void AudioDevice::Remember(const AudioClip& clip, int channel, bool loop, float volume) {
-  // Past 256 entries the oldest one's string is reused, so steady play does not allocate here.
-  if (_history.size() >= 256) {
+  // The room for every entry is made at the first play, and past kHistory entries the oldest
+  // one's string is reused, so steady play does not allocate here.
+  if (_history.capacity() < kHistory) _history.reserve(kHistory);
+  if (_history.size() >= kHistory) {
     std::rotate(_history.begin(), _history.begin() + 1, _history.end());
     Played& p = _history.back();
     p.clip.assign(clip.name());

@@ -60,6 +60,7 @@ class AudioDevice {
   Mixer _mixer;
 
  private:
+  static constexpr size_t kHistory = 256;
   void Remember(const AudioClip& clip, int channel, bool loop, float volume);
   std::vector<Played> _history;
   std::vector<float> _noRecording;

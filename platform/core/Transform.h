@@ -75,6 +75,8 @@ class Transform : public Component {
   int childCount() const { return static_cast<int>(_children.size()); }
   Transform* GetChild(int i) const { return _children[static_cast<size_t>(i)]; }
   const std::vector<Transform*>& children() const { return _children; }
+  // Room for `n` children, for a parent whose children come and go in play (a hub's notes).
+  void ReserveChildren(size_t n) { _children.reserve(n); }
   int GetSiblingIndex() const;
   void SetSiblingIndex(int index);
   // Child by name, or by a path of names ("Door/GetIn"); null when there is none.

@@ -22,17 +22,23 @@ void UITextField::SetText(const std::string& text) {
   Layout();
 }
 
+// The lines and their runs are laid out over the last ones, keeping their buffers: a counter
+// whose number changes every frame lays out without reaching the heap.
 void UITextField::Layout() {
-  _lines.clear();
-  size_t start = 0;
+  size_t count = 0, start = 0;
   while (true) {
     const size_t nl = _text.find('\n', start);
-    UITextRun run;
-    run.text = _text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
-    _lines.push_back({run});
+    if (_lines.size() == count) _lines.emplace_back();
+    std::vector<UITextRun>& line = _lines[count++];
+    line.resize(1);
+    UITextRun& run = line[0];
+    run.text.assign(_text, start, nl == std::string::npos ? std::string::npos : nl - start);
+    run.color = Color{};
+    run.bold = run.colored = false;
     if (nl == std::string::npos) break;
     start = nl + 1;
   }
+  _lines.resize(count);
 }
 
 float UITextField::textWidth() const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/anim/TweenPool.h"
 #include "platform/ui/UIObject.h"
 
 namespace eng {
@@ -42,12 +43,15 @@ void UITweener::Step(float dt) {
   }
 }
 
+// Tweens come from the pool of the animation tweens: a counter that rolls on every change of the
+// money takes back the block of the last roll instead of reaching the heap.
 UITweenHandle UITween::To(Vec4 from, Vec4 to, float duration) {
-  auto t = std::make_shared<UITweener>();
+  auto t = std::allocate_shared<UITweener>(TweenPool<UITweener>{});
   t->from = from;
   t->to = to;
   t->value = from;
   t->duration = duration;
+  if (_tweens.capacity() < 64) _tweens.reserve(64);
   _tweens.push_back(t);
   return t;
 }

@@ -4,7 +4,8 @@
 // operator new around the engine's frame only: the bot at the wheel keeps its own books and is
 // not the game. Frames that write the store or make an analytics event may allocate and are left
 // out, as --stats keeps them apart. The frames are drawn by the null renderer: what the graphics
-// driver allocates is not ours to count.
+// driver allocates is not ours to count. The park cases play a park late in the game, every ride
+// open.
 #include <algorithm>
 #include <functional>
 
@@ -12,21 +13,29 @@
 #include "app/bot/UITapper.h"
 #include "bus/ExpressCar.h"
 #include "core/EmbeddedAssetHub.h"
+#include "core/PrefsDef.h"
 #include "park/BusParkModel.h"
 #include "park/Conductor.h"
 #include "park/ConductorSit.h"
 #include "park/FakeTouristSpawner.h"
+#include "park/MoneyMatrix.h"
+#include "park/ParkPlayer.h"
 #include "park/RidesManager.h"
 #include "park/Tourist.h"
 #include "park/TouristActor.h"
+#include "park/TouristData.h"
 #include "platform/core/CountingNew.h"
+#include "platform/core/Scene.h"
 #include "platform/core/World.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/services/Haptics.h"
 #include "services/AnalysticsUtil.h"
+#include "shell/GameType.h"
 #include "shell/GamingCenter.h"
 #include "tests/scenarios/GameSceneTest.h"
 #include "tests/support/AllocTrace.h"
+#include "ui/UIDollarCom.h"
+#include "ui/WindowManager.h"
 
 namespace {
 
@@ -72,6 +81,19 @@ struct GameFrames : GameSceneTest {
     }
     if (c.allocations > 0) c.stacks = AllocTrace::Report();
     return c;
+  }
+
+  static void UnlockEverySlot() {
+    BusParkModel* model = BusParkModel::inst();
+    for (int slot : {101, 201, 301, 401, 501, 601, 701, 102, 202, 302, 402, 502, 602, 702, 901})
+      model->UnlockRidesSlot(model->FetchRidesInst(slot));
+    model->SaveRides();
+  }
+  static void EnterLateGamePark() {
+    UnlockEverySlot();
+    GamingCenter::inst->EnterGame();
+    eng::Engine::Tick();
+    GamingCenter::inst->JoinIdle(0);
   }
 
   // Names longer than a string keeps inline, on objects in play or on a drawn material.
@@ -139,13 +161,7 @@ TEST_F(GameFrames, FakeVisitorsComeAndGoWithoutAllocating) {
 }
 
 TEST_F(GameFrames, TheBusyParkAllocatesNothing) {
-  BusParkModel* model = BusParkModel::inst();  // a park late in the game: every ride is open
-  for (int slot : {101, 201, 301, 401, 501, 601, 701, 102, 202, 302, 402, 502, 602, 702, 901})
-    model->UnlockRidesSlot(model->FetchRidesInst(slot));
-  model->SaveRides();
-  GamingCenter::inst->EnterGame();
-  eng::Engine::Tick();
-  GamingCenter::inst->JoinIdle(0);
+  EnterLateGamePark();
   AllParkStaffOnDuty();
   RidesManager::inst->SetEndlessMode(true);  // nobody is ever done, so the crowd keeps its size
   Tourist::cntMoneyInit = 100000;
@@ -174,3 +190,65 @@ TEST_F(GameFrames, TheBusyParkAllocatesNothing) {
 }
 
 }  // namespace
+
+// The game started as a player starts it, through its real screens, into a park late in the game
+// with visitors inside: the park HUD is up.
+struct BootedPark : GameFrames {
+  void SetUp() override {
+    OpenSave("gameframes_park", 4);
+    eng::Paths::SetPersistentDir(saveDir);
+    ASSERT_EQ(eng::Display::Open({.headless = true, .draw = false}), eng::DisplayKind::Null);
+    eng::Haptics::Open(false);
+    eng::Prefs::SetInt("cur_lv", 12);
+    eng::Prefs::SetInt(PrefsDef::GAME_TYPE, static_cast<int>(GameType::IDLE));
+    BusParkModel* model = BusParkModel::inst();
+    model->Init();
+    UnlockEverySlot();
+    for (int i = 0; i < 20; ++i) {
+      auto record = model->ApplyTouristData();
+      record->markToured = 1;  // inside
+      record->money = 100000;  // never done
+    }
+    model->SaveTouristData();
+    ASSERT_TRUE(eng::LoadScene("Scenes/Boot.json"));
+    ASSERT_TRUE(PlayUntil(30, [] { return WindowManager::IsOpened(WindowId::IDLE_MAIN); })) << "the park opened";
+  }
+};
+
+// The avatar empties one full hub after another under the park HUD: a hundred notes fly at a time
+// and the HUD's counter rolls to each new balance as they land, while the other hubs stay full.
+TEST_F(BootedPark, CollectingFullHubsUnderTheParkHudAllocatesNothing) {
+  std::vector<MoneyMatrix*> hubs;
+  for (eng::GameObject* g : eng::World::Get().objects)
+    if (auto* hub = g->isTemplate() || !g->activeInHierarchy() ? nullptr : g->GetComponent<MoneyMatrix>())
+      hubs.push_back(hub);
+  ASSERT_GE(hubs.size(), 7u);
+  for (MoneyMatrix* hub : hubs) hub->AddBatchMoney(5 * (hub->cntMax() + 20), false);  // more than a full grid
+  ASSERT_FALSE(UIDollarCom::lstDiamondCom.empty()) << "the park HUD shows the money";
+  UIDollarCom* hud = UIDollarCom::lstDiamondCom.front();
+  ASSERT_NE(ParkPlayer::inst, nullptr);
+
+  // Every second and a half the avatar steps onto the next hub, filled again while it was away.
+  size_t next = 0;
+  int frame = 0, rolls = 0;
+  std::string shown = hud->text();
+  auto collect = [&] {
+    if (frame++ % 90 == 0) {
+      MoneyMatrix* hub = hubs[next++ % hubs.size()];
+      if (hub->cntShown() < hub->cntMax()) hub->AddBatchMoney(5 * (hub->cntMax() - hub->cntShown()), false);
+      ParkPlayer::inst->Teleport(hub->transform());
+    }
+    if (const std::string now = hud->text(); now != shown) {
+      shown = now;
+      ++rolls;
+    }
+  };
+  const int laps = static_cast<int>(hubs.size()) * 90;
+  Count(60 * 60, collect);  // the first landing of each kind; the fake visitors' first waves
+  const int from = BusParkModel::inst()->money(), rollsBefore = rolls;
+  const Counted c = Count(2 * laps, collect);
+  EXPECT_EQ(c.allocations, 0) << "allocations in " << c.frames << " park frames:\n" << c.stacks;
+  EXPECT_GT(BusParkModel::inst()->money() - from, 5 * hubs.front()->cntMax() * static_cast<int>(hubs.size()))
+      << "more than a full grid of every hub landed on the balance";
+  EXPECT_GT(rolls - rollsBefore, 100) << "the HUD's counter rolled as they landed";
+}

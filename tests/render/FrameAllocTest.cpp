@@ -53,3 +53,28 @@ TEST_F(FrameAlloc, SteadyFramesAllocateNothing) {
   EXPECT_GT(Display::stats().meshInstances, 0);
   EXPECT_GT(Display::stats().glyphs, 0);
 }
+
+// Two counters whose numbers change every frame: more new strings in a few seconds than the text
+// cache keeps spare entries for, so from the first second on shaping them must reuse the entries
+// of numbers no longer shown rather than grow the cache.
+TEST_F(FrameAlloc, ACounterChangingEveryFrameShapesWithoutAllocating) {
+  ScreenText* counters[2];
+  for (int i = 0; i < 2; ++i) {
+    counters[i] = GameObject::Create("counter")->AddComponent<ScreenText>();
+    counters[i]->_size = 28.0f + 8.0f * float(i);
+    counters[i]->_position = {10, 100.0f + 60.0f * float(i)};
+  }
+  int value = 1000;
+  auto play = [&](int frames) {
+    for (int f = 0; f < frames; ++f) {
+      value += 7;
+      for (ScreenText* c : counters) c->_text = std::to_string(value);  // short: kept inline
+      Engine::Tick();
+    }
+  };
+  play(60);  // the digits are in the atlas
+  const long before = eng::HeapCount::allocations();
+  play(600);
+  EXPECT_EQ(eng::HeapCount::allocations() - before, 0) << "allocations in 600 frames of rolling counters";
+  EXPECT_GT(Display::stats().glyphs, 0);
+}

@@ -130,9 +130,21 @@ struct TextEngine::Impl {
     while (!madeGlyphs.empty()) spareGlyphs.push_back(madeGlyphs.extract(madeGlyphs.begin()));
   }
 
-  // The entry for `key`, a spare one when there is one.
+  // Entries of strings not drawn for more than `frames` frames become spare.
+  void Retire(int frames) {
+    for (auto it = cache.begin(); it != cache.end();) {
+      if (Time::frameCount - it->second.lastFrame > frames)
+        spare.push_back(cache.extract(it++));
+      else
+        ++it;
+    }
+  }
+
+  // The entry for `key`, a spare one when there is one. With none left (labels changing faster
+  // than the strings of the last seconds retire), strings not drawn since the last frame make room.
   CacheEntry& Entry(uint64_t key) {
     if (auto it = cache.find(key); it != cache.end()) return it->second;
+    if (spare.empty()) Retire(1);
     if (spare.empty()) return cache[key];
     Cache::node_type node = std::move(spare.back());
     spare.pop_back();
@@ -454,14 +466,7 @@ uint32_t TextEngine::generation() const { return _impl->generation; }
 void TextEngine::EndFrame() {
   // Every second, strings not drawn for two go (their entries kept for new ones), so changing
   // labels do not pile up.
-  if (Time::frameCount % 60 != 0) return;
-  Impl& m = *_impl;
-  for (auto it = m.cache.begin(); it != m.cache.end();) {
-    if (Time::frameCount - it->second.lastFrame > 120)
-      m.spare.push_back(m.cache.extract(it++));
-    else
-      ++it;
-  }
+  if (Time::frameCount % 60 == 0) _impl->Retire(120);
 }
 
 }  // namespace eng::detail
