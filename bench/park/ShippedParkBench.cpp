@@ -63,9 +63,10 @@ struct ShippedPark {
     }
     model->SaveTouristData();
     eng::LoadScene("Scenes/Boot.json");
-    eng::Engine::TickFrames(60 * 60);  // start-up, then a minute for the crowd to spread over the rides
+    eng::Engine::TickFrames(30 * 60);  // start-up, then half a minute for the crowd to spread over the rides
     for (eng::GameObject* g : eng::World::Get().objects)
       if (auto* hub = g->isTemplate() ? nullptr : g->GetComponent<MoneyMatrix>()) hubs.push_back(hub);
+    for (int i = 0; i < 30 * 60; ++i) Frame();  // and as many rounds of the avatar: its first collection is behind
   }
   ~ShippedPark() {
     eng::Engine::Shutdown();
