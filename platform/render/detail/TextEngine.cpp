@@ -108,6 +108,7 @@ struct TextEngine::Impl {
   // Entries of strings no longer drawn, kept with their buffers for the next new string, so a
   // label whose text changes every frame shapes it without allocating.
   std::vector<Cache::node_type> spare;
+  int lastRetired = -1;  // the frame of the last look for entries to retire
   ShapedText scratch;
 
   Impl() {
@@ -132,6 +133,7 @@ struct TextEngine::Impl {
 
   // Entries of strings not drawn for more than `frames` frames become spare.
   void Retire(int frames) {
+    lastRetired = Time::frameCount;
     for (auto it = cache.begin(); it != cache.end();) {
       if (Time::frameCount - it->second.lastFrame > frames)
         spare.push_back(cache.extract(it++));
@@ -144,7 +146,7 @@ struct TextEngine::Impl {
   // than the strings of the last seconds retire), strings not drawn since the last frame make room.
   CacheEntry& Entry(uint64_t key) {
     if (auto it = cache.find(key); it != cache.end()) return it->second;
-    if (spare.empty()) Retire(1);
+    if (spare.empty() && lastRetired != Time::frameCount) Retire(1);  // once a frame at most
     if (spare.empty()) return cache[key];
     Cache::node_type node = std::move(spare.back());
     spare.pop_back();
