@@ -7,6 +7,7 @@
 #include "platform/core/Reflect.h"
 #include "platform/core/Time.h"
 #include "platform/ui/UIConfig.h"
+#include "platform/ui/UITimers.h"
 #include "shell/ABConfig.h"
 #include "shell/BootTrace.h"
 #include "shell/DailyResetModel.h"
@@ -66,7 +67,16 @@ void GameInit::InitUI() {
   BootTrace::Step("UI set-up");
 }
 
-void GameInit::InitSoundCache() {
+// The sounds (about a megabyte, read in 20 ms or so) are read once the frame that starts the
+// game has been shown, so it is shown without waiting for them; nothing plays before the game
+// scene.
+void GameInit::InitSoundCache() { LoadSoundsAfter(eng::Time::frameCount); }
+
+void GameInit::LoadSoundsAfter(int frame) {
+  if (eng::Time::frameCount <= frame) {
+    eng::UITimers::CallLater(0, [frame] { LoadSoundsAfter(frame); });  // fires next frame
+    return;
+  }
   SoundCache::Init();  // once per run: "Sound/one_min_passed" becomes the clock sound
   BootTrace::Step("sound cache set-up");
 }

@@ -30,6 +30,7 @@ class GameInit : public eng::Component {
   void InitSound();
   static void InitUI();
   static void InitSoundCache();
+  static void LoadSoundsAfter(int frame);
 
   static inline eng::Ref<GameInit> _inst;
 };

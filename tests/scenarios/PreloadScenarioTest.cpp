@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bus/BusGameManager.h"
+#include "core/SoundCache.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/Resources.h"
@@ -99,6 +100,27 @@ TEST_F(PreloadScenario, TheGameStartsThroughThePreloadScreenWithItsBarAndNothing
     at = std::find(at, BootTrace::steps().end(), step);
     ASSERT_NE(at, BootTrace::steps().end()) << "'" << step << "' missing or out of order";
   }
+}
+
+// The frame that shows the preload screen waits for no load it does not draw: the sounds and the
+// languages are read in the frames after it.
+TEST_F(PreloadScenario, TheFirstFrameShowsThePreloadScreenBeforeTheSoundsAreRead) {
+  ASSERT_TRUE(eng::LoadScene("Scenes/Boot.json"));
+  const auto done = [](const std::string& step) {
+    return std::find(BootTrace::steps().begin(), BootTrace::steps().end(), step) != BootTrace::steps().end();
+  };
+  int shownIn = 0;
+  for (int frame = 1; frame <= 10 && !shownIn; ++frame) {
+    eng::Engine::Tick();
+    if (done("preload screen")) shownIn = frame;
+  }
+  ASSERT_GT(shownIn, 0) << "the preload screen never opened";
+  EXPECT_FALSE(done("sound cache set-up")) << "the sounds were read in the frame that shows the preload screen";
+  EXPECT_FALSE(SoundCache::hasInit());
+  EXPECT_FALSE(done("languages"));
+  eng::Engine::TickFrames(2);
+  EXPECT_TRUE(done("sound cache set-up"));
+  EXPECT_TRUE(SoundCache::hasInit());
 }
 
 }  // namespace
