@@ -22,7 +22,7 @@ struct PersonSpec {
   float chest;  // torso width: broad workers, slim students
 };
 
-const uint32_t kEye = Hex("#2b2d42"), kWhite = Hex("#f7f7f2");
+const uint32_t kEye = Hex("#2b2d42"), kWhite = Hex("#f7f7f2"), kCap = Hex("#d8342c");
 
 // The top half of a ball: hair, caps and hats over the head.
 void Dome(MeshKit& k, Vec3 centre, Vec3 radii, uint32_t color) {
@@ -65,8 +65,8 @@ eng::MeshData Head(const PersonSpec& s) {
       Dome(k, {0, c.y + 0.06f, -0.015f}, {0.182f, 0.15f, 0.18f}, extra);
       break;
     case Prop::Backpack:  // a cap with its peak forward
-      Dome(k, {0, c.y + 0.06f, 0}, {0.182f, 0.16f, 0.182f}, Hex("#d8342c"));
-      k.Box({0, c.y + 0.07f, 0.2f}, {0.22f, 0.03f, 0.12f}, Hex("#d8342c"), 0);
+      Dome(k, {0, c.y + 0.06f, 0}, {0.182f, 0.16f, 0.182f}, kCap);
+      k.Box({0, c.y + 0.07f, 0.2f}, {0.22f, 0.03f, 0.12f}, kCap, 0);
       break;
     case Prop::SunHat:
       Disc(k, {0, c.y + 0.09f, 0}, 0.28f, 10, extra);
@@ -104,7 +104,7 @@ void BandedBall(MeshKit& k, Vec3 centre, Vec3 radii, float crown, const std::vec
 eng::MeshData FarHead(const PersonSpec& s) {
   MeshKit k;
   const Vec3 r{0.17f, 0.18f, 0.17f}, c{0, 0.17f, 0};
-  const uint32_t skin = Hex(s.skin), extra = Hex(s.extra), cap = Hex("#d8342c");
+  const uint32_t skin = Hex(s.skin), extra = Hex(s.extra), cap = kCap;
   const uint32_t top = s.prop == Prop::SunHat ? skin : s.prop == Prop::Backpack ? cap : extra;
   const float crown = s.prop == Prop::HardHat ? 1.25f : s.prop == Prop::SunHat ? 1.0f : 1.15f;
   BandedBall(k, c, r * 1.04f, crown, {-90, -30, 18, 60, 90}, {skin, skin, top, top});
@@ -177,6 +177,14 @@ eng::MeshData Forearm(const PersonSpec& s, bool right) {
   return k.mesh;
 }
 
+// The clothes and the hair (or the hat) are tint slots, so each person can wear their own colours:
+// 1 the top and the sleeves, 2 the trousers or the skirt, 3 the hair, the hard hat, the cap or
+// the sun hat. Skin, eyes, shoes and props keep their colours.
+void MarkTints(eng::MeshData& mesh, const PersonSpec& s) {
+  const uint32_t top = Hex(s.top), legs = Hex(s.legs), hair = s.prop == Prop::Backpack ? kCap : Hex(s.extra);
+  for (eng::MeshVertex& v : mesh.vertices) v.tint = v.color == top ? 1 : v.color == legs ? 2 : v.color == hair ? 3 : 0;
+}
+
 ModelDraft Person(const PersonSpec& s) {
   DraftBuilder d;
   const char* mat = "Person";
@@ -202,6 +210,7 @@ ModelDraft Person(const PersonSpec& s) {
     d.Node(right ? "LowerArm.R" : "LowerArm.L", upper, {0, -0.2f, 0}, Forearm(s, right), mat);
   }
   d.Far(d.Node("Head", spine, {0, 0.3f, 0}, Head(s), mat), FarHead(s));
+  for (ModelDraft::Node& n : d.draft.nodes) MarkTints(n.mesh, s);
   return d.draft;
 }
 

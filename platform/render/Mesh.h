@@ -19,7 +19,11 @@ struct MeshVertex {
   Vec3 normal;
   Vec2 uv;
   uint32_t color = 0xffffffffu;  // RGBA8, multiplied with the renderer's colour
+  // 0 keeps the colour; 1 to 3 take the renderer's tint of that slot instead, when it has one
+  // (clothes and hair that differ from one person to the next).
+  uint8_t tint = 0;
 };
+constexpr int kTintSlots = 3;
 
 // A mesh the renderer knows: the primitives first (their PrimitiveType), then the primitives' far
 // meshes, then meshes added at run time (loaded models). Meshes live for the whole run.

@@ -1,5 +1,8 @@
 #include "platform/render/MeshRenderer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
 #include "platform/render/detail/Registry.h"
@@ -27,6 +30,12 @@ Material* MeshRenderer::sharedMaterial() {
     _sharedGeneration = Material::sharedGeneration();
   }
   return _shared;
+}
+
+void MeshRenderer::SetTint(int slot, Color c) {
+  if (slot < 1 || slot > kTintSlots) return;
+  auto u8 = [](float v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+  _tints[size_t(slot - 1)] = u8(c.r) | (u8(c.g) << 8) | (u8(c.b) << 16) | (0xffu << 24);
 }
 
 void MeshRenderer::SetSharedMaterial(Material* material) {

@@ -2,6 +2,8 @@
 // Draws its object's MeshFilter mesh with a material. The material is shared by name
 // ("_material": "BusRed"); a colour override ("_overrideColor" + "_color") or an own instance
 // (material()) changes this renderer only.
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -39,6 +41,11 @@ class MeshRenderer : public Component {
   void ClearColorOverride() { _overrideColor = false; }
   bool hasColorOverride() const { return _overrideColor; }
 
+  // A tint slot's colour on this renderer (slots 1 to 3, as the mesh's vertices name them).
+  void SetTint(int slot, Color color);
+  void ClearTints() { _tints = {}; }
+  const std::array<uint32_t, kTintSlots>& tints() const { return _tints; }
+
   // What the renderer draws with this frame.
   const Material* drawMaterial();
   Color drawColor();
@@ -53,6 +60,7 @@ class MeshRenderer : public Component {
   std::string _material;
   bool _overrideColor = false;
   Color _color{1, 1, 1, 1};
+  std::array<uint32_t, kTintSlots> _tints{};  // RGBA8 by slot - 1; 0 is no tint
   Material* _shared = nullptr;
   uint32_t _sharedGeneration = 0;
   std::unique_ptr<Material> _instance;

@@ -121,10 +121,14 @@ void CheckModelObjects(const Json& t, const std::string& where, int& checked) {
     CheckModelObjects(c, where + "/" + c.value("name", ""), checked);
 }
 
-size_t Triangles(const ModelAsset& a) {
+// With `far`, each node's far mesh where it has one.
+size_t Triangles(const ModelAsset& a, bool far = false) {
   size_t n = 0;
-  for (const ModelNode& node : a.nodes)
-    if (node.mesh != ~MeshId(0)) n += Mesh::Data(node.mesh).indices.size() / 3;
+  for (const ModelNode& node : a.nodes) {
+    if (node.mesh == kNoMesh) continue;
+    const MeshId drawn = far && Mesh::Far(node.mesh).far != kNoMesh ? Mesh::Far(node.mesh).far : node.mesh;
+    n += Mesh::Data(drawn).indices.size() / 3;
+  }
   return n;
 }
 
@@ -158,8 +162,8 @@ TEST_F(ModelTemplates, PeopleCarryEveryBoneTheAnimatorAndTheRagdollMove) {
 TEST_F(ModelTemplates, PeopleRidesAndDecorKeepToTheirTriangleBudgets) {
   const struct {
     const char* folder;
-    size_t most;
-  } budgets[] = {{"People", 300}, {"Rides", 3000}, {"Decor", 700}};
+    size_t most, mostFar;
+  } budgets[] = {{"People", 300, 230}, {"Rides", 3000, 3000}, {"Decor", 700, 700}};
   for (const auto& b : budgets) {
     int models = 0;
     for (const auto& e : fs::directory_iterator(Paths::ResourcesDir() / "Models" / b.folder)) {
@@ -167,6 +171,7 @@ TEST_F(ModelTemplates, PeopleRidesAndDecorKeepToTheirTriangleBudgets) {
       const ModelAsset* a = Models::Load(path);
       ASSERT_NE(a, nullptr) << path;
       EXPECT_LE(Triangles(*a), b.most) << path;
+      EXPECT_LE(Triangles(*a, true), b.mostFar) << path << " seen from afar";
       ++models;
     }
     EXPECT_GT(models, 0) << b.folder;

@@ -262,3 +262,30 @@ TEST_F(SceneRender, ContentNamesPrimitivesAndMaterials) {
       Templates::Parse(R"({"name": "Bad", "components": [{"type": "MeshFilter", "_mesh": "pyramid"}]})", "Bad.json"),
       ContentError);
 }
+
+// A tint replaces the colour of the vertices of its slot only: the box marked as slot 2 shows the
+// renderer's slot-2 tint, the unmarked one keeps its own colour under the same tints, and a
+// renderer without tints shows the marked box's vertex colour. One batch draws both tinted boxes.
+TEST_F(SceneRender, ATintRecoloursOnlyTheVerticesOfItsSlot) {
+  Material::Get("TestTinted")->color = {1, 1, 1, 1};
+  MeshData marked = Mesh::Primitive(PrimitiveType::Box);
+  for (MeshVertex& v : marked.vertices) {
+    v.color = 0xff00ff00u;  // green
+    v.tint = 2;
+  }
+  const MeshId markedId = Mesh::Add(std::move(marked));
+  auto* a = Box("a", {-1.5f, 0, 6}, "TestTinted");
+  a->gameObject()->GetComponent<MeshFilter>()->SetMesh(markedId);
+  auto* b = Box("b", {0, 0, 6}, "TestTinted");
+  b->gameObject()->GetComponent<MeshFilter>()->SetMesh(markedId);
+  auto* plain = Box("plain", {1.5f, 0, 6}, "TestTinted");
+  for (MeshRenderer* r : {a, plain}) {
+    r->SetTint(1, {1, 1, 0, 1});
+    r->SetTint(2, {1, 0, 0, 1});
+  }
+  Engine::Tick();
+  EXPECT_COLOR_NEAR(At({-1.5f, 0, 5.5f}), (Rgb{255, 0, 0}), 2) << "the slot's tint";
+  EXPECT_COLOR_NEAR(At({0, 0, 5.5f}), (Rgb{0, 255, 0}), 2) << "no tint: the vertex colour";
+  EXPECT_COLOR_NEAR(At({1.5f, 0, 5.5f}), (Rgb{255, 255, 255}), 2) << "unmarked vertices keep theirs";
+  EXPECT_EQ(Display::stats().meshBatches, 2) << "tints need no batch of their own";
+}

@@ -236,15 +236,17 @@ struct GlRenderer::Impl {
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, uv)));
     glEnableVertexAttribArray(8);
     glVertexAttribPointer(8, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, color)));
+    glEnableVertexAttribArray(9);
+    glVertexAttribPointer(9, 1, GL_UNSIGNED_BYTE, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, tint)));
     glGenBuffers(1, &g.ibo);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(d.indices.size() * sizeof(uint32_t)), d.indices.data(),
                  GL_STATIC_DRAW);
     g.indexCount = static_cast<GLsizei>(d.indices.size());
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
-    for (GLuint k = 0; k < 5; ++k) {
-      glEnableVertexAttribArray(3 + k);
-      glVertexAttribDivisor(3 + k, 1);
+    for (GLuint a : {3, 4, 5, 6, 7, 10, 11, 12}) {  // the instance's matrix, colour and tints
+      glEnableVertexAttribArray(a);
+      glVertexAttribDivisor(a, 1);
     }
     glBindVertexArray(0);
   }
@@ -449,6 +451,9 @@ struct GlRenderer::Impl {
         glVertexAttribPointer(3 + k, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance), Offset(base + k * sizeof(Vec4)));
       glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
                             Offset(base + offsetof(MeshInstance, color)));
+      for (GLuint k = 0; k < kTintSlots; ++k)
+        glVertexAttribPointer(10 + k, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(MeshInstance),
+                              Offset(base + offsetof(MeshInstance, tints) + k * sizeof(uint32_t)));
       glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(b.count));
       ++stats.drawCalls;
       stats.triangles += long(g.indexCount / 3) * long(b.count);

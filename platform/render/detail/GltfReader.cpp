@@ -108,7 +108,7 @@ bool AppendPrimitive(const tinygltf::Model& m, const tinygltf::Primitive& p, Mes
     return it == p.attributes.end() ? -1 : it->second;
   };
   const AccessorView pos(m, attr("POSITION")), nrm(m, attr("NORMAL")), uv(m, attr("TEXCOORD_0")),
-      col(m, attr("COLOR_0"));
+      col(m, attr("COLOR_0")), tint(m, attr("_TINT"));
   if (!pos.count() || pos.components() != 3) {
     error = "a mesh has no readable positions";
     return false;
@@ -129,6 +129,8 @@ bool AppendPrimitive(const tinygltf::Model& m, const tinygltf::Primitive& p, Mes
     if (col.count() == pos.count() && col.components() >= 3)
       c *= Vec4(col.At(i, 0), col.At(i, 1), col.At(i, 2), col.components() == 4 ? col.At(i, 3) : 1.0f);
     v.color = Pack(c.x, c.y, c.z, c.w);
+    if (tint.count() == pos.count())
+      v.tint = static_cast<uint8_t>(std::clamp(std::lround(tint.At(i, 0)), 0L, long(kTintSlots)));
     out.vertices.push_back(v);
   }
   const size_t firstIndex = out.indices.size();

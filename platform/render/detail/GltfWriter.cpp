@@ -2,6 +2,7 @@
 // normalised bytes, one material per name.
 #include <tiny_gltf.h>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 
@@ -55,7 +56,7 @@ struct Writer {
   }
 
   int AddMesh(const std::string& name, const MeshData& src, const std::string& material, bool normals) {
-    std::vector<float> pos, nrm;
+    std::vector<float> pos, nrm, tint;
     std::vector<uint8_t> col;
     Vec3 lo(1e30f), hi(-1e30f);
     for (const MeshVertex& v : src.vertices) {
@@ -65,6 +66,7 @@ struct Writer {
       pos.insert(pos.end(), {p.x, p.y, p.z});
       nrm.insert(nrm.end(), {n.x, n.y, n.z});
       for (int k = 0; k < 4; ++k) col.push_back(static_cast<uint8_t>((v.color >> (8 * k)) & 0xff));
+      tint.push_back(float(v.tint));
     }
     std::vector<uint32_t> idx = src.indices;
     GltfSpace::ReverseWinding(idx, 0);
@@ -79,6 +81,10 @@ struct Writer {
                                         TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_VEC3, n);
     p.attributes["COLOR_0"] = Accessor(View(col.data(), col.size(), TINYGLTF_TARGET_ARRAY_BUFFER),
                                        TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE, TINYGLTF_TYPE_VEC4, n, true);
+    // The tint slots, an attribute of this application's own, only where a vertex has one.
+    if (std::any_of(tint.begin(), tint.end(), [](float t) { return t > 0; }))
+      p.attributes["_TINT"] = Accessor(View(tint.data(), tint.size() * 4, TINYGLTF_TARGET_ARRAY_BUFFER),
+                                       TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_SCALAR, n);
     if (n <= 65535) {  // small meshes index with 16 bits
       std::vector<uint16_t> small(idx.begin(), idx.end());
       p.indices = Accessor(View(small.data(), small.size() * 2, TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER),

@@ -111,7 +111,7 @@ void SceneLists::BuildBatches() {
       lastGroup = k.group;
     }
     const Color c = r->drawColor();
-    instances.push_back({_models[k.placed].model, Vec4(c.r, c.g, c.b, c.a)});
+    instances.push_back({_models[k.placed].model, Vec4(c.r, c.g, c.b, c.a), r->tints()});
     ++batches.back().count;
   }
   std::sort(batches.begin(), batches.end(), [](const MeshBatch& a, const MeshBatch& b) {

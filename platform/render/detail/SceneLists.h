@@ -6,6 +6,7 @@
 // first), the ground (backdrop materials) after them, higher layers first, and the transparent
 // groups last, back to front. A mesh small on screen draws its far mesh when it has one. Buffers
 // keep their capacity from frame to frame.
+#include <array>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -22,6 +23,7 @@ namespace eng::detail {
 struct MeshInstance {
   Mat4 model;
   Vec4 color;
+  std::array<uint32_t, kTintSlots> tints;  // RGBA8; alpha 0 leaves the slot's vertices as they are
 };
 
 // In drawing order.

@@ -1,5 +1,6 @@
 #version 300 es
-// Lit meshes, drawn instanced: one model matrix and colour per instance, a colour per vertex.
+// Lit meshes, drawn instanced: a model matrix, a colour and three tints per instance; a colour and a
+// tint slot per vertex.
 // The faces are flat, so the light is worked out per vertex, where it costs a few hundred vertices
 // instead of every pixel: a warm sun and a hemisphere ambient (sky colour from above, ground
 // colour from below). The fog goes by depth along the view: an affine function of the position,
@@ -13,6 +14,10 @@ layout(location = 5) in vec4 iM2;
 layout(location = 6) in vec4 iM3;
 layout(location = 7) in vec4 iColor;
 layout(location = 8) in vec4 aColor;
+layout(location = 9) in float aTint;  // 0: the vertex's colour; 1 to 3: the instance's tint of that slot
+layout(location = 10) in vec4 iTint1;
+layout(location = 11) in vec4 iTint2;
+layout(location = 12) in vec4 iTint3;
 uniform mat4 uViewProj;
 uniform bool uSwell;
 uniform vec4 uSwellAnchor;
@@ -37,7 +42,8 @@ void main() {
     float k = clamp(1.0 - length(away) / uSwellMax, 0.0, 1.0);
     world.xyz += away * (uSwellRatio * k);
   }
-  vec4 base = iColor * aColor;
+  vec4 tint = aTint < 0.5 ? vec4(0.0) : aTint < 1.5 ? iTint1 : aTint < 2.5 ? iTint2 : iTint3;
+  vec4 base = iColor * vec4(mix(aColor.rgb, tint.rgb, tint.a), aColor.a);
   vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
   vColor = vec4(base.rgb * (ambient + uLightColor * max(dot(n, -uLightDir), 0.0)), base.a);
   vUv = aUv;
