@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/Time.h"
+#include "platform/render/Light.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/UITimers.h"
 #include "services/AttributionReport.h"
@@ -32,6 +33,7 @@ void PreloadWindow::OnInit() {
   if (_uiPanel && _uiPanel->comLoadScene)
     _uiPanel->comLoadScene->OnSceneLoaded += calleeVoid::Of(this, &PreloadWindow::OnSceneLoaded);
   MsgType::LOBBY_MAIN_OPEN += calleeVoid::Of(this, &PreloadWindow::OnMainOpen);
+  eng::RenderSettings::drawWorld = false;  // the screen is opaque: the scene loading beneath it is not drawn
   BootTrace::Step("preload screen");
 }
 
@@ -93,6 +95,7 @@ void PreloadWindow::OnEnterGame() {
     GamingCenter::inst->EnterGame();
   else
     eng::Log::Error("@PreloadWindow the game scene holds no GamingCenter");
+  eng::RenderSettings::drawWorld = true;
   OcclusionFullWinExtend::Close();
   // A store that cannot be kept was logged at start-up; the player is told as well.
   if (!eng::Prefs::Problem().empty())
@@ -104,6 +107,7 @@ void PreloadWindow::OnMainOpen() { eng::UIRoot::inst().ShowWindow(this); }
 void PreloadWindow::Release() {
   if (_released) return;
   _released = true;
+  eng::RenderSettings::drawWorld = true;
   eng::UITimers::Remove(_delayTimer);
   eng::UITimers::Remove(_enterTimer);
   MsgType::LOBBY_MAIN_OPEN -= calleeVoid::Of(this, &PreloadWindow::OnMainOpen);

@@ -45,6 +45,9 @@ struct RenderSettings {
   static inline Color fogColor{0.5f, 0.5f, 0.5f, 1};
   static inline float fogStartDistance = 0;  // linear fog: none up to here,
   static inline float fogEndDistance = 300;  // all fog from here on (depth along the camera's view)
+  // False while an opaque screen covers the whole view: the 3D world is neither listed nor drawn
+  // (a software renderer would otherwise draw the screen twice).
+  static inline bool drawWorld = true;
 };
 
 // Sets RenderSettings from a scene when it is enabled.

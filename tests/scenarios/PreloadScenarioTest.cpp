@@ -124,3 +124,24 @@ TEST_F(PreloadScenario, TheFirstFrameShowsThePreloadScreenBeforeTheSoundsAreRead
 }
 
 }  // namespace
+
+// The preload screen is opaque: the game scene loading beneath it is not drawn (a software
+// renderer would draw the whole screen twice), and the world shows again as the game is entered.
+TEST_F(PreloadScenario, TheWorldBeneathThePreloadScreenIsNotDrawn) {
+  eng::Display::Close();
+  eng::DisplayOptions display;
+  display.headless = true;
+  eng::Display::Open(display);
+  ASSERT_TRUE(eng::LoadScene("Scenes/Boot.json"));
+  int framesUnderPreload = 0, drawnUnderPreload = 0;
+  for (int frame = 0; frame < 600 && !WindowManager::IsOpened(WindowId::MAIN); ++frame) {
+    eng::Engine::Tick();
+    if (!BusGameManager::inst || !WindowManager::IsOpened(WindowId::PRELOAD)) continue;
+    ++framesUnderPreload;  // the game scene stands, the preload screen still covers it
+    drawnUnderPreload += eng::Display::stats().meshInstances;
+  }
+  ASSERT_GT(framesUnderPreload, 5) << "the game scene never stood under the preload screen";
+  EXPECT_EQ(drawnUnderPreload, 0) << "meshes drawn under the opaque preload screen";
+  eng::Engine::TickFrames(5);
+  EXPECT_GT(eng::Display::stats().meshInstances, 0) << "the world does not show once the game is entered";
+}

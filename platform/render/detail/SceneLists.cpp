@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/render/BlobShadow.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Light.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
@@ -21,7 +22,7 @@ void SceneLists::Build() {
   instances.clear();
   batches.clear();
   unlit.clear();
-  Camera* cam = Camera::main();
+  Camera* cam = RenderSettings::drawWorld ? Camera::main() : nullptr;
   view.hasCamera = cam != nullptr;
   if (!cam) return;
   view.viewProj = cam->viewProjectionMatrix();
