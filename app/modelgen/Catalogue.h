@@ -46,6 +46,12 @@ inline ModelDraft SingleBody(eng::MeshData mesh, std::string material) {
   d.Node("Body", -1, Vec3(0), std::move(mesh), std::move(material));
   return d.draft;
 }
+// The same with a far mesh for the body ("Body_LOD1").
+inline ModelDraft SingleBody(eng::MeshData mesh, std::string material, eng::MeshData far) {
+  DraftBuilder d;
+  d.Far(d.Node("Body", -1, Vec3(0), std::move(mesh), std::move(material)), std::move(far));
+  return d.draft;
+}
 
 void AddVehicles(Catalogue& c);
 void AddPlaces(Catalogue& c);

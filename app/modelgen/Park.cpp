@@ -11,16 +11,16 @@ const uint32_t kPole = Hex("#4a4e5a"), kGlobe = Hex("#fff3c4"), kWhite = Hex("#f
 const uint32_t kRail = Hex("#c9a37a"), kPost = Hex("#f7f3e8"), kBulb = Hex("#fff6c8"), kPanel = Hex("#fffaf0");
 const uint32_t kRed = Hex("#ff6b6b"), kYellow = Hex("#ffd23f"), kBlue = Hex("#4fc3f7"), kMetal = Hex("#b0b7bf");
 
-// A tree 4 tall: a round crown or a pine's two cones.
-eng::MeshData Tree(bool pine) {
+// A tree 4 tall: a round crown or a pine's two cones; `far`, with fewer facets.
+eng::MeshData Tree(bool pine, bool far) {
   MeshKit k;
-  k.Cylinder({0, 1.2f, 0}, 1, 0.24f, 2.4f, 6, kTrunk);
+  k.Cylinder({0, 1.2f, 0}, 1, 0.24f, 2.4f, far ? 4 : 6, kTrunk);
   if (pine) {
-    k.Cone({0, 1.3f, 0}, 1.15f, 1.9f, 8, kLeaf);
-    k.Cone({0, 2.7f, 0}, 0.8f, 1.45f, 8, kLeafLight);
+    k.Cone({0, 1.3f, 0}, 1.15f, 1.9f, far ? 5 : 8, kLeaf);
+    k.Cone({0, 2.7f, 0}, 0.8f, 1.45f, far ? 5 : 8, kLeafLight);
   } else {
-    k.Ball({0, 2.9f, 0}, {1.25f, 1.12f, 1.25f}, 8, 4, kLeaf);
-    k.Ball({0.4f, 3.55f, -0.3f}, {0.7f, 0.6f, 0.7f}, 7, 4, kLeafLight);
+    k.Ball({0, 2.9f, 0}, {1.25f, 1.12f, 1.25f}, far ? 5 : 8, far ? 3 : 4, kLeaf);
+    k.Ball({0.4f, 3.55f, -0.3f}, {0.7f, 0.6f, 0.7f}, far ? 4 : 7, far ? 3 : 4, kLeafLight);
   }
   return k.mesh;
 }
@@ -139,8 +139,8 @@ ModelDraft Single(eng::MeshData mesh) { return SingleBody(std::move(mesh), "Prop
 }  // namespace
 
 void AddPark(Catalogue& c) {
-  c.push_back({"Models/Park/Tree", Single(Tree(false))});
-  c.push_back({"Models/Park/Pine", Single(Tree(true))});
+  c.push_back({"Models/Park/Tree", SingleBody(Tree(false, false), "Prop", Tree(false, true))});
+  c.push_back({"Models/Park/Pine", SingleBody(Tree(true, false), "Prop", Tree(true, true))});
   c.push_back({"Models/Park/Bench", Single(Bench())});
   c.push_back({"Models/Park/Lamp", Single(Lamp())});
   c.push_back({"Models/Park/FencePanel", Single(FencePanel())});

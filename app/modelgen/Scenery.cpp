@@ -8,26 +8,27 @@ namespace {
 const uint32_t kTrunk = Hex("#8a6a4a"), kLeaf = Hex("#4f9d4a"), kLeafLight = Hex("#6fb35e"), kStone = Hex("#a9a9a0");
 const uint32_t kWhite = Hex("#f2f0ea"), kDark = Hex("#4a4e5a"), kGlass = Hex("#9fc9e0");
 
-eng::MeshData Tree() {
+// Trees and bushes have far meshes of fewer facets (`far`), for the far end of the road.
+eng::MeshData Tree(bool far) {
   MeshKit k;
-  k.Cylinder({0, 0.9f, 0}, 1, 0.22f, 1.8f, 6, kTrunk);
-  k.Ball({0, 2.6f, 0}, {1.5f, 1.3f, 1.5f}, 7, 4, kLeaf);
-  k.Ball({0.5f, 3.3f, 0.3f}, Vec3(0.8f), 6, 4, kLeafLight);
+  k.Cylinder({0, 0.9f, 0}, 1, 0.22f, 1.8f, far ? 4 : 6, kTrunk);
+  k.Ball({0, 2.6f, 0}, {1.5f, 1.3f, 1.5f}, far ? 5 : 7, far ? 3 : 4, kLeaf);
+  k.Ball({0.5f, 3.3f, 0.3f}, Vec3(0.8f), far ? 4 : 6, far ? 3 : 4, kLeafLight);
   return k.mesh;
 }
 
-eng::MeshData Pine() {
+eng::MeshData Pine(bool far) {
   MeshKit k;
-  k.Cylinder({0, 0.6f, 0}, 1, 0.2f, 1.2f, 6, kTrunk);
-  k.Cone({0, 1.0f, 0}, 1.4f, 2.0f, 7, Hex("#3f8a4f"));
-  k.Cone({0, 2.1f, 0}, 1.05f, 1.8f, 7, Hex("#4a9a58"));
+  k.Cylinder({0, 0.6f, 0}, 1, 0.2f, 1.2f, far ? 4 : 6, kTrunk);
+  k.Cone({0, 1.0f, 0}, 1.4f, 2.0f, far ? 5 : 7, Hex("#3f8a4f"));
+  k.Cone({0, 2.1f, 0}, 1.05f, 1.8f, far ? 5 : 7, Hex("#4a9a58"));
   return k.mesh;
 }
 
-eng::MeshData Bush() {
+eng::MeshData Bush(bool far) {
   MeshKit k;
-  k.Ball({0, 0.45f, 0}, {0.9f, 0.6f, 0.8f}, 7, 4, kLeafLight);
-  k.Ball({0.6f, 0.35f, 0.2f}, Vec3(0.5f), 6, 3, kLeaf);
+  k.Ball({0, 0.45f, 0}, {0.9f, 0.6f, 0.8f}, far ? 5 : 7, far ? 3 : 4, kLeafLight);
+  k.Ball({0.6f, 0.35f, 0.2f}, Vec3(0.5f), far ? 4 : 6, 3, kLeaf);
   return k.mesh;
 }
 
@@ -193,9 +194,6 @@ ModelDraft Single(eng::MeshData mesh) { return SingleBody(std::move(mesh), "Scen
 
 void AddScenery(Catalogue& c) {
   const std::pair<const char*, eng::MeshData> props[] = {
-      {"Tree", Tree()},
-      {"Pine", Pine()},
-      {"Bush", Bush()},
       {"Rock", Rock()},
       {"Lamp", Lamp()},
       {"FenceWhite", Fence("#f5f0e0")},
@@ -217,6 +215,9 @@ void AddScenery(Catalogue& c) {
       {"Tower", Tower()},
       {"Cones", Cones()},
   };
+  c.push_back({"Models/Scenery/Tree", SingleBody(Tree(false), "Scenery", Tree(true))});
+  c.push_back({"Models/Scenery/Pine", SingleBody(Pine(false), "Scenery", Pine(true))});
+  c.push_back({"Models/Scenery/Bush", SingleBody(Bush(false), "Scenery", Bush(true))});
   for (const auto& [name, mesh] : props) c.push_back({std::string("Models/Scenery/") + name, Single(mesh)});
 }
 
