@@ -8,8 +8,8 @@
 #   uncapped  no pacing (--uncapped): what the machine can draw
 # and prints the game's own --stats lines for each: the wall time per frame (p50 as fps, p99), the
 # main thread's CPU and the whole process's CPU per frame (the driver draws on its own threads;
-# on a loaded machine the CPU figures say more than the wall ones). The load average is printed
-# with each run. CPUS=0,1 and LP_THREADS=2 change the processors and the driver's threads.
+# on a loaded machine the CPU figures say more than the wall ones) and the lit triangles drawn per
+# frame. The load average is printed with each run. CPUS=0,1 and LP_THREADS=2 change the processors and the driver's threads.
 # Needs Xvfb and sqlite3.
 set -euo pipefail
 bin=$(realpath "${1:?usage: window_fps.sh BINARY [level1|level21|park] [FRAMES] [RUNS]}")
@@ -49,7 +49,7 @@ one() {  # mode run
   echo "== $scene $1, run $2, $frames frames, load average $(cut -d' ' -f1-3 /proc/loadavg)"
   DISPLAY=$disp LP_NUM_THREADS=$threads taskset -c "$cpus" "$bin" --data-dir "$data" "${args[@]}" --frames "$frames" \
     --stats "${extra[@]}" >"$work/log" 2>&1 || true
-  grep -E '^stats: (wall time|main-thread CPU|process CPU)' "$work/log" || { tail -5 "$work/log"; return; }
+  grep -E '^stats: (wall time|main-thread CPU|process CPU|lit triangles)' "$work/log" || { tail -5 "$work/log"; return; }
   if grep -q 'frame rate: down to' "$work/log"; then grep -m1 'frame rate: down to' "$work/log"
   else echo "governor: stayed at 60 fps"; fi
 }
