@@ -9,7 +9,8 @@
 # and prints the game's own --stats lines for each: the wall time per frame (p50 as fps, p99), the
 # main thread's CPU and the whole process's CPU per frame (the driver draws on its own threads;
 # on a loaded machine the CPU figures say more than the wall ones) and the lit triangles drawn per
-# frame. The load average is printed with each run. CPUS=0,1 and LP_THREADS=2 change the processors and the driver's threads.
+# frame. The load average is printed with each run. CPUS=0,1 and LP_THREADS=2 change the
+# processors and the driver's threads.
 # Needs Xvfb and sqlite3.
 set -euo pipefail
 bin=$(realpath "${1:?usage: window_fps.sh BINARY [level1|level21|park] [FRAMES] [RUNS]}")
