@@ -56,6 +56,7 @@ void PhysicsServer::OnShutdown() {
 void PhysicsServer::ResetSettings() {
   _gravity = Vec3(0, -9.81f, 0);
   for (auto& m : _layerMasks) m = 0xffffffffu;
+  ++_layerRevision;
 }
 
 void PhysicsServer::SetLayerCollision(int a, int b, bool collide) {
@@ -68,6 +69,7 @@ void PhysicsServer::SetLayerCollision(int a, int b, bool collide) {
     _layerMasks[a] &= ~(1u << b);
     _layerMasks[b] &= ~(1u << a);
   }
+  ++_layerRevision;
 }
 
 }  // namespace eng

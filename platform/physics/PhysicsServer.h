@@ -74,6 +74,8 @@ class PhysicsServer : public System {
   virtual void SetGravity(const Vec3& g) { _gravity = g; }
   void SetLayerCollision(int a, int b, bool collide);
   bool LayersMeet(int a, int b) const { return (_layerMasks[a & 31] >> (b & 31)) & 1u; }
+  // Counts the changes to which layers meet.
+  int layerRevision() const { return _layerRevision; }
   virtual bool Raycast(const Vec3& origin, const Vec3& dir, float maxDistance, int layerMask, RaycastHit& hit) = 0;
   virtual int OverlapSphere(const Vec3& center, float radius, std::vector<Collider*>& out, int layerMask) = 0;
   virtual void SyncTransforms() = 0;
@@ -89,6 +91,7 @@ class PhysicsServer : public System {
   void ResetSettings();
   Vec3 _gravity{0, -9.81f, 0};
   uint32_t _layerMasks[32];
+  int _layerRevision = 0;
 };
 
 }  // namespace eng

@@ -152,3 +152,44 @@ TEST_F(PhysicsFixture, HandlerThatDestroysTheOtherObjectIsSafe) {
   EXPECT_EQ(FindByName("Bus"), nullptr);
   EXPECT_EQ(s.stationProbe->triggers.size(), 1u);
 }
+
+// Colliders without a body that stand still sleep between steps: the contacts they have stay, and
+// they meet again whatever moves, turns up or changes layer.
+TEST_F(PhysicsFixture, StillCollidersKeepTheirContactsAndMeetWhatMovesOrComes) {
+  GameObject* zone = Box("Zone", {0, 1, 0}, {2, 2, 2}, true);
+  zone->tag = "Zone";
+  auto* probe = zone->AddComponent<EventProbe>();
+  GameObject* sign = Box("Sign", {0.5f, 1, 0}, {0.5f, 0.5f, 0.5f});
+  sign->tag = "Sign";
+  Engine::TickFrames(120);  // both stand still the whole time
+  EXPECT_EQ(probe->triggers, std::vector<std::string>{"enter:Sign"});
+  sign->transform()->SetPosition({5, 1, 0});  // placed out by its transform
+  Engine::Tick();
+  EXPECT_EQ(probe->triggers, (std::vector<std::string>{"enter:Sign", "exit:Sign"}));
+  sign->transform()->SetPosition({0, 1, 0});
+  Engine::TickFrames(60);
+  EXPECT_EQ(probe->triggers.size(), 3u);
+  sign->SetActive(false);  // goes (a collider switched off sends no exit) and comes back where it stood
+  Engine::Tick();
+  sign->SetActive(true);
+  Engine::TickFrames(2);
+  EXPECT_EQ(probe->triggers, (std::vector<std::string>{"enter:Sign", "exit:Sign", "enter:Sign", "enter:Sign"}));
+  Physics::IgnoreLayerCollision(0, 9);
+  sign->layer = 9;  // on a layer the zone's does not meet, and back, without moving
+  Engine::Tick();
+  sign->layer = 0;
+  Engine::TickFrames(2);
+  Physics::IgnoreLayerCollision(0, 9, false);
+  GameObject* post = Box("Post", {-0.5f, 1, 0}, {0.2f, 0.2f, 0.2f});  // a still one on a layer that meets anew
+  post->tag = "Post";
+  post->layer = 9;
+  Physics::IgnoreLayerCollision(0, 9);
+  Engine::TickFrames(2);
+  Physics::IgnoreLayerCollision(0, 9, false);
+  Engine::Tick();
+  EXPECT_EQ(probe->triggers.back(), "enter:Post");
+  probe->triggers.pop_back();
+  EXPECT_EQ(probe->triggers, (std::vector<std::string>{"enter:Sign", "exit:Sign", "enter:Sign", "enter:Sign",
+                                                       "exit:Sign", "enter:Sign"}))
+      << "the layer change is an exit and an enter";
+}

@@ -32,13 +32,13 @@ void BulletWorld::AddCollider(Collider& c) {
   o->setCollisionShape(p->primitive);
   PlaceStandalone(*p);
   // Still colliders are static, so bodies resting on them can sleep; a character controller moves
-  // itself and wakes what it touches, like a kinematic body. Every one stays active, so triggers
-  // meet even what never moves.
+  // itself and wakes what it touches, like a kinematic body. Each step wakes those that are new or
+  // moved and lets the others sleep (SyncTransforms).
   int flags = dynamic_cast<CharacterController*>(&c) ? btCollisionObject::CF_KINEMATIC_OBJECT
                                                      : btCollisionObject::CF_STATIC_OBJECT;
   if (p->trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   o->setCollisionFlags(flags);
-  o->setActivationState(DISABLE_DEACTIVATION);
+  o->setActivationState(ACTIVE_TAG);
   o->setUserPointer(p);
   o->setUserIndex(kStandalone);
   o->setUserIndex2(c.gameObject()->layer);

@@ -54,6 +54,7 @@ struct ColliderProxy {
   Vec3 pos{0};
   Quat rot{1, 0, 0, 0};
   bool trigger = false;
+  int revision = 0;  // standalone: Bullet's count of changes to the object at the last step (a new one has more)
 };
 
 struct BodyProxy {
@@ -191,6 +192,7 @@ struct BulletWorld::Impl {
   // Lists an add or a removal of a body fills, kept to keep their room.
   std::vector<Collider*> scratchColliders;
   std::vector<ColliderProxy*> scratchParts;
+  int layerRevision = -1;  // the layers' revision the last step saw
 };
 
 // Shapes (BulletShapes.cpp) and joints (BulletJoints.cpp).

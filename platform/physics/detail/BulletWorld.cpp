@@ -34,22 +34,35 @@ void BulletWorld::SetGravity(const Vec3& g) {
     }
 }
 
+// A standalone collider that is new or was placed since the last step (by its transform here, or
+// by a character controller's move), or whose layer meets others anew, is awake; one that stands
+// still sleeps, so Bullet neither works out its bounds again nor pairs it anew with another
+// sleeper: two colliders that both stand still cannot begin or stop touching, and the contacts
+// they had stay as they were.
 void BulletWorld::SyncTransforms() {
   Impl& im = *_impl;
+  const bool layersChanged = layerRevision() != im.layerRevision;
+  im.layerRevision = layerRevision();
   for (ColliderProxy* p : im.standalone) {
     Transform* t = p->collider->transform();
-    p->object->setUserIndex2(p->collider->gameObject()->layer);
+    const int layer = p->collider->gameObject()->layer;
+    bool awake = layersChanged || p->object->getUserIndex2() != layer;
+    p->object->setUserIndex2(layer);
     const Vec3 s = t->lossyScale();
     const Vec3 pos = t->position();
     const Quat rot = t->rotation();
     const bool resized = Moved(s, p->scale);
     if (resized || Moved(pos, p->pos) || Turned(rot, p->rot)) {
+      awake = true;
       p->scale = s;
       p->pos = pos;
       p->rot = rot;
       PlaceStandalone(*p);
       if (resized) im.world.updateSingleAabb(p->object);
     }
+    awake = awake || p->object->getUpdateRevisionInternal() != p->revision;
+    p->revision = p->object->getUpdateRevisionInternal();
+    p->object->setActivationState(awake ? ACTIVE_TAG : ISLAND_SLEEPING);
   }
   for (BodyProxy* bp : im.bodies) SyncBody(*bp);
 }
