@@ -13,6 +13,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/render/detail/DrawList2D.h"
+#include "platform/render/detail/DriverPin.h"
 #include "platform/render/detail/GlRenderer.h"
 #include "platform/render/detail/NullRenderer.h"
 #include "platform/render/detail/TextEngine.h"
@@ -108,6 +109,7 @@ class DisplaySystem final : public System {
     window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                               options.height, flags);
     if (window) context = SDL_GL_CreateContext(window);
+    if (context) detail::PinDriverLibraries();
     if (!context) {
       Log::Warning("display: no OpenGL ES 3.0 context ({}): {}", offscreen ? "offscreen" : "window", SDL_GetError());
       CloseWindow();

@@ -15,16 +15,28 @@
 
 namespace fuzz {
 
+inline bool& Booted() {
+  static bool booted = false;
+  return booted;
+}
+
 // Starts the engine over the content folder ($FF_CONTENT_DIR, else the source tree's) once.
 inline void Boot() {
-  static const bool booted = [] {
-    const char* content = std::getenv("FF_CONTENT_DIR");
-    eng::Paths::SetContentDir(content ? content : FF_CONTENT_DIR);
-    eng::Engine::Init(std::make_unique<eng::VirtualClock>(1.0 / 60));
-    eng::Log::SetConsoleLevel(eng::LogLevel::Error);
-    return true;
-  }();
-  (void)booted;
+  if (Booted()) return;
+  const char* content = std::getenv("FF_CONTENT_DIR");
+  eng::Paths::SetContentDir(content ? content : FF_CONTENT_DIR);
+  eng::Engine::Init(std::make_unique<eng::VirtualClock>(1.0 / 60));
+  eng::Log::SetConsoleLevel(eng::LogLevel::Error);
+  Booted() = true;
+}
+
+// Ends the engine Boot started, with what the inputs left in its world (a scene that loaded, the
+// sound objects of the start-up code): the normal build's tests do, so the leak check at exit
+// sees only what was really lost.
+inline void Shutdown() {
+  if (!Booted()) return;
+  eng::Engine::Shutdown();
+  Booted() = false;
 }
 
 inline std::string Text(const uint8_t* data, size_t size) {

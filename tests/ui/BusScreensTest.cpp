@@ -143,6 +143,7 @@ TEST_F(Settle, TwoBurstsAndConfettiFromTheTopCornersPlayAndReturnToThePool) {
   // The next settle reuses them.
   UIZellSettleEffect* again = UIZellSettleEffect::FetchInst();
   EXPECT_TRUE(again == bursts[0] || again == bursts[1] || again == confetti[0] || again == confetti[1]);
+  UIZellSettleEffect::Recycle(again);  // taken from the pool and played nowhere: back, or nothing owns it
 }
 
 TEST_F(Settle, TheStoreReviewIsAskedOnceAfterLevelsThreeEightAndFifteen) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/fuzz/FuzzSupport.h"
+
 #define FF_FUZZ_TARGET(name) extern "C" int FuzzOne_##name(const uint8_t* data, size_t size);
 FF_FUZZ_TARGET(template)
 FF_FUZZ_TARGET(scene)
@@ -43,6 +45,7 @@ TEST_P(FuzzCases, EveryFoundInputIsHandled) {
     SCOPED_TRACE(e.path().string());
     EXPECT_EQ(GetParam().run(bytes.data(), bytes.size()), 0);
   }
+  fuzz::Shutdown();
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, FuzzCases, ::testing::ValuesIn(kTargets),
