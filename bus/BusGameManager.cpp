@@ -16,6 +16,7 @@
 #include "core/MsgType.h"
 #include "core/Screens.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/RunStatics.h"
@@ -206,7 +207,11 @@ void BusGameManager::OnGameFail() {
 void BusGameManager::RecreatePlayer() {
   DestoryPlayer();
   const eng::GameObject* tpl = PlayerCarTemplate();
-  if (!tpl) return;
+  if (!tpl) {  // the template's own error names the file and the place
+    eng::Log::Error("@BusGameManager no bus to drive: the template of bus {} did not load",
+                    BusModel::inst()->curBusIdx());
+    return;
+  }
   _objPlayers = eng::Instantiate(tpl);
   _objPlayersTpl = tpl;
   if (CamFollower* cam = CamFollower::inst.get()) cam->player = _objPlayers;
@@ -223,7 +228,10 @@ bool BusGameManager::RefitPlayer() {
 
 void BusGameManager::InitLv() {
   const eng::GameObject* tpl = LevelTemplateFor(gameLv);
-  if (!tpl) return;
+  if (!tpl) {
+    eng::Log::Error("@BusGameManager no road for level {}: its template did not load", gameLv);
+    return;
+  }
   _objLv = eng::Instantiate(tpl);
   AlignLevel2End();
   if (LevelThemer* themer = LevelThemer::inst.get()) themer->Init(_objLv->GetComponent<LevelInfo>());

@@ -196,6 +196,21 @@ MORE_CODE = {
         "vi": "Bạn thích chuyến đi chứ? Hãy đánh giá chúng tôi trên cửa hàng!",
         "th": "สนุกกับการเดินทางไหม? ให้คะแนนเราในสโตร์เลย!", "ar": "هل تستمتع بالرحلة؟ قيّمنا في المتجر!",
     },
+    "The game can't start: its files are damaged": {
+        "zh_CN": "游戏无法启动：游戏文件已损坏", "zh_TW": "遊戲無法啟動：遊戲檔案已損壞",
+        "ja": "ゲームを開始できません：ファイルが破損しています", "ko": "게임을 시작할 수 없어요: 파일이 손상되었어요",
+        "ru": "Игра не может запуститься: её файлы повреждены", "uk": "Гра не може запуститися: її файли пошкоджено",
+        "de": "Das Spiel kann nicht starten: seine Dateien sind beschädigt",
+        "fr": "Le jeu ne peut pas démarrer : ses fichiers sont endommagés",
+        "es": "El juego no puede iniciarse: sus archivos están dañados",
+        "pt": "O jogo não pode iniciar: seus arquivos estão danificados",
+        "it": "Il gioco non può avviarsi: i suoi file sono danneggiati",
+        "nl": "Het spel kan niet starten: de bestanden zijn beschadigd",
+        "pl": "Gra nie może się uruchomić: jej pliki są uszkodzone", "tr": "Oyun başlatılamıyor: dosyaları bozuk",
+        "id": "Game tidak dapat dimulai: file-nya rusak", "ms": "Permainan tidak dapat dimulakan: failnya rosak",
+        "vi": "Không thể khởi động trò chơi: tệp bị hỏng", "th": "ไม่สามารถเริ่มเกมได้: ไฟล์เสียหาย",
+        "ar": "تعذّر بدء اللعبة: ملفاتها تالفة",
+    },
 }
 CODE += list(MORE_CODE)
 for _code in T:

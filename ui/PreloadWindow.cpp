@@ -80,6 +80,12 @@ void PreloadWindow::OnLoadComplete() {
 }
 
 void PreloadWindow::OnSceneLoaded() {
+  const eng::SceneLoadOperation* load = _uiPanel->comLoadScene->asyncLoad();
+  if (!load || load->progress() < 1) {  // the log has already named the file and the place
+    eng::Log::Error("@PreloadWindow the game scene '{}' did not load; start-up stops here", GAME_SCENE);
+    WinTool::FlashTip(GameText::_("The game can't start: its files are damaged"));
+    return;
+  }
   BootTrace::Step("game scene loaded");
   _enterTimer = eng::UITimers::CallLater(
       DELAY_ENTER, [this] { OnEnterGame(); }, this);

@@ -46,6 +46,8 @@ class LoadContext {
     return c;
   }
   [[noreturn]] void Fail(const std::string& message) const;
+  // The message with the file and the place, as Fail throws it.
+  std::string Message(const std::string& message) const;
   // The place being read, for messages: "Bus/Door: ExpressCar._desiredSpeed".
   void Push(const std::string& part) { _path.push_back(part); }
   void Pop() { _path.pop_back(); }
@@ -58,6 +60,10 @@ class LoadContext {
   void Defer(std::function<void()> fixup) { _fixups.push_back({std::move(fixup), Where()}); }
   void RunFixups();
   GameObject* FindObject(const std::string& path) const;
+  // Pieces left out of the tree because their template is broken, by their place ("Bus/Driver").
+  void LeaveOut(std::string where) { _leftOut.push_back(std::move(where)); }
+  // True (and a warning naming the field) when a reference names a left-out piece or a part of one.
+  bool PointsIntoLeftOut(const std::string& path) const;
   void AddRoot(GameObject* root) { _roots.push_back(root); }
   void SetRoot(GameObject* root) { _root = root; }
 
@@ -66,6 +72,7 @@ class LoadContext {
   GameObject* _root;
   bool _record = false;
   std::vector<GameObject*> _roots;  // scenes have several
+  std::vector<std::string> _leftOut;
   std::vector<std::string> _path;
   struct Fixup {
     std::function<void()> run;
@@ -251,6 +258,7 @@ struct FieldTraits<Ref<T>> {
     Ref<T>* field = &v;
     c.Defer([field, path, &c] {
       GameObject* g = c.FindObject(path);
+      if (!g && c.PointsIntoLeftOut(path)) return;  // stays empty, like the piece it names
       if (!g) c.Fail("reference '" + path + "' points at nothing");
       if constexpr (std::is_same_v<T, GameObject>) {
         *field = g;

@@ -14,8 +14,11 @@
 namespace eng {
 
 namespace Templates {
-// The template at a resource path ("Prefabs/Bus"), loaded once and kept; null (and an error in
-// the log naming the file and the place) when it is missing or broken.
+// The template at a resource path ("Prefabs/Bus"), loaded once and kept; null (and, once, an
+// error in the log naming the file and the place) when it is missing or broken. An object inside
+// a file that is made from a broken template is left out, with an error naming where it stood,
+// and references to it stay empty; a file whose top object is one, or whose templates form a
+// cycle, is refused.
 GameObject* Load(const std::string& resourcePath);
 // Reads a template from JSON text without touching the cache; throws ContentError.
 GameObject* Parse(const std::string& text, const std::string& fileName);

@@ -1,6 +1,7 @@
 // Reading object trees from content files, copying them, and the component registry.
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "platform/core/Log.h"
 #include "platform/core/Reflect.h"
@@ -46,9 +47,11 @@ const FieldInfo* TypeInfo::FindField(const std::string& field) const {
 
 // --- load context ----------------------------------------------------------------------------------
 
-void LoadContext::Fail(const std::string& message) const {
+void LoadContext::Fail(const std::string& message) const { throw ContentError(Message(message)); }
+
+std::string LoadContext::Message(const std::string& message) const {
   const std::string where = _fixupWhere.empty() ? Where() : _fixupWhere;
-  throw ContentError(_record ? where + ": " + message : _file + ": " + where + ": " + message);
+  return _record ? where + ": " + message : _file + ": " + where + ": " + message;
 }
 
 std::string LoadContext::Where() const {
@@ -82,6 +85,18 @@ GameObject* LoadContext::FindObject(const std::string& path) const {
     if (Transform* t = r->transform()->Find(path.substr(slash + 1))) return t->gameObject();
   }
   return nullptr;
+}
+
+bool LoadContext::PointsIntoLeftOut(const std::string& path) const {
+  // Places are written from the file's top object; a template's references start below it.
+  const std::string place = !_root ? path : path == "." ? _root->name : _root->name + "/" + path;
+  for (const std::string& piece : _leftOut) {
+    if (place.compare(0, piece.size(), piece) != 0) continue;
+    if (place.size() != piece.size() && place[piece.size()] != '/') continue;
+    Log::Warning("{}: {}: reference '{}' left empty: it names a piece left out", _file, _fixupWhere, path);
+    return true;
+  }
+  return false;
 }
 
 void LoadFloats(float* out, int n, const Json& j, LoadContext& c) {
@@ -133,11 +148,28 @@ static std::vector<std::string>& TemplatesLoading() {
   return loading;
 }
 
+// Puts a template on the list of those being read for as long as it lives.
+struct ReadingTemplate {
+  explicit ReadingTemplate(const std::string& resourcePath) { TemplatesLoading().push_back(resourcePath); }
+  ~ReadingTemplate() { TemplatesLoading().pop_back(); }
+  ReadingTemplate(const ReadingTemplate&) = delete;
+  ReadingTemplate& operator=(const ReadingTemplate&) = delete;
+};
+
 static std::string TemplateChain(const std::string& again) {
   std::string chain;
   for (const std::string& t : TemplatesLoading()) chain += t + " -> ";
   return chain + again;
 }
+
+namespace {
+// A template that contains itself. Unlike a broken piece it is not left out along the way: every
+// template of the cycle is refused, up to the one it starts from.
+struct TemplateCycle : ContentError {
+  TemplateCycle(const std::string& message, std::string from) : ContentError(message), start(std::move(from)) {}
+  std::string start;
+};
+}  // namespace
 
 class Loader {
  public:
@@ -154,26 +186,40 @@ class Loader {
     GameObject* g = nullptr;
     if (auto p = j.find("prefab"); p != j.end()) {
       if (!p->is_string()) c.Fail("expected a template path in 'prefab'");
+      const std::string& path = p->get_ref<const std::string&>();
       const auto& loading = TemplatesLoading();
-      if (std::find(loading.begin(), loading.end(), p->get<std::string>()) != loading.end())
-        c.Fail("template cycle: " + TemplateChain(p->get<std::string>()));
-      GameObject* tpl = Templates::Load(p->get<std::string>());
-      if (!tpl) c.Fail("template '" + p->get<std::string>() + "' is missing or broken");
+      if (std::find(loading.begin(), loading.end(), path) != loading.end())
+        throw TemplateCycle(c.Message("template cycle: " + TemplateChain(path)), path);
+      GameObject* tpl = Templates::Load(path);
+      if (!tpl) return LeaveOut(j, parent, path, c);
       g = Clone(tpl);
-      if (parent) g->transform()->SetParent(parent, false);
     } else {
       g = GameObject::CreateSuspended(j.value("name", std::string("GameObject")));
-      if (parent) g->transform()->SetParent(parent, false);
     }
-    const std::string name = j.value("name", g->name);
-    g->name = name;
+    if (parent) {
+      g->transform()->SetParent(parent, false);
+      Fill(*g, j, parent, c);
+      return g;
+    }
+    try {  // a child goes with its parent; a half-built top object goes here
+      Fill(*g, j, parent, c);
+    } catch (...) {
+      DestroyImmediate(g);
+      throw;
+    }
+    return g;
+  }
+
+  static void Fill(GameObject& g, const Json& j, Transform* parent, LoadContext& c) {
+    const std::string name = j.value("name", g.name);
+    g.name = name;
     c.Push(parent ? "/" + name : name);
-    Read(j, "tag", g->tag, c);
-    Read(j, "layer", g->layer, c);
-    bool active = g->_activeSelf;
+    Read(j, "tag", g.tag, c);
+    Read(j, "layer", g.layer, c);
+    bool active = g._activeSelf;
     Read(j, "active", active, c);
-    g->_activeSelf = active;
-    Transform* t = g->transform();
+    g._activeSelf = active;
+    Transform* t = g.transform();
     Vec3 v = t->localPosition();
     Read(j, "position", v, c);
     t->SetLocalPosition(v);
@@ -188,17 +234,28 @@ class Loader {
 
     if (auto comps = j.find("components"); comps != j.end()) {
       if (!comps->is_array()) c.Fail("'components' must be a list");
-      for (size_t i = 0; i < comps->size(); ++i) ReadComponent(*g, (*comps)[i], i, c);
+      for (size_t i = 0; i < comps->size(); ++i) ReadComponent(g, (*comps)[i], i, c);
     }
     if (auto kids = j.find("children"); kids != j.end()) {
       if (!kids->is_array()) c.Fail("'children' must be a list");
       for (auto& k : *kids) {
-        GameObject* child = Build(k, t, c);
-        child->_suspended = false;
+        if (GameObject* child = Build(k, t, c)) child->_suspended = false;
       }
     }
     c.Pop();
-    return g;
+  }
+
+  // An object made from a template that is broken. A piece of a larger object (a passenger's look,
+  // a car along a road) is left out and the rest stands, so one broken look does not take the
+  // bus, the park or the whole game scene with it; references to the piece stay empty. An object
+  // at the top of a file is that file's own structure: the file is refused.
+  static GameObject* LeaveOut(const Json& j, Transform* parent, const std::string& path, LoadContext& c) {
+    c.Push((parent ? "/" : "") + j.value("name", std::string("GameObject")));
+    if (!parent) c.Fail("template '" + path + "' is missing or broken");
+    Log::Error("{}: {}: left out: template '{}' is missing or broken", c.file(), c.Where(), path);
+    c.LeaveOut(c.Where());
+    c.Pop();
+    return nullptr;
   }
 
   static void ReadComponent(GameObject& g, const Json& j, size_t index, LoadContext& c) {
@@ -342,30 +399,45 @@ GameObject* Parse(const std::string& text, const std::string& fileName) {
   return root;
 }
 
+// Templates found missing or broken: said once, not again at every object that wants one.
+static std::set<std::string>& Broken() {
+  static std::set<std::string> broken;
+  return broken;
+}
+
 GameObject* Load(const std::string& resourcePath) {
   auto& cache = Cache();
   if (auto it = cache.find(resourcePath); it != cache.end() && it->second) return it->second.get();
+  if (Broken().count(resourcePath)) return nullptr;
   const auto file = Resources::Find(resourcePath);
   if (file.empty()) {
     Log::Error("template '{}' not found under {}", resourcePath, Paths::ResourcesDir().string());
+    Broken().insert(resourcePath);
     return nullptr;
   }
   const auto text = ReadFileText(file);
-  TemplatesLoading().push_back(resourcePath);
-  struct Unwind {
-    ~Unwind() { TemplatesLoading().pop_back(); }
-  } unwind;
+  const ReadingTemplate reading(resourcePath);
   try {
     GameObject* root = Parse(text.value_or(""), file.lexically_relative(Paths::ContentDir()).string());
     cache[resourcePath] = root;
     return root;
+  } catch (const TemplateCycle& e) {
+    Broken().insert(resourcePath);
+    const auto& loading = TemplatesLoading();
+    if (e.start != resourcePath && std::find(loading.begin(), loading.end(), e.start) != loading.end()) throw;
+    Log::Error("{}", e.what());
+    return nullptr;
   } catch (const ContentError& e) {
     Log::Error("{}", e.what());
+    Broken().insert(resourcePath);
     return nullptr;
   }
 }
 
-void ClearCache() { Cache().clear(); }
+void ClearCache() {
+  Cache().clear();
+  Broken().clear();
+}
 }  // namespace Templates
 
 GameObject* PrefabRef::Get() const { return path.empty() ? nullptr : Templates::Load(path); }
@@ -567,7 +639,9 @@ std::vector<std::string> CheckContent() {
       if (isScene) {
         std::string name;
         for (GameObject* r : BuildScene(text, rel, name)) DestroyImmediate(r);
-      } else {
+      } else {  // read as the template it is, so that a cycle back to it is one
+        const ReadingTemplate reading(
+            fs::path(rel).lexically_relative("Resources").replace_extension().generic_string());
         DestroyImmediate(Templates::Parse(text, rel));
       }
     } catch (const ContentError& e) {
