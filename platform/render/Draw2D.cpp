@@ -115,17 +115,17 @@ uint32_t Pack(Color c, float alpha) {
   return u8(c.r) | (u8(c.g) << 8) | (u8(c.b) << 16) | (u8(c.a * alpha) << 24);
 }
 
-// Opens a new batch unless the last one can take a quad of this mode and image.
-void UseBatch(DrawList2D& list, uint32_t image, Mode2D mode) {
+// Opens a new batch unless the last one can take a quad of this mode, image and clipping.
+void UseBatch(DrawList2D& list, uint32_t image, Mode2D mode, bool clipped) {
   if (mode != Mode2D::Image) image = 0;
   if (!list.batches.empty()) {
     Batch2D& last = list.batches.back();
-    if (last.mode == mode && last.image == image) {
+    if (last.mode == mode && last.image == image && last.clipped == clipped) {
       ++last.quadCount;
       return;
     }
   }
-  list.batches.push_back({image, list.quadCount(), 1, mode});
+  list.batches.push_back({image, list.quadCount(), 1, mode, clipped});
 }
 
 void EmitQuad(uint32_t image, const Vec2 pos[4], const Vec2 uv[4], const Vec2 local[4], uint32_t color, Mode2D mode,
@@ -141,8 +141,10 @@ void EmitQuad(uint32_t image, const Vec2 pos[4], const Vec2 uv[4], const Vec2 lo
     hi = glm::max(hi, out[k]);
   }
   if (hi.x <= clip.x || hi.y <= clip.y || lo.x >= clip.xMax() || lo.y >= clip.yMax()) return;
+  // A quad inside its clip keeps every pixel: the per-pixel clip test would only cost time.
+  const bool clipped = lo.x < clip.x || lo.y < clip.y || hi.x > clip.xMax() || hi.y > clip.yMax();
   DrawList2D& list = List2D();
-  UseBatch(list, image, mode);
+  UseBatch(list, image, mode, clipped);
   for (int k = 0; k < 4; ++k)
     list.vertices.push_back({out[k].x,
                              out[k].y,
@@ -163,6 +165,26 @@ void Corners(const Rect& r, Vec2 out[4]) {
 }
 
 const Vec2 kUnit[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+
+// A rounded box as a 3 × 3 grid: its distance to the edge is worked out per pixel only in the frame
+// round the middle, where the corners and the anti-aliased edges are. The middle lies at least
+// max(radius, 0.5) inside every edge, where that distance gives full coverage, so it goes as a flat
+// colour with the same pixels. The grid shares its corners (no T-junctions): no seam, no pixel twice.
+void DrawRoundedGrid(const Rect& r, uint32_t color, float radius) {
+  const float e = std::max(radius, 0.5f);
+  const float xs[4] = {0, e, r.width - e, r.width}, ys[4] = {0, e, r.height - e, r.height};
+  for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < 3; ++i) {
+      if (i == 1 && j == 1) continue;
+      const Vec2 local[4] = {{xs[i], ys[j]}, {xs[i + 1], ys[j]}, {xs[i + 1], ys[j + 1]}, {xs[i], ys[j + 1]}};
+      Vec2 pos[4];
+      for (int k = 0; k < 4; ++k) pos[k] = Vec2(r.x, r.y) + local[k];
+      EmitQuad(0, pos, kUnit, local, color, Mode2D::Rounded, radius, r.width, r.height);
+    }
+  const Vec2 middle[4] = {Vec2(r.x, r.y) + Vec2(xs[1], ys[1]), Vec2(r.x, r.y) + Vec2(xs[2], ys[1]),
+                          Vec2(r.x, r.y) + Vec2(xs[2], ys[2]), Vec2(r.x, r.y) + Vec2(xs[1], ys[2])};
+  EmitQuad(0, middle, kUnit, kUnit, color, Mode2D::Solid);
+}
 
 // A radial fill as geometry: the square's edge, walked clockwise from the middle of the top edge,
 // in eight steps of 45° seen from the centre; each step shown is one triangle (a quad whose last two
@@ -325,7 +347,12 @@ void DrawRect(const Rect& r, Color color, float cornerRadius) {
   }
   const Vec2 local[4] = {{0, 0}, {r.width, 0}, {r.width, r.height}, {0, r.height}};
   const float radius = std::min(cornerRadius, 0.5f * std::min(r.width, r.height));
-  EmitQuad(0, pos, kUnit, local, c, Mode2D::Rounded, radius, r.width, r.height);
+  // Worth the extra quads only when the flat middle is a good part of the box.
+  const float middle = std::max(radius, 0.5f) * 2 + 16;
+  if (r.width > middle && r.height > middle)
+    DrawRoundedGrid(r, c, radius);
+  else
+    EmitQuad(0, pos, kUnit, local, c, Mode2D::Rounded, radius, r.width, r.height);
 }
 
 void DrawImage(const Image& image, const Rect& r, const ImageStyle& style) {

@@ -11,6 +11,8 @@
 //
 // Batching: consecutive draws that use the same image go out in one draw call; text (one glyph
 // atlas), solid and rounded rectangles join any batch. Draw siblings that share an image together.
+// Quads that cross their clip rectangle batch apart from those inside it (only they pay the
+// per-pixel clip test), and a large rounded box goes as a frame of rounded parts round a flat middle.
 // Colours are straight alpha (not premultiplied).
 //
 // Text: UTF-8, shaped with HarfBuzz and drawn from a glyph atlas. Fonts fall back per character

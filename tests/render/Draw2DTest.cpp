@@ -108,6 +108,31 @@ TEST_F(Draw2DRender, RoundedRectanglesCutTheirCorners) {
   EXPECT_COLOR_NEAR(p.At(101, 150), kWhite, 0) << "the straight edge stays";
 }
 
+// A large box is drawn in parts (a flat middle inside a frame that carries the corners): turned and
+// at a fractional place, a half-transparent box still covers every pixel of its inside exactly once.
+TEST_F(Draw2DRender, ALargeRoundedBoxShowsNoSeams) {
+  const Affine2 turn = Affine2::TRS({0.37f, 0.61f}, 30, {1, 1}, {270, 480});
+  const Rect box{150.3f, 380.7f, 240, 200};
+  const float radius = 24;
+  const Picture p = Paint([&] {
+    Draw2D::SetTransform(turn);
+    Draw2D::DrawRect(box, {1, 1, 1, 0.5f}, radius);
+  });
+  int wrong = 0, seen = 0;
+  for (float y = box.y + radius + 2; y < box.yMax() - radius - 2; y += 0.5f)
+    for (float x = box.x + 2; x < box.xMax() - 2; x += 0.5f) {
+      const Vec2 at = turn.Apply({x, y});
+      const Rgb c = p.At(int(at.x), int(at.y));
+      ++seen;
+      if (std::abs(int(c.r) - 128) > 1) ++wrong;
+    }
+  EXPECT_GT(seen, 10000);
+  EXPECT_EQ(wrong, 0) << "pixels inside the box drawn twice or not at all";
+  EXPECT_COLOR_NEAR(p.At(int(turn.Apply({box.x + 1, box.y + 1}).x), int(turn.Apply({box.x + 1, box.y + 1}).y)), kBlack,
+                    0)
+      << "the corner is still cut";
+}
+
 TEST_F(Draw2DRender, TransformAndAlphaApplyToTheFollowingDraws) {
   const Picture p = Paint([] {
     // A 100 × 20 bar turned 90° about its centre (200, 110): it stands 20 wide and 100 tall.

@@ -20,11 +20,13 @@ struct Vertex2D {
 };
 
 // Consecutive quads of one mode (each mode has a program of its own) and, for images, one image.
+// Quads that lie wholly inside their clip rectangle go in batches whose program tests no clip.
 struct Batch2D {
   uint32_t image = 0;  // Mode2D::Image only
   uint32_t firstQuad = 0;
   uint32_t quadCount = 0;
   Mode2D mode = Mode2D::Solid;
+  bool clipped = false;
 };
 
 struct DrawList2D {

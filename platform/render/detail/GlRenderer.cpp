@@ -88,8 +88,8 @@ struct GlRenderer::Impl {
   // The lit meshes' programs: untextured, and textured for materials with a texture.
   std::array<GLuint, 2> meshPrograms{};
   std::array<MeshUniforms, 2> mus{};
-  std::array<GLuint, 4> programs2d{};  // by Mode2D
-  std::array<GLint, 4> screens2d{};
+  std::array<GLuint, 8> programs2d{};  // by Mode2D, then the same with the clip test
+  std::array<GLint, 8> screens2d{};
   GLuint unlitProgram = 0, skyProgram = 0;
   GLint skyInvViewProj = -1, skyTop = -1, skyHorizon = -1;
   GLuint skyVao = 0;
@@ -120,8 +120,14 @@ struct GlRenderer::Impl {
     meshPrograms = {Program(kShader_mesh_vs, kShader_mesh_fs),
                     Program(kShader_mesh_vs, kShader_mesh_fs, "#define TEXTURED\n")};
     unlitProgram = Program(kShader_unlit_vs, kShader_unlit_fs);
-    static const char* const kModes[4] = {"#define MODE 0\n", "#define MODE 1\n", "#define MODE 2\n",
-                                          "#define MODE 3\n"};
+    static const char* const kModes[8] = {"#define MODE 0\n",
+                                          "#define MODE 1\n",
+                                          "#define MODE 2\n",
+                                          "#define MODE 3\n",
+                                          "#define MODE 0\n#define CLIPPED\n",
+                                          "#define MODE 1\n#define CLIPPED\n",
+                                          "#define MODE 2\n#define CLIPPED\n",
+                                          "#define MODE 3\n#define CLIPPED\n"};
     for (size_t k = 0; k < programs2d.size(); ++k) programs2d[k] = Program(kShader_ui_vs, kShader_ui_fs, kModes[k]);
     skyProgram = Program(kShader_sky_vs, kShader_sky_fs);
     if (!meshPrograms[0] || !meshPrograms[1] || !unlitProgram || !skyProgram) return false;
@@ -500,7 +506,7 @@ struct GlRenderer::Impl {
     glBindTexture(GL_TEXTURE_2D, atlas);
     glActiveTexture(GL_TEXTURE0);
     for (const Batch2D& b : list.batches) {
-      glUseProgram(programs2d[size_t(b.mode)]);
+      glUseProgram(programs2d[size_t(b.mode) + (b.clipped ? 4 : 0)]);
       if (b.mode == Mode2D::Image) {
         ImageRecord* r = ImageStore::Get().Find(b.image);
         glBindTexture(GL_TEXTURE_2D, r && r->texture ? r->texture : white);
