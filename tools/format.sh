@@ -8,6 +8,7 @@ case "$mode" in
   ""|--check) ;;
   *) echo "format.sh: unknown option '$mode' (none to format, --check to check)" >&2; exit 2 ;;
 esac
+command -v clang-format >/dev/null || { echo "format.sh: clang-format is missing (apt-get install clang-format)" >&2; exit 2; }
 mapfile -t files < <(git ls-files '*.cpp' '*.h')
 if [[ "$mode" == --check ]]; then
   unformatted=()
