@@ -169,9 +169,16 @@ struct BulletWorld::Impl {
   btCollisionObject queryObject;
 
   // Proxies of colliders that left wait here, so a collider switched off and on again (a pooled
-  // object hidden and sent again) allocates nothing.
+  // object hidden and sent again) allocates nothing. They are made sixteen at a time, so a scene
+  // that now and then has a few more colliders than ever before (a gate's checker switched on as
+  // the crowd peaks) does not allocate in that frame.
+  static constexpr size_t kProxyBatch = 16;
   ColliderProxy* NewProxy() {
-    if (spareProxies.empty()) return new ColliderProxy();
+    if (spareProxies.empty()) {
+      proxiesMade += kProxyBatch;
+      spareProxies.reserve(proxiesMade);  // room for every proxy to come back
+      for (size_t i = 0; i < kProxyBatch; ++i) spareProxies.emplace_back(new ColliderProxy());
+    }
     ColliderProxy* p = spareProxies.back().release();
     spareProxies.pop_back();
     *p = ColliderProxy();
@@ -179,6 +186,7 @@ struct BulletWorld::Impl {
   }
   void FreeProxy(ColliderProxy* p) { spareProxies.emplace_back(p); }
   std::vector<std::unique_ptr<ColliderProxy>> spareProxies;
+  size_t proxiesMade = 0;
 
   // The same for the bodies of rigidbodies that left, with their Bullet body and compound (a
   // stack of notes hidden and shown again); NewBody gives a body with nothing in it yet.
