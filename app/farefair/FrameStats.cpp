@@ -1,19 +1,22 @@
 #include "app/farefair/FrameStats.h"
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
 
+#include "bus/BusGameManager.h"
 #include "platform/core/HeapCount.h"
 #include "platform/core/Prefs.h"
+#include "platform/core/ProcessMemory.h"
 #include "platform/render/Display.h"
 #include "services/AnalysticsUtil.h"
 
 namespace ff {
 namespace {
 constexpr size_t kHistogramMicros = 100000;  // frames of 100 ms and more share the last bucket
+constexpr size_t kLevelsKept = 1000;
+
+double Megabytes(long kb) { return double(kb) / 1024.0; }
 
 double Seconds(clockid_t clock) {
   timespec ts{};
@@ -26,6 +29,7 @@ FrameStats::FrameStats(bool enabled) : _enabled(enabled) {
   if (!_enabled) return;
   _cpuHistogram.assign(kHistogramMicros + 1, 0);
   _wallHistogram.assign(kHistogramMicros + 1, 0);
+  _levels.reserve(kLevelsKept);
 }
 
 void FrameStats::BeginFrame() {
@@ -68,6 +72,18 @@ void FrameStats::EndFrame() {
   const long triangles = eng::Display::stats().triangles;
   _trianglesSum += triangles;
   _trianglesMax = std::max(_trianglesMax, triangles);
+  NoteLevel();
+}
+
+// Once a level is passed the next one is the current level: the memory then is the passed one's.
+void FrameStats::NoteLevel() {
+  const int level = BusGameManager::gameLv;
+  if (level == _level) return;
+  if (_level > 0 && level == _level + 1 && _levels.size() < _levels.capacity()) {
+    const eng::ProcessMemory m = eng::ProcessMemory::Read();
+    _levels.push_back({_level, m.residentKb, m.peakKb});
+  }
+  _level = level;
 }
 
 // To the microsecond; frames past the histogram's end count as the longest one.
@@ -104,9 +120,10 @@ void FrameStats::Print() const {
       _saving.frames, _saving.allocating, _saving.max, _steady.allocating, _steady.max, _steady.maxFrame);
   std::printf("stats: lit triangles drawn per frame: mean %.0f, max %ld\n", double(_trianglesSum) / double(_frames),
               _trianglesMax);
-  rusage ru{};
-  getrusage(RUSAGE_SELF, &ru);
-  std::printf("stats: peak resident memory %.1f MB\n", double(ru.ru_maxrss) / 1024.0);
+  for (const LevelMemory& l : _levels)
+    std::printf("stats: memory after level %d: resident %.1f MB, peak so far %.1f MB\n", l.level,
+                Megabytes(l.residentKb), Megabytes(l.peakKb));
+  std::printf("stats: peak resident memory %.1f MB\n", Megabytes(eng::ProcessMemory::Read().peakKb));
 }
 
 }  // namespace ff

@@ -2,7 +2,8 @@
 // Figures of a run for --stats: frames and wall fps, the wall time from one frame to the next, the
 // main thread's and the whole process's CPU time per frame (the GL driver draws on threads of its
 // own), the main thread's heap allocations per frame (frames that save or make an analytics event
-// kept apart: they may allocate), the lit triangles drawn per frame, and the peak resident memory.
+// kept apart: they may allocate), the lit triangles drawn per frame, and the resident memory: at
+// the end of each bus level passed (with the park stay before it) and at its peak.
 // Everything it needs is allocated when it is made, so measuring a frame allocates nothing.
 #include <cstdint>
 #include <vector>
@@ -20,6 +21,8 @@ class FrameStats {
  private:
   // The p-th fraction of a histogram's frames, in seconds.
   double Percentile(const std::vector<uint32_t>& histogram, double p, double max) const;
+  // Notes the memory when the bus level changes to the next one.
+  void NoteLevel();
 
   bool _enabled;
   std::vector<uint32_t> _cpuHistogram;   // frames per microsecond of main-thread CPU time
@@ -37,6 +40,12 @@ class FrameStats {
   double _cpuAtBegin = 0;
   long _trianglesSum = 0, _trianglesMax = 0;
   long _allocAtBegin = 0, _writesAtBegin = 0, _eventsAtBegin = 0;
+  struct LevelMemory {
+    int level;
+    long residentKb, peakKb;
+  };
+  std::vector<LevelMemory> _levels;  // reserved: a run of more levels keeps the first ones
+  int _level = 0;                    // the bus level being played, 0 before the first frame
 };
 
 }  // namespace ff
