@@ -28,7 +28,8 @@ class RenderServer {
   virtual bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) = 0;
   // Waits for the frame to be finished (benchmarks).
   virtual void Finish() = 0;
-  // Hands the frame's queued work to the driver.
+  // Hands the frame's queued work to the driver; offscreen, it also waits while too many frames
+  // are queued.
   virtual void Flush() = 0;
 };
 

@@ -80,6 +80,14 @@ Vec4 FogPlane(const FrameView& v) {
               (RenderSettings::fogEndDistance + glm::dot(v.cameraPosition, v.cameraForward)) / range);
 }
 
+// Offscreen, the frame waits for the one drawn this many frames before it. Nothing else holds the
+// game back there: left alone it runs frames ahead of a software driver's drawing threads, and
+// every frame queued keeps its whole binned scene in memory, which the driver keeps for reuse
+// once allocated. A window's swap does the same wait.
+constexpr size_t kFramesQueued = 2;
+// A driver that never signals holds a frame back no longer than this.
+constexpr GLuint64 kQueueWaitNanos = 2'000'000'000;
+
 const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
 }  // namespace
@@ -107,6 +115,9 @@ struct GlRenderer::Impl {
   uint32_t atlasGeneration = 0;
   GLuint fbo = 0, colorRb = 0, depthRb = 0;
   int fbWidth = 0, fbHeight = 0;
+  // Offscreen frames queued to the driver and not yet drawn, oldest first in turn.
+  std::array<GLsync, kFramesQueued> queued{};
+  size_t nextQueued = 0;
   bool hasFrame = false;
   bool windowFrame = false;  // the last frame went to the window
   int frameWidth = 0, frameHeight = 0;
@@ -176,6 +187,8 @@ struct GlRenderer::Impl {
   }
 
   ~Impl() {
+    for (GLsync f : queued)
+      if (f) glDeleteSync(f);
     for (auto& m : meshes) {
       glDeleteVertexArrays(1, &m.vao);
       glDeleteBuffers(1, &m.vbo);
@@ -619,7 +632,17 @@ bool GlRenderer::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height)
 }
 
 void GlRenderer::Finish() { glFinish(); }
-void GlRenderer::Flush() { glFlush(); }
+void GlRenderer::Flush() {
+  Impl& m = *_impl;
+  GLsync& oldest = m.queued[m.nextQueued];
+  if (oldest) {
+    glClientWaitSync(oldest, 0, kQueueWaitNanos);
+    glDeleteSync(oldest);
+  }
+  oldest = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+  glFlush();
+  m.nextQueued = (m.nextQueued + 1) % m.queued.size();
+}
 
 const char* GlRenderer::DeviceName() {
   const GLubyte* s = glGetString(GL_RENDERER);

@@ -23,7 +23,8 @@ class GlRenderer final : public RenderServer {
   // since a window's buffer holds nothing certain once it is shown.
   bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) override;
   void Finish() override;
-  // Offscreen nothing else hands the queued work to the driver, and it piles up.
+  // Offscreen nothing else hands the frame's work to the driver or waits for it: this does both,
+  // so that at most two frames are queued (their work, and the memory it holds, would pile up).
   void Flush() override;
   static const char* DeviceName();  // the GL renderer string
 
