@@ -20,7 +20,9 @@
 #include "platform/core/Prefs.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/RunStatics.h"
+#include "platform/core/Scene.h"
 #include "platform/core/Time.h"
+#include "platform/render/Model.h"
 #include "services/AnalysticsUtil.h"
 #include "shell/GamingCenter.h"
 
@@ -86,10 +88,15 @@ void BusGameManager::RemoveHandlers() {
   MsgType::GAME_FAIL -= calleeVoid::Of(this, &BusGameManager::OnGameFail);
 }
 
-const eng::GameObject* BusGameManager::LevelTemplateFor(int lv) const {
-  if (lv <= 1) return rookieLevel.Get();
+const eng::PrefabRef* BusGameManager::LevelRefFor(int lv) const {
+  if (lv <= 1) return &rookieLevel;
   if (arrAllLvs.empty()) return nullptr;
-  return arrAllLvs[static_cast<size_t>((lv - 2) % static_cast<int>(arrAllLvs.size()))].Get();
+  return &arrAllLvs[static_cast<size_t>((lv - 2) % static_cast<int>(arrAllLvs.size()))];
+}
+
+const eng::GameObject* BusGameManager::LevelTemplateFor(int lv) const {
+  const eng::PrefabRef* ref = LevelRefFor(lv);
+  return ref ? ref->Get() : nullptr;
 }
 
 PathRoute* BusGameManager::levelRoute() const {
@@ -227,11 +234,17 @@ bool BusGameManager::RefitPlayer() {
 }
 
 void BusGameManager::InitLv() {
-  const eng::GameObject* tpl = LevelTemplateFor(gameLv);
+  const eng::PrefabRef* ref = LevelRefFor(gameLv);
+  if (ref && ref->path != _lvTemplate) ReleaseBuiltLevel();  // a level played again keeps its own
+  const eng::GameObject* tpl = ref ? ref->Get() : nullptr;
   if (!tpl) {
     eng::Log::Error("@BusGameManager no road for level {}: its template did not load", gameLv);
     return;
   }
+  _lvTemplate = ref->path;
+  const eng::Transform* road = tpl->transform()->Find("Road");
+  const eng::Model* model = road ? road->gameObject()->GetComponent<eng::Model>() : nullptr;
+  _lvRoadModel = model ? model->path() : std::string();
   _objLv = eng::Instantiate(tpl);
   AlignLevel2End();
   if (LevelThemer* themer = LevelThemer::inst.get()) themer->Init(_objLv->GetComponent<LevelInfo>());
@@ -239,6 +252,16 @@ void BusGameManager::InitLv() {
   if (ExpressCar* car = _objPlayers ? _objPlayers->GetComponent<ExpressCar>() : nullptr) {
     if (route) car->EnterRoad(route);
   }
+}
+
+// Each level has a template and a road model of its own, a few megabytes together, which nothing
+// else uses: kept, every level played would add its own. The copy of the old level is already
+// gone from the world at the end of this frame, before anything is drawn again.
+void BusGameManager::ReleaseBuiltLevel() {
+  if (!_lvTemplate.empty()) eng::Templates::Release(_lvTemplate);
+  if (!_lvRoadModel.empty()) eng::Models::Release(_lvRoadModel);
+  _lvTemplate.clear();
+  _lvRoadModel.clear();
 }
 
 void BusGameManager::AlignLevel2End() {

@@ -2,6 +2,7 @@
 // Runs one bus level at a time: builds the level and the player's bus, places the level so that
 // its finish meets the park entrance, starts and ends the run, and opens the play, settle and
 // fail screens.
+#include <string>
 #include <vector>
 
 #include "core/SingletonMonoBase.h"
@@ -41,6 +42,7 @@ class BusGameManager : public SingletonMonoBase<BusGameManager> {
 
   // The level template used for level number `lv` (1: the introductory one).
   const eng::GameObject* LevelTemplateFor(int lv) const;
+  const eng::PrefabRef* LevelRefFor(int lv) const;
   eng::GameObject* objPlayers() const { return _objPlayers.get(); }
   eng::GameObject* objLv() const { return _objLv.get(); }
   // The road of the level now built, or null.
@@ -67,6 +69,8 @@ class BusGameManager : public SingletonMonoBase<BusGameManager> {
   // must be built.
   bool RefitPlayer();
   void InitLv();
+  // The template and the road model of the level built before, once another level replaces it.
+  void ReleaseBuiltLevel();
   void AlignLevel2End();
   void PutPlayerOnRoad(float dis);
   const eng::GameObject* PlayerCarTemplate() const;
@@ -77,6 +81,7 @@ class BusGameManager : public SingletonMonoBase<BusGameManager> {
   eng::Ref<eng::GameObject> _objPlayers;
   const eng::GameObject* _objPlayersTpl = nullptr;  // the template `_objPlayers` was built from
   eng::Ref<eng::GameObject> _objLv;
+  std::string _lvTemplate, _lvRoadModel;  // what the level built last was made from
   int _cntLike = 0;
   double _beginTime = 0;
   bool _hasSettled = false;  // the level built last has been passed

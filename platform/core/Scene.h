@@ -23,6 +23,9 @@ GameObject* Load(const std::string& resourcePath);
 // Reads a template from JSON text without touching the cache; throws ContentError.
 GameObject* Parse(const std::string& text, const std::string& fileName);
 void ClearCache();
+// Destroys one kept template, for one only a part of the game uses (a level), once it is done
+// with it; copies made from it stay. A later Load reads the file again.
+void Release(const std::string& resourcePath);
 }  // namespace Templates
 
 // Replaces the scene: every object not kept with DontDestroyOnLoad goes, the file's objects come.

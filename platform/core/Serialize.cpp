@@ -438,6 +438,13 @@ void ClearCache() {
   Cache().clear();
   Broken().clear();
 }
+
+void Release(const std::string& resourcePath) {
+  auto it = Cache().find(resourcePath);
+  if (it == Cache().end()) return;
+  if (GameObject* root = it->second.get()) DestroyImmediate(root);
+  Cache().erase(it);
+}
 }  // namespace Templates
 
 GameObject* PrefabRef::Get() const { return path.empty() ? nullptr : Templates::Load(path); }

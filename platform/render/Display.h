@@ -38,6 +38,7 @@ struct RenderStats {
   int quads2D = 0;
   int glyphs = 0;
   double buildSeconds = 0;  // CPU time building the 3D draw lists
+  int meshesOnGpu = 0;      // meshes whose vertices the renderer holds, drawn this frame or not
 };
 
 class Display {

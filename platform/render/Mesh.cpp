@@ -208,6 +208,7 @@ struct Added {
   MeshData data;
   MeshBounds bounds;
   MeshLod lod;
+  bool released = false;
 };
 
 MeshBounds BoundsOf(const MeshData& data) {
@@ -234,14 +235,23 @@ std::vector<Added> FarPrimitives() {
 }
 // Their place among the added meshes, by primitive; none for the box and the plane.
 constexpr std::array<int, size_t(PrimitiveType::Count)> kFarPrimitive = {-1, 1, 2, 0, 3, -1, 4};
+constexpr size_t kFarPrimitiveMeshes = 5;
 
 std::vector<Added>& AddedMeshes() {
   static std::vector<Added> meshes = FarPrimitives();
   return meshes;
 }
+
+std::vector<MeshId>& ReleasedMeshes() {
+  static std::vector<MeshId> released;
+  return released;
+}
 }  // namespace
 
 MeshId Add(MeshData data) {
+  // Kept for the run or the level: no room left over from growing it.
+  data.vertices.shrink_to_fit();
+  data.indices.shrink_to_fit();
   const MeshBounds bounds = BoundsOf(data);
   AddedMeshes().push_back({std::move(data), bounds});
   return kPrimitives + static_cast<MeshId>(AddedMeshes().size() - 1);
@@ -261,6 +271,19 @@ MeshBounds Bounds(MeshId id) {
 }
 
 size_t Count() { return kPrimitives + AddedMeshes().size(); }
+
+void Release(MeshId id) {
+  const size_t i = id - kPrimitives;
+  if (id < kPrimitives || i < kFarPrimitiveMeshes || i >= AddedMeshes().size() || AddedMeshes()[i].released) return;
+  Added& a = AddedMeshes()[i];
+  a = Added{};
+  a.released = true;
+  ReleasedMeshes().push_back(id);
+}
+
+const std::vector<MeshId>& Released() { return ReleasedMeshes(); }
+
+size_t LiveCount() { return Count() - ReleasedMeshes().size(); }
 
 MeshLod Far(MeshId id) {
   if (id < kPrimitives) {

@@ -26,7 +26,8 @@ struct MeshVertex {
 constexpr int kTintSlots = 3;
 
 // A mesh the renderer knows: the primitives first (their PrimitiveType), then the primitives' far
-// meshes, then meshes added at run time (loaded models). Meshes live for the whole run.
+// meshes, then meshes added at run time (loaded models). An added mesh lives until it is released;
+// its id is never given to another mesh.
 using MeshId = uint32_t;
 constexpr MeshId kNoMesh = ~MeshId(0);
 
@@ -73,6 +74,13 @@ MeshLod Far(MeshId id);
 void SetFar(MeshId id, MeshId far, float screenHeight = kFarScreenHeight);
 // How many meshes there are, primitives included: ids run from 0 to Count() - 1.
 size_t Count();
+// Frees an added mesh's data: from then on it is empty (nothing is drawn for it) and its far mesh
+// is forgotten. Primitives and their far meshes are kept; releasing twice does nothing.
+void Release(MeshId id);
+// The meshes released so far, in the order they were: a renderer frees their buffers.
+const std::vector<MeshId>& Released();
+// Meshes that hold data, primitives included.
+size_t LiveCount();
 }  // namespace Mesh
 
 // Content files name a primitive by text: "_mesh": "cylinder".

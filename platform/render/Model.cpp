@@ -47,6 +47,18 @@ const ModelAsset* Models::Load(const std::string& resourcePath) {
 
 void Models::Clear() { Kept().clear(); }
 
+void Models::Release(const std::string& resourcePath) {
+  auto it = Kept().find(resourcePath);
+  if (it == Kept().end()) return;
+  if (const ModelAsset* a = it->second.get())
+    for (const ModelNode& n : a->nodes) {
+      if (n.mesh == kNoMesh) continue;
+      if (const MeshLod far = Mesh::Far(n.mesh); far.far != kNoMesh) Mesh::Release(far.far);
+      Mesh::Release(n.mesh);
+    }
+  Kept().erase(it);
+}
+
 void FieldTraits<MeshRef>::Load(MeshRef& v, const Json& j, LoadContext& c) {
   if (j.is_null() || (j.is_string() && j.get<std::string>().empty())) {
     v = {};

@@ -56,6 +56,10 @@ bool Read(const std::filesystem::path& file, const std::string& name, ModelAsset
 bool Write(const ModelDraft& draft, const std::filesystem::path& file, std::string& error);
 // Forgets the kept models (their meshes stay registered).
 void Clear();
+// Forgets one kept model and releases its meshes, far meshes included: for a model only one part
+// of the game uses (a level's road), once that part is gone. Objects still showing it show nothing
+// of it; a later Load reads the file again.
+void Release(const std::string& resourcePath);
 }  // namespace Models
 
 // Builds its model's node tree under its object when it wakes: a node whose name matches a child

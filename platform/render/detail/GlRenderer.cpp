@@ -103,6 +103,8 @@ struct GlRenderer::Impl {
   GLuint skyVao = 0;
   GLint unlitViewProj = -1, unlitFogPlane = -1, unlitFogColor = -1;
   std::vector<MeshGpu> meshes;  // by MeshId, uploaded when first drawn
+  size_t meshesReleased = 0;    // how many of Mesh::Released() have been freed here
+  int meshesOnGpu = 0;
   GLuint instanceVbo = 0;
   size_t instanceCapacity = 0;
   GLuint unlitVao = 0, unlitVbo = 0;
@@ -189,11 +191,7 @@ struct GlRenderer::Impl {
   ~Impl() {
     for (GLsync f : queued)
       if (f) glDeleteSync(f);
-    for (auto& m : meshes) {
-      glDeleteVertexArrays(1, &m.vao);
-      glDeleteBuffers(1, &m.vbo);
-      glDeleteBuffers(1, &m.ibo);
-    }
+    for (auto& m : meshes) FreeMesh(m);
     GLuint buffers[] = {instanceVbo, unlitVbo, vbo2d, quadIbo};
     glDeleteBuffers(4, buffers);
     GLuint vaos[] = {unlitVao, vao2d, skyVao};
@@ -232,15 +230,29 @@ struct GlRenderer::Impl {
     return t;
   }
 
-  // Meshes added since the last frame (loaded models) go to the GPU once.
+  // Meshes added since the last frame (loaded models) go to the GPU once; released ones leave it.
   void EnsureMeshes() {
+    const std::vector<MeshId>& released = Mesh::Released();
+    for (; meshesReleased < released.size(); ++meshesReleased)
+      if (const size_t id = released[meshesReleased]; id < meshes.size()) FreeMesh(meshes[id]);
     while (meshes.size() < Mesh::Count()) {
       meshes.emplace_back();
-      UploadMesh(meshes.back(), Mesh::Data(static_cast<MeshId>(meshes.size() - 1)));
+      const MeshData& d = Mesh::Data(static_cast<MeshId>(meshes.size() - 1));
+      if (!d.indices.empty()) UploadMesh(meshes.back(), d);
     }
   }
 
+  void FreeMesh(MeshGpu& g) {
+    if (!g.vao) return;
+    glDeleteVertexArrays(1, &g.vao);
+    glDeleteBuffers(1, &g.vbo);
+    glDeleteBuffers(1, &g.ibo);
+    g = {};
+    --meshesOnGpu;
+  }
+
   void UploadMesh(MeshGpu& g, const MeshData& d) {
+    ++meshesOnGpu;
     glGenVertexArrays(1, &g.vao);
     glBindVertexArray(g.vao);
     glGenBuffers(1, &g.vbo);
@@ -463,6 +475,7 @@ struct GlRenderer::Impl {
       if (tex) glBindTexture(GL_TEXTURE_2D, tex);
       glUniform1i(mus[program].swell, b.material->swell ? 1 : 0);
       const MeshGpu& g = meshes[size_t(b.mesh)];
+      if (!g.indexCount) continue;  // released
       glBindVertexArray(g.vao);
       glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
       const size_t base = size_t(b.first) * sizeof(MeshInstance);
@@ -595,6 +608,7 @@ void GlRenderer::DrawFrame(int width, int height, const FrameTarget& target, Ren
   else
     m.BindOffscreen(width, height);
   m.Draw(width, height, List2D(), stats);
+  stats.meshesOnGpu = m.meshesOnGpu;
   std::swap(List2D(), m.shown2d);  // the buffers trade places: their capacity stays
   ResetFrame2D();
   TextEngine::Get().EndFrame();
