@@ -28,21 +28,26 @@ bool UIVideoPlayer::Open(const std::string& address) {
   _fps = std::max(1.f, doc.value("fps", 12.f));
   _loop = doc.value("loop", true);
   _frames.clear();
+  int width = 0, height = 0;
   for (auto& f : doc["frames"]) {
-    const eng::Image img = f.is_string() ? eng::Draw2D::LoadImage(f.get<std::string>()) : eng::Image{};
-    if (!img || (!_frames.empty() && (img.width != _frames[0].width || img.height != _frames[0].height))) {
+    int w = 0, h = 0;
+    std::vector<uint8_t> px;
+    if (!f.is_string() || !eng::Draw2D::DecodeImage(f.get<std::string>(), w, h, px) ||
+        (!_frames.empty() && (w != width || h != height))) {
       eng::Log::Error("UIVideoPlayer: frame {} of {} is missing or of another size", _frames.size(), address);
       _frames.clear();
       return false;
     }
-    _frames.push_back(img);
+    width = w;
+    height = h;
+    _frames.push_back(std::move(px));
   }
-  std::vector<uint8_t> blank(size_t(_frames[0].width) * size_t(_frames[0].height) * 4, 0);
-  _target = eng::Draw2D::CreateImage(_frames[0].width, _frames[0].height, blank.data());
+  if (_target) eng::Draw2D::UnloadImage(_target);
+  _target = eng::Draw2D::CreateImage(width, height, _frames[0].data());
   _name = "video://" + address + "#" + std::to_string(++_opened);
   eng::Draw2D::NameImage(_name, _target);
   _time = 0;
-  Show(0);
+  _shown = 0;
   return true;
 }
 
@@ -70,5 +75,6 @@ void UIVideoPlayer::Advance(float dt) {
 
 void UIVideoPlayer::Show(int frame) {
   if (frame == _shown) return;
-  if (eng::Draw2D::CopyImage(_frames[static_cast<size_t>(frame)], _target)) _shown = frame;
+  eng::Draw2D::UpdateImage(_target, _frames[static_cast<size_t>(frame)].data());  // the same size: no allocation
+  _shown = frame;
 }

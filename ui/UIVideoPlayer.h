@@ -1,9 +1,11 @@
 #pragma once
 // Plays a short clip into a render texture that a loader shows. A clip is an index,
 // "Video/<name>" → {"fps": 12, "loop": true, "frames": ["Video/<name>/000", ...]}, over PNG frames
-// of one size, all decoded when it opens; playing copies the frame due into the render texture,
-// so nothing is decoded or allocated while it plays. The texture goes by name
+// of one size, all decoded when it opens and held by the player alone (only the render texture
+// goes to the renderer; the frames go with the player); playing copies the frame due into the
+// render texture, so nothing is decoded or allocated while it plays. The texture goes by name
 // (textureName()), so any loader can show it by that address.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,8 @@ class UIVideoPlayer {
   bool isOpen() const { return static_cast<bool>(_target); }
   bool playing() const { return _playing; }
   int frameCount() const { return static_cast<int>(_frames.size()); }
+  // The pixels of frame `frame`, RGBA8 rows top to bottom.
+  const std::vector<uint8_t>& framePixels(int frame) const { return _frames[static_cast<size_t>(frame)]; }
   int frameShown() const { return _shown; }
   float fps() const { return _fps; }
   int width() const { return _target.width; }
@@ -32,7 +36,7 @@ class UIVideoPlayer {
 
  private:
   void Show(int frame);
-  std::vector<eng::Image> _frames;
+  std::vector<std::vector<uint8_t>> _frames;
   eng::Image _target;
   std::string _name;
   float _fps = 12;

@@ -258,6 +258,23 @@ Image LoadImageFile(const std::filesystem::path& file) {
   return img;
 }
 
+bool DecodeImage(const std::string& resourcePath, int& width, int& height, std::vector<uint8_t>& rgba) {
+  const std::filesystem::path file = Resources::Find(resourcePath);
+  if (file.empty()) {
+    Log::Warning("image: no image '{}' under the resources", resourcePath);
+    return false;
+  }
+  int n = 0;
+  stbi_uc* px = stbi_load(file.c_str(), &width, &height, &n, 4);
+  if (!px) {
+    Log::Warning("image: cannot read {}: {}", file.string(), stbi_failure_reason() ? stbi_failure_reason() : "unknown");
+    return false;
+  }
+  rgba.assign(px, px + size_t(width) * size_t(height) * 4);
+  stbi_image_free(px);
+  return true;
+}
+
 Image LoadImage(const std::string& resourcePath) {
   auto& cache = PathCache();
   if (auto it = cache.find(resourcePath); it != cache.end() && ImageStore::Get().Find(it->second.id)) return it->second;

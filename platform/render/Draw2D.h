@@ -98,6 +98,10 @@ namespace Draw2D {
 // Image (and a warning) when it is missing or cannot be read.
 Image LoadImage(const std::string& resourcePath);
 Image LoadImageFile(const std::filesystem::path& file);
+// The pixels of an image under the resources, straight-alpha RGBA8 rows top to bottom, read from
+// the file each time and not made an image (nothing of it goes to the renderer): for pixels that
+// are only copied into another image. False (and a warning) when it is missing or cannot be read.
+bool DecodeImage(const std::string& resourcePath, int& width, int& height, std::vector<uint8_t>& rgba);
 // Straight-alpha RGBA8, rows top to bottom.
 Image CreateImage(int width, int height, const uint8_t* rgba);
 void UpdateImage(const Image& image, const uint8_t* rgba);

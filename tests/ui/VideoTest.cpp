@@ -1,6 +1,10 @@
 // The game's clip decoded and played into a render texture, and shown in the stand-in ad.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+
+#include "platform/render/detail/DrawList2D.h"
 #include "platform/services/AdService.h"
 #include "services/AdSceneName.h"
 #include "services/AdScreen.h"
@@ -19,10 +23,23 @@ std::array<uint8_t, 4> PixelOf(const std::string& name, int x, int y) {
 
 using Video = UIFixture;
 
+// Images the renderer is given a texture for.
+size_t LiveImages() {
+  const auto& records = eng::detail::ImageStore::Get().records();
+  return size_t(std::count_if(records.begin(), records.end(), [](const auto& r) { return r.alive; }));
+}
+
 TEST_F(Video, PlaysTheShippedClipFrameByFrameIntoItsTextureAndLoops) {
-  UIVideoPlayer player;
+  for (const char* frame : {"Video/busdrive/000", "Video/busdrive/001"})  // compared with below
+    ASSERT_TRUE(eng::Draw2D::LoadImage(frame));
+  const size_t imagesBefore = LiveImages();
+  std::optional<UIVideoPlayer> held;
+  UIVideoPlayer& player = held.emplace();
   ASSERT_TRUE(player.Open(UIVideoPlayerWrapper::AD_CLIP));
   ASSERT_EQ(player.frameCount(), 6);
+  // Its frames are its own: the renderer gets the one texture they are copied into, and nothing is
+  // left once the player is gone.
+  EXPECT_EQ(LiveImages(), imagesBefore + 1);
   EXPECT_EQ(player.width(), 540);
   EXPECT_EQ(player.height(), 960);
   // A point of the road where the frames differ (hearts fly there as passengers board).
@@ -46,6 +63,8 @@ TEST_F(Video, PlaysTheShippedClipFrameByFrameIntoItsTextureAndLoops) {
   UIVideoPlayer missing;
   EXPECT_FALSE(missing.Open("Video/none"));
   EXPECT_FALSE(missing.isOpen());
+  held.reset();
+  EXPECT_EQ(LiveImages(), imagesBefore);
 }
 
 using AdVideo = BusScreensFixture;
