@@ -5,6 +5,7 @@
 // the shared material it draws with). glTF is right-handed with +Z the model's front: +X is
 // mirrored into this engine's left-handed space, so the front stays +Z.
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,13 @@ struct ModelDraft {
   std::vector<Node> nodes;  // parents before their children
   // Without normals the file is smaller; a reader makes them from the faces (flat).
   bool normals = true;
+  // Base-colour textures by material name (RGBA8, top row first), kept in the file as PNG; the
+  // meshes of a textured material carry their texture coordinates.
+  struct Texture {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba;
+  };
+  std::map<std::string, Texture> textures;
 };
 
 namespace Models {

@@ -1,6 +1,7 @@
 // Models as .glb files: every shipped one loads, what modelgen writes is what is committed, a
 // written model reads back the same (places, names, colours, facing), a model fills a template's
-// named children, and a missing or broken file is an error naming it with a placeholder instead.
+// named children, a textured material brings its picture, and a missing or broken file is an error
+// naming it with a placeholder instead.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -12,9 +13,11 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
+#include "platform/render/Material.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Model.h"
+#include "platform/render/detail/DrawList2D.h"
 
 namespace fs = std::filesystem;
 using namespace eng;
@@ -109,6 +112,33 @@ TEST_F(ModelLoad, AWrittenModelReadsBackWithItsTreeColoursAndFacing) {
   EXPECT_EQ(m.vertices[0].color, modelgen::Hex("#ff8000"));
   EXPECT_NEAR(m.vertices[5].position.x, k.mesh.vertices[5].position.x, 1e-5f);
   ExpectFacesOutward(m, "box");
+}
+
+// A textured material's picture and its meshes' texture coordinates come back from the file, and
+// the picture goes onto the shared material of that name.
+TEST_F(ModelLoad, ATexturedMaterialReadsBackWithItsPictureAndCoordinates) {
+  ModelDraft d;
+  modelgen::MeshKit k;
+  k.Box(Vec3(0), Vec3(1), modelgen::Hex("#ffffff"));
+  for (size_t i = 0; i < k.mesh.vertices.size(); ++i) k.mesh.vertices[i].uv = Vec2(float(i % 2), 0.25f * float(i % 5));
+  d.nodes.push_back({"Sign", -1, Vec3(0), Quat(1, 0, 0, 0), Vec3(1), k.mesh, "SignPicture"});
+  const std::vector<uint8_t> picture = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 128};
+  d.textures["SignPicture"] = {2, 2, picture};
+  std::string error;
+  ASSERT_TRUE(Models::Write(d, dir / "sign.glb", error)) << error;
+  ModelAsset a;
+  ASSERT_TRUE(Models::Read(dir / "sign.glb", "sign", a, error)) << error;
+  ASSERT_EQ(a.nodes.size(), 1u);
+  const MeshData& m = Mesh::Data(a.nodes[0].mesh);
+  ASSERT_EQ(m.vertices.size(), k.mesh.vertices.size());
+  for (size_t i = 0; i < m.vertices.size(); ++i) EXPECT_EQ(m.vertices[i].uv, k.mesh.vertices[i].uv) << "vertex " << i;
+  const Image texture = Material::Get("SignPicture")->texture;
+  ASSERT_TRUE(texture) << "the material has no texture";
+  EXPECT_EQ(texture.width, 2);
+  EXPECT_EQ(texture.height, 2);
+  const detail::ImageRecord* record = detail::ImageStore::Get().Find(texture.id);
+  ASSERT_NE(record, nullptr);
+  EXPECT_EQ(record->pixels, picture) << "the picture came back changed";
 }
 
 // "Head_LOD1" beside "Head" is the far mesh of Head's mesh and no node of its own, its children

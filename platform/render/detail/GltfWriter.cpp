@@ -1,5 +1,5 @@
 // Writing a model draft as a .glb with tinygltf: one buffer, one mesh per node, vertex colours as
-// normalised bytes, one material per name.
+// normalised bytes, one material per name, a material's texture as an embedded PNG.
 #include <tiny_gltf.h>
 
 #include <algorithm>
@@ -13,11 +13,12 @@ namespace eng {
 namespace {
 
 struct Writer {
+  const ModelDraft& draft;
   tinygltf::Model m;
   std::vector<unsigned char>& bytes;
   std::map<std::string, int> materials;
 
-  Writer() : bytes((m.buffers.emplace_back(), m.buffers.back().data)) {}
+  explicit Writer(const ModelDraft& d) : draft(d), bytes((m.buffers.emplace_back(), m.buffers.back().data)) {}
 
   int View(const void* data, size_t size, int target) {
     while (bytes.size() % 4) bytes.push_back(0);
@@ -50,13 +51,32 @@ struct Writer {
       mat.name = name;
       mat.pbrMetallicRoughness.metallicFactor = 0;
       mat.pbrMetallicRoughness.roughnessFactor = 1;
+      if (const auto t = draft.textures.find(name); t != draft.textures.end())
+        mat.pbrMetallicRoughness.baseColorTexture.index = Texture(t->second);
       m.materials.push_back(mat);
     }
     return it->second;
   }
 
+  // The pixels go in as they are; tinygltf encodes them as PNG when it writes the file.
+  int Texture(const ModelDraft::Texture& t) {
+    tinygltf::Image img;
+    img.width = t.width;
+    img.height = t.height;
+    img.component = 4;
+    img.bits = 8;
+    img.pixel_type = TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE;
+    img.mimeType = "image/png";
+    img.image = t.rgba;
+    m.images.push_back(img);
+    tinygltf::Texture tex;
+    tex.source = static_cast<int>(m.images.size() - 1);
+    m.textures.push_back(tex);
+    return static_cast<int>(m.textures.size() - 1);
+  }
+
   int AddMesh(const std::string& name, const MeshData& src, const std::string& material, bool normals) {
-    std::vector<float> pos, nrm, tint;
+    std::vector<float> pos, nrm, uv, tint;
     std::vector<uint8_t> col;
     Vec3 lo(1e30f), hi(-1e30f);
     for (const MeshVertex& v : src.vertices) {
@@ -65,6 +85,7 @@ struct Writer {
       hi = glm::max(hi, p);
       pos.insert(pos.end(), {p.x, p.y, p.z});
       nrm.insert(nrm.end(), {n.x, n.y, n.z});
+      uv.insert(uv.end(), {v.uv.x, v.uv.y});
       for (int k = 0; k < 4; ++k) col.push_back(static_cast<uint8_t>((v.color >> (8 * k)) & 0xff));
       tint.push_back(float(v.tint));
     }
@@ -79,6 +100,9 @@ struct Writer {
     if (normals)
       p.attributes["NORMAL"] = Accessor(View(nrm.data(), nrm.size() * 4, TINYGLTF_TARGET_ARRAY_BUFFER),
                                         TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_VEC3, n);
+    if (draft.textures.count(material))
+      p.attributes["TEXCOORD_0"] = Accessor(View(uv.data(), uv.size() * 4, TINYGLTF_TARGET_ARRAY_BUFFER),
+                                            TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_VEC2, n);
     p.attributes["COLOR_0"] = Accessor(View(col.data(), col.size(), TINYGLTF_TARGET_ARRAY_BUFFER),
                                        TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE, TINYGLTF_TYPE_VEC4, n, true);
     // The tint slots, an attribute of this application's own, only where a vertex has one.
@@ -106,7 +130,7 @@ struct Writer {
 }  // namespace
 
 bool Models::Write(const ModelDraft& draft, const std::filesystem::path& file, std::string& error) {
-  Writer w;
+  Writer w(draft);
   w.m.asset.version = "2.0";
   w.m.asset.generator = "farefair modelgen";
   tinygltf::Scene scene;
