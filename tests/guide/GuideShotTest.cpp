@@ -16,12 +16,8 @@
 
 namespace {
 
-struct GuideShot : GameSceneTest {
+struct GuideShot : DrawnGameSceneTest {
   void SetUp() override { OpenSave("guideshot", 5); }
-  void TearDown() override {
-    eng::Display::Close();
-    GameSceneTest::TearDown();
-  }
 
   // A path from a scene root; slots leave their group when they are made, so a path through one
   // also resolves from the slot itself ("ParkWild/Slots/Slot201/Carousel" from "Slot201").

@@ -26,12 +26,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct BusDriveShots : GameSceneTest {
+struct BusDriveShots : DrawnGameSceneTest {
   void SetUp() override { OpenSave("driveshots", 11); }
-  void TearDown() override {
-    eng::Display::Close();
-    GameSceneTest::TearDown();
-  }
 };
 
 }  // namespace

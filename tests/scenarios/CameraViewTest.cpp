@@ -17,12 +17,8 @@ namespace {
 constexpr int kWidth = 540, kHeight = 960;
 constexpr float kHalfRoad = 5;
 
-struct CameraView : GameSceneTest {
+struct CameraView : DrawnGameSceneTest {
   void SetUp() override { OpenSave("cameraview", 5); }
-  void TearDown() override {
-    eng::Display::Close();
-    GameSceneTest::TearDown();
-  }
 
   // The share of screen rows that look down onto the road ahead of the bus (the next 150 m).
   static float RoadAheadShare() {

@@ -10,12 +10,8 @@
 
 namespace {
 
-struct EffectShots : GameSceneTest {
+struct EffectShots : DrawnGameSceneTest {
   void SetUp() override { OpenSave("effectshots", 11); }
-  void TearDown() override {
-    eng::Display::Close();
-    GameSceneTest::TearDown();
-  }
   // Pixels that turned near white, or warm and bright (flash and sparks), since `before`: the road's
   // paint and light pavements are bright already.
   static size_t BrightGained(const std::vector<uint8_t>& before, const std::vector<uint8_t>& px) {

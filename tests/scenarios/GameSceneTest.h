@@ -136,3 +136,12 @@ struct GameSceneTest : ::testing::Test {
   BusAutoDriver driver;
   std::filesystem::path saveDir;
 };
+
+// A game-scene test that draws: the test opens the offscreen display, and it is closed after the
+// engine has shut down its last frame's objects.
+struct DrawnGameSceneTest : GameSceneTest {
+  void TearDown() override {
+    eng::Display::Close();
+    GameSceneTest::TearDown();
+  }
+};

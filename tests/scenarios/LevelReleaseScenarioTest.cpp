@@ -13,12 +13,8 @@
 
 namespace {
 
-struct LevelRelease : GameSceneTest {
+struct LevelRelease : DrawnGameSceneTest {
   void SetUp() override { OpenSave("levelrelease", 5); }
-  void TearDown() override {
-    eng::Display::Close();
-    GameSceneTest::TearDown();
-  }
 
   // Draws a frame of level `lv`, just built.
   static void Build(int lv) {

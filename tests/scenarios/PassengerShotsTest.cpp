@@ -31,12 +31,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct PassengerShots : GameSceneTest {
+struct PassengerShots : DrawnGameSceneTest {
   void SetUp() override { OpenSave("passengershots", 3); }
-  void TearDown() override {
-    eng::Display::Close();
-    GameSceneTest::TearDown();
-  }
 };
 
 }  // namespace
